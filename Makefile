@@ -1,0 +1,39 @@
+# The two commands of a fresh machine: `make run` and `make test`.
+BUILD ?= build
+BUILD_TYPE ?= RelWithDebInfo
+CMAKE_FLAGS ?=
+SHARED_DATA ?= $(CURDIR)/../shared/data
+
+.PHONY: all deps configure build database run test test-asan bench clean
+
+all: build
+
+deps:
+	@bash scripts/install-deps
+
+configure: deps
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD)
+
+# The default database beside the program, built once from the real draw history.
+database: build
+	@bash scripts/make-database $(BUILD)/bin $(SHARED_DATA)
+
+run: database
+	@bash scripts/run-window $(BUILD)/bin
+
+test: build
+	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j2
+
+# The Qt-free tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-asan:
+	@$(MAKE) --no-print-directory test BUILD=build-asan BUILD_TYPE=Debug \
+		CMAKE_FLAGS="-DZIEHWERK_SANITIZE=ON -DZIEHWERK_BUILD_GUI=OFF -DZIEHWERK_BUILD_BENCH=OFF"
+
+bench: build
+	@$(BUILD)/bin/ziehwerk_bench
+
+clean:
+	rm -rf $(BUILD) build-asan

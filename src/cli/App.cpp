@@ -1,0 +1,159 @@
+#include "cli/App.h"
+
+#include <CLI/CLI.hpp>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+#include <sstream>
+
+#include "cli/CliPlatform.h"
+#include "cli/Command.h"
+#include "cli/ControlSetter.h"
+#include "core/Dates.h"
+#include "core/TextConvert.h"
+#include "core/TippSchein.h"
+#include "evaluation/Positioning.h"
+#include "ui/SettingsStore.h"
+
+namespace zw::cli {
+
+namespace {
+
+struct GlobalOptions {
+    std::string home;
+    std::string settings;
+    std::string today;
+    std::vector<std::string> sets;
+    std::string locks;
+    std::optional<long long> seed;
+    std::string answer = "yes";
+    bool save = false;
+    bool json = false;
+};
+
+std::string defaultHome(const std::string& selfPath) {
+    if (const char* env = std::getenv("ZIEHWERK_HOME"); env && *env) return env;
+    std::error_code ec;
+    auto path = std::filesystem::canonical("/proc/self/exe", ec);
+    if (ec) path = std::filesystem::absolute(selfPath, ec);
+    return path.parent_path().string();
+}
+
+std::vector<int> parseLocks(const std::string& text) {
+    std::vector<int> rows;
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        const auto row = StrToIntPlain(item);
+        if (!row || *row < 1 || *row > kTippRows)
+            throw UsageError("--lock: \"" + item + "\" is not a row from 1 to 12");
+        rows.push_back(*row);
+    }
+    return rows;
+}
+
+void printResult(const GlobalOptions& options, const CliPlatform& platform, const TForm1& form,
+                 nlohmann::json& fields, std::ostream& out) {
+    if (!options.json) return;
+    nlohmann::json result = fields.is_object() ? fields : nlohmann::json::object();
+    result["messages"] = platform.messages;
+    result["status"] = {form.StatusBar1[0], form.StatusBar1[1]};
+    out << result.dump(2) << '\n';
+}
+
+}  // namespace
+
+int RunCli(const std::string& selfPath, const std::vector<std::string>& arguments,
+           std::ostream& out, std::ostream& err) {
+    GlobalOptions options;
+    CLI::App app{"ziehwerk-cli: the operations of Ziehwerk without a window", "ziehwerk-cli"};
+    app.prefix_command();
+    app.add_option("--home", options.home, "the program directory");
+    app.add_option("--settings", options.settings, "the settings file");
+    app.add_option("--today", options.today, "the date taken as today");
+    app.add_option("--set", options.sets, "NAME=VALUE: set a control before the command");
+    app.add_option("--lock", options.locks, "lock these tip rows (R[,R...])");
+    app.add_option("--seed", options.seed, "the random generator's state");
+    app.add_option("--answer", options.answer, "the answer to every yes/no question")
+        ->check(CLI::IsMember({"yes", "no"}));
+    app.add_flag("--save", options.save, "write the settings afterwards");
+    app.add_flag("--json", options.json, "print one JSON object");
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        out << app.help();
+        out << "\nCommands:";
+        for (const Command& c : Commands()) out << ' ' << c.name;
+        out << '\n';
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        err << e.what() << '\n';
+        return 2;
+    }
+    std::vector<std::string> rest = app.remaining();
+    if (rest.empty()) {
+        err << "ziehwerk-cli: a command is missing (see --help)\n";
+        return 2;
+    }
+    const std::string commandName = rest.front();
+    rest.erase(rest.begin());
+    const auto& commands = Commands();
+    const auto command = std::find_if(commands.begin(), commands.end(),
+                                      [&](const Command& c) { return c.name == commandName; });
+    if (command == commands.end()) {
+        err << "ziehwerk-cli: unknown command \"" << commandName << "\"\n";
+        return 2;
+    }
+
+    CliPlatform platform;
+    platform.answerYes = options.answer == "yes";
+    std::string today = options.today;
+    if (today.empty())
+        if (const char* env = std::getenv("ZIEHWERK_TODAY")) today = env;
+    if (!today.empty()) {
+        const auto date = ParseIsoOrGermanDate(today);
+        if (!date) {
+            err << "ziehwerk-cli: --today: \"" << today << "\" is not a date\n";
+            return 2;
+        }
+        platform.todayOverride = *date;
+    }
+
+    const std::string home = options.home.empty() ? defaultHome(selfPath) : options.home;
+    const std::string settings =
+        options.settings.empty() ? SettingsStore::DefaultPath() : options.settings;
+    MainForm main(platform, home, settings);
+    nlohmann::json fields = nlohmann::json::object();
+    Context context{main, platform, rest, options.json, fields, out};
+
+    try {
+        StartupOptions startup;
+        startup.runUpdate = false;  // only the command "update" asks the service
+        main.FormShow({}, startup);
+        for (const std::string& assignment : options.sets) SetControl(main, assignment);
+        if (!options.locks.empty())
+            for (int row : parseLocks(options.locks))
+                main.form.Label(kTippSchein[static_cast<std::size_t>(row - 1)].rowLabel)
+                    .fontColour = kClRed;
+        if (options.seed) main.form.RandSeed = static_cast<std::uint32_t>(*options.seed);
+        main.Run([&] { SpeedButton5Click(main.form); });
+
+        const int status = command->run(context);
+        if (options.save) {
+            if (const auto error = main.FormClose()) {
+                platform.showMessage(*error);
+                printResult(options, platform, main.form, fields, out);
+                return 1;
+            }
+        }
+        printResult(options, platform, main.form, fields, out);
+        return status;
+    } catch (const UsageError& e) {
+        err << "ziehwerk-cli: " << e.what() << '\n';
+        return 2;
+    }
+}
+
+}  // namespace zw::cli

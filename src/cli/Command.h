@@ -1,0 +1,45 @@
+#pragma once
+// One command of ziehwerk-cli: its name and what it does with the started model.
+#include <functional>
+#include <iosfwd>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "cli/CliPlatform.h"
+#include "ui/MainForm.h"
+
+namespace zw::cli {
+
+// A wrong command, option or value: exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+struct Context {
+    MainForm& main;
+    CliPlatform& platform;
+    std::vector<std::string> args;  // the command's own arguments
+    bool json = false;
+    nlohmann::json& out;  // fields beyond messages and status
+    std::ostream& text;   // plain output when not --json
+};
+
+struct Command {
+    std::string name;
+    // Returns the exit status; 1 when an operation ended with an error message.
+    std::function<int(Context&)> run;
+};
+
+const std::vector<Command>& Commands();
+
+// Commands whose capability is not built yet answer this.
+int NotAvailableYet(Context& context);
+
+// Parses a date given on the command line (yyyy-mm-dd or dd.mm.yyyy), or throws UsageError.
+double ParseDateArgument(const std::string& text);
+
+}  // namespace zw::cli

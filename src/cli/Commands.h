@@ -1,0 +1,21 @@
+#pragma once
+// The commands of ziehwerk-cli, one function each (the table is in Commands.cpp).
+#include <optional>
+#include <string>
+
+#include "cli/Command.h"
+
+namespace zw::cli {
+
+int DrawsCommand(Context& context);
+int ImportCommand(Context& context);
+int ExportCommand(Context& context);
+int SheetCommand(Context& context);
+int MessagesCommand(Context& context);
+
+// Removes "--name VALUE" from the arguments and returns VALUE (UsageError when it is missing).
+std::optional<std::string> TakeOption(Context& context, const std::string& name);
+// UsageError when arguments are left over.
+void RequireNoMoreArguments(const Context& context);
+
+}  // namespace zw::cli

@@ -1,0 +1,71 @@
+#include "cli/ControlSetter.h"
+
+#include "cli/Command.h"
+#include "core/TextConvert.h"
+#include "core/TippSchein.h"
+
+namespace zw::cli {
+
+namespace {
+
+int integerValue(const std::string& name, const std::string& value) {
+    const auto number = StrToIntPlain(value);
+    if (!number) throw UsageError("--set " + name + ": \"" + value + "\" is not a whole number");
+    return *number;
+}
+
+bool hasPrefixAndNumber(const std::string& name, const std::string& prefix) {
+    return name.size() > prefix.size() && name.starts_with(prefix) &&
+           StrToIntPlain(name.substr(prefix.size())).has_value() &&
+           name[prefix.size()] >= '0' && name[prefix.size()] <= '9';
+}
+
+}  // namespace
+
+void SetControl(MainForm& main, const std::string& assignment) {
+    const auto equals = assignment.find('=');
+    if (equals == std::string::npos) throw UsageError("--set needs NAME=VALUE: " + assignment);
+    const std::string name = assignment.substr(0, equals);
+    const std::string value = assignment.substr(equals + 1);
+    TForm1& form = main.form;
+    Control* control = form.controls.find(name);
+
+    if (hasPrefixAndNumber(name, "CheckBox") && control &&
+        control->kind() == ControlKind::CheckBox) {
+        if (value != "0" && value != "1") throw UsageError("--set " + name + ": use 0 or 1");
+        control->checked = value == "1";
+        return;
+    }
+    if (hasPrefixAndNumber(name, "UpDown") && control && control->kind() == ControlKind::UpDown) {
+        const int position = integerValue(name, value);
+        if (position < control->decl->min || position > control->decl->max)
+            throw UsageError("--set " + name + ": " + value + " is outside " +
+                             std::to_string(control->decl->min) + ".." +
+                             std::to_string(control->decl->max));
+        form.SetPosition(*control, position);
+        if (name == "UpDown7") form.LaufMax = form.Pos(7) * 1000;
+        return;
+    }
+    if (hasPrefixAndNumber(name, "Edit") && control && control->kind() == ControlKind::Edit) {
+        main.TextChanged(name, value);
+        return;
+    }
+    if (name == "ProxyHostEdit" || name == "ProxyPortEdit" || name == "UpdateServer") {
+        form[name].text = value;
+        return;
+    }
+    if (name == "LosNr") {
+        form.LosNr = value;
+        return;
+    }
+    if (name == "DateTimePicker1" || name == "DateTimePicker2") {
+        const double date = ParseDateArgument(value);
+        if (date < form[name].minDate)
+            throw UsageError("--set " + name + ": the earliest date is 19.11.1994");
+        form[name].date = date;
+        return;
+    }
+    throw UsageError("--set: unknown name \"" + name + "\"");
+}
+
+}  // namespace zw::cli

@@ -1,0 +1,89 @@
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "core/Dates.h"
+#include "core/DrawCsv.h"
+#include "core/DrawSnapshot.h"
+#include "core/IoError.h"
+
+namespace zw::cli {
+
+namespace {
+
+std::vector<TZiehung> drawsInRange(Context& context) {
+    const auto from = TakeOption(context, "--from");
+    const auto to = TakeOption(context, "--to");
+    const double lower = from ? ParseDateArgument(*from) : -1e300;
+    const double upper = to ? ParseDateArgument(*to) : 1e300;
+    RequireNoMoreArguments(context);
+    std::vector<TZiehung> selected;
+    context.main.Run([&] {
+        for (const TZiehung& z : ReadAllDraws(context.main.form.DatabasePath()))
+            if (z.Datum >= lower && z.Datum <= upper) selected.push_back(z);
+    });
+    return selected;
+}
+
+}  // namespace
+
+std::optional<std::string> TakeOption(Context& context, const std::string& name) {
+    auto& args = context.args;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] != name) continue;
+        if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+        std::string value = args[i + 1];
+        args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
+        return value;
+    }
+    return std::nullopt;
+}
+
+void RequireNoMoreArguments(const Context& context) {
+    if (!context.args.empty()) throw UsageError("unexpected argument \"" + context.args[0] + "\"");
+}
+
+int DrawsCommand(Context& context) {
+    const auto draws = drawsInRange(context);
+    if (context.main.lastRunFailed()) return 1;
+    nlohmann::json list = nlohmann::json::array();
+    for (const TZiehung& z : draws) {
+        std::vector<int> numbers(z.Zahlen.begin(), z.Zahlen.begin() + 6);
+        list.push_back({{"date", FormatIsoDate(z.Datum)},
+                        {"numbers", numbers},
+                        {"bonus", z.Zahlen[6]},
+                        {"superzahl", z.Zahlen[7]}});
+        if (!context.json) {
+            context.text << FormatDate(z.Datum);
+            for (int n : numbers) context.text << ' ' << n;
+            context.text << "  B: " << int(z.Zahlen[6]) << '\n';
+        }
+    }
+    context.out["draws"] = list;
+    return 0;
+}
+
+int ImportCommand(Context& context) {
+    if (context.args.size() != 1) throw UsageError("import needs one FILE");
+    const std::string path = context.args[0];
+    ImportResult result;
+    const bool ok = context.main.Run(
+        [&] { result = MergeDraws(context.main.form.DatabasePath(), ReadDrawCsvFile(path)); });
+    if (!ok) return 1;
+    context.out["added"] = result.added;
+    context.out["kept"] = result.kept;
+    context.out["total"] = result.total;
+    if (!context.json)
+        context.text << result.added << " added, " << result.kept << " kept, " << result.total
+                     << " in the database\n";
+    return 0;
+}
+
+int ExportCommand(Context& context) {
+    if (context.json) throw UsageError("export writes CSV and has no JSON form");
+    const auto draws = drawsInRange(context);
+    if (context.main.lastRunFailed()) return 1;
+    context.text << WriteDrawCsv(draws);
+    return 0;
+}
+
+}  // namespace zw::cli

@@ -1,0 +1,58 @@
+#include "cli/Json.h"
+
+#include <cstdio>
+
+#include "core/Chart.h"
+#include "core/Dates.h"
+#include "core/TippSchein.h"
+
+namespace zw::cli {
+
+std::string ColourText(Colour colour) {
+    if (colour == kClWindow) return "window";
+    if (colour == kClSeries) return "series";
+    if (colour == kClWindowText) return "windowtext";
+    if (colour == kClBtnFace) return "btnface";
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "#%06x", colour & 0xFFFFFF);
+    return buffer;
+}
+
+nlohmann::json SheetJson(TForm1& form) {
+    nlohmann::json rows = nlohmann::json::array();
+    for (const TippRow& row : kTippSchein) {
+        nlohmann::json fields = nlohmann::json::array();
+        nlohmann::json colours = nlohmann::json::array();
+        for (int field : row.fields) {
+            fields.push_back(form.Edit(field).text);
+            colours.push_back(ColourText(form.Edit(field).colour));
+        }
+        const Control& hits = form.Label(row.hitsLabel);
+        rows.push_back({{"fields", fields},
+                        {"locked", form.Label(row.rowLabel).fontColour == kClRed},
+                        {"hits", hits.caption},
+                        {"hitsRed", hits.fontColour == kClRed},
+                        {"sum", form.Label(row.sumLabel).caption},
+                        {"fieldColours", colours}});
+    }
+    return rows;
+}
+
+nlohmann::json ViewJson(TForm1& form) {
+    nlohmann::json zahl = nlohmann::json::array();
+    for (int i = 1; i <= 8; ++i) zahl.push_back(form.Zahl[static_cast<std::size_t>(i)]);
+    return {{"position", form.Position},
+            {"date", FormatIsoDate(form.Datum1)},
+            {"label29", form.Label(29).caption},
+            {"label35", form.Label(35).caption},
+            {"label13", form.Label(13).caption},
+            {"zahl", zahl}};
+}
+
+nlohmann::json StatistikJson(const TForm1& form) {
+    nlohmann::json pairs = nlohmann::json::array();
+    for (const auto& entry : form.Statistik) pairs.push_back({entry[0], entry[1]});
+    return pairs;
+}
+
+}  // namespace zw::cli

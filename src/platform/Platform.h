@@ -1,0 +1,68 @@
+#pragma once
+// What the program asks of the outside world. The Qt window, the command line and the tests each
+// provide their own implementation; the model never talks to a toolkit, a clock or the network
+// directly.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace zw {
+
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;            // e.g. "Tippdateien (*.tkz)"
+    std::string defaultExtension;  // without the dot, e.g. "tkz"
+    std::string proposedName;
+    std::string directory;
+};
+
+struct HttpRequest {
+    std::string url;
+    std::string proxyHost;  // empty: direct connection
+    int proxyPort = 0;
+    std::string userAgent;
+};
+
+struct HttpResponse {
+    bool transportOk = false;  // false: no reply at all (error holds why)
+    int status = 0;
+    std::string statusText;
+    std::string body;
+    std::string error;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // Message boxes and questions.
+    virtual void showMessage(const std::string& text) = 0;
+    virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
+    // nullopt: the user cancelled. Cancel of an input box leaves the initial text in the
+    // toolkit the program was designed on, so callers decide what a cancel means.
+    virtual std::optional<std::string> inputBox(const std::string& caption,
+                                                const std::string& prompt,
+                                                const std::string& initial) = 0;
+    virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> saveFileDialog(const FileDialogRequest& request) = 0;
+
+    // The shell's "open" on a document or web address.
+    virtual void shellOpen(const std::string& target) = 0;
+    // Plays a sound file asynchronously; a missing device or file is ignored.
+    virtual void playSound(const std::string& path) = 0;
+
+    // Long operations call this once per step so the window stays responsive.
+    virtual void processEvents() = 0;
+    virtual void setBusyCursor(bool busy) = 0;
+
+    // Today as days since 30.12.1899 (whole days).
+    virtual double today() = 0;
+    virtual std::uint64_t performanceCounter() = 0;
+    virtual std::uint32_t millisecondsSinceStart() = 0;
+    virtual void sleepMs(int ms) = 0;
+
+    virtual HttpResponse httpGet(const HttpRequest& request) = 0;
+};
+
+}  // namespace zw

@@ -1,0 +1,189 @@
+#include "ui/MainForm.h"
+
+#include <stdexcept>
+
+#include "core/Dates.h"
+#include "core/IoError.h"
+#include "core/OldDatabase.h"
+#include "core/TippSchein.h"
+#include "core/Update.h"
+#include "evaluation/Positioning.h"
+#include "generator/RandomGenerator.h"
+#include "output/TipFiles.h"
+#include "stats/Distribution.h"
+#include "ui/Form1Declaration.h"
+#include "ui/Localisation.h"
+#include "ui/WindowSize.h"
+
+namespace zw {
+
+namespace {
+const double kDesignedStartDate = DateFromCivil(2015, 10, 7);
+}
+
+MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPath_)
+    : platform(platform_), form(Form1Declaration(), platform_), settingsPath(std::move(settingsPath_)) {
+    if (!home.empty() && home.back() != '/') home += '/';
+    form.Home = home;
+    for (const char* picker : {"DateTimePicker1", "DateTimePicker2"})
+        form[picker].minDate = kEarliestPickerDate;
+    form["DateTimePicker2"].date = kDesignedStartDate;
+    form["DateTimePicker1"].date = kDesignedStartDate;
+    form["Edit81"].text = "0,50";
+    form["Edit82"].text = "1,00";
+    form["ProxyPortEdit"].text = "80";
+    form["SpeedButton8"].visible = false;
+    form["Memo2"].visible = false;
+    form["Memo1"].visible = false;
+    form.height = 860;
+    form.width = 1180;
+    registerEvents();
+}
+
+bool MainForm::Run(const std::function<void()>& operation) {
+    m_lastRunFailed = false;
+    try {
+        operation();
+        return true;
+    } catch (const IoError& e) {
+        m_lastRunFailed = true;
+        platform.showMessage(e.what());
+    } catch (const ConversionError& e) {
+        m_lastRunFailed = true;
+        platform.showMessage(e.what());
+    }
+    return false;
+}
+
+void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOptions options) {
+    // 1-2: formats and fields.
+    SetDayNames(DayNames::fromEnvironment());
+    form.Groesse = form.height;
+    form.dfb = platform.today();
+    form.SoundName = "yippee.wav";
+    form.LaufMax = 100000;
+    form.sortieren = false;
+    form.Berechnunglaeuft = false;
+
+    // 3-14: the settings.
+    const SettingsStore store = SettingsStore::Load(settingsPath);
+    ReadSettingsBeforeLanguage(form, store);
+    ApplyLanguageNumber(*this, form.Sprache);
+    ReadSettingsAfterLanguage(form, store, links);
+
+    // 15-17: database, random generator, date window.
+    form.ZahlenFile = "ZahlenUK.dat";
+    KonvertiereAltdatei(form.Home);
+    Randomize(form);
+    form.aktDatum = form["DateTimePicker2"].date;
+    form["DateTimePicker1"].date = platform.today();
+
+    // 18: update, then the draw in view with its checks, then the number distribution.
+    if (options.runUpdate) Run([&] { ZiehwerkClick(form); });
+    Run([&] { SpeedButton5Click(form); });
+    Run([&] { SpeedButton2Click(form); });
+
+    // 19: "D <tip file>" loads the file and closes the window, which saves the settings.
+    if (arguments.size() >= 2 && arguments[0] == "D") {
+        Run([&] { Textladen(form, arguments[1]); });
+        closeRequested = true;
+    }
+}
+
+std::optional<std::string> MainForm::FormClose() {
+    SettingsStore store = SettingsStore::Load(settingsPath);
+    WriteSettings(form, store, links);
+    return store.Save(settingsPath);
+}
+
+bool MainForm::Click(std::string_view control) {
+    const auto it = m_clicks.find(std::string(control));
+    if (it == m_clicks.end()) return false;
+    Run(it->second);
+    return true;
+}
+
+bool MainForm::SetChecked(std::string_view checkBox, bool checked) {
+    Control* c = form.controls.find(checkBox);
+    if (!c) return false;
+    c->checked = checked;
+    Click(checkBox);
+    return true;
+}
+
+void MainForm::TextChanged(std::string_view edit, std::string_view text) {
+    if (const auto position = TipFieldPosition(edit)) {
+        form.SetTipField(kTippSchein[position->first].fields[position->second], text);
+        return;
+    }
+    Control& control = form[edit];
+    if (form.UpDownOf(edit)) {
+        form.TypeIntoSpinField(control, text);
+        return;
+    }
+    control.text = std::string(text);
+}
+
+void MainForm::FieldExit(std::string_view edit) {
+    if (!IsTipField(edit) || !form.sortieren) return;
+    Click("Edit1Exit");
+}
+
+void MainForm::MouseMove(std::string_view control) {
+    const Control* c = form.controls.find(control);
+    if (!c || c->kind() == ControlKind::MenuItem || c->hint.empty()) return;
+    form.StatusBar1[1] = c->hint;
+}
+
+void MainForm::SpinMouseDown(std::string_view upDown) {
+    if (const auto it = m_spinDown.find(std::string(upDown)); it != m_spinDown.end())
+        Run(it->second);
+}
+
+void MainForm::SpinMouseUp(std::string_view upDown) {
+    if (const auto it = m_spinUp.find(std::string(upDown)); it != m_spinUp.end())
+        Run(it->second);
+}
+
+void MainForm::SpinStep(std::string_view upDown, int delta) {
+    Control& c = form[upDown];
+    SpinMouseDown(upDown);
+    form.SetPosition(c, c.position + delta);
+    Click(std::string(upDown) + "Changing");
+    SpinMouseUp(upDown);
+}
+
+void MainForm::SetDate(std::string_view picker, double date) {
+    Control& c = form[picker];
+    c.date = date < c.minDate ? c.minDate : date;
+}
+
+void MainForm::Resize(int height, int width) {
+    form.width = width;
+    FormResize(form, height);
+}
+
+void MainForm::onLink(std::string_view label) {
+    const std::string& caption = form[label].caption;
+    platform.shellOpen(caption.find("dovuvave") != std::string::npos ? links.partnerPage
+                                                                      : caption);
+}
+
+void MainForm::registerEvents() {
+    auto& f = form;
+    m_clicks["Schlieen1"] = [this] { closeRequested = true; };
+    m_clicks["Dokumentationanzeigen1"] = [this] { platform.shellOpen(form.Home + "Ziehwerk.pdf"); };
+    for (const char* brand : {"Panel8", "Panel9", "Label43", "Label44"})
+        m_clicks[brand] = [this] { platform.shellOpen(links.programPage); };
+    for (const char* link : {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"})
+        m_clicks[link] = [this, link] { onLink(link); };
+    m_clicks["SpeedButton8"] = [&f] { f["SpeedButton8"].visible = false; };
+    m_clicks["UpDown7Changing"] = [&f] { f.LaufMax = f.Pos(7) * 1000; };
+    m_clicks["Aktualisieren1"] = [&f] { ZiehwerkClick(f); };
+    m_clicks["BitBtn1"] = m_clicks["Aktualisieren1"];
+    m_clicks["SpeedButton10"] = m_clicks["Aktualisieren1"];
+    for (int n = 0; n < 9; ++n)
+        m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] { ApplyLanguageNumber(*this, n); };
+}
+
+}  // namespace zw

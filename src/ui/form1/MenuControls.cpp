@@ -1,0 +1,28 @@
+#include "ui/DeclarationBuilder.h"
+#include "ui/Form1Declaration.h"
+
+namespace zw {
+
+using namespace decl;
+
+void DeclareMenu(std::vector<ControlDecl>& out) {
+    out.push_back(Menu("Datei1", "MainMenu1", "&Datei"));
+    out.push_back(Menu("Aktualisieren1", "Datei1", "&Aktualisieren", "Ctrl+A"));
+    out.push_back(Menu("Berechnen1", "Datei1", "&Berechnen", "Ctrl+R"));
+    out.push_back(Menu("Schlieen1", "Datei1", "S&chließen"));
+    out.push_back(Menu("SpracheLanguageLangue1", "MainMenu1", "Sprache/Language/Langue"));
+    // Shown in this order; the language numbers are 0 Deutsch .. 8 Polnisch.
+    out.push_back(Menu("Deutsch1", "SpracheLanguageLangue1", "Deutsch"));
+    out.push_back(Menu("Englisch1", "SpracheLanguageLangue1", "Englisch"));
+    out.push_back(Menu("Franzsisch1", "SpracheLanguageLangue1", "Französisch"));
+    out.push_back(Menu("Spanisch1", "SpracheLanguageLangue1", "Spanisch"));
+    out.push_back(Menu("Trkisch1", "SpracheLanguageLangue1", "Türkisch"));
+    out.push_back(Menu("Russisch1", "SpracheLanguageLangue1", "Russisch"));
+    out.push_back(Menu("Polnisch1", "SpracheLanguageLangue1", "Polnisch"));
+    out.push_back(Menu("schechisch1", "SpracheLanguageLangue1", "Tschechisch"));
+    out.push_back(Menu("Niederlndisch1", "SpracheLanguageLangue1", "Niederländisch"));
+    out.push_back(Menu("Hilfe1", "MainMenu1", "&Hilfe"));
+    out.push_back(Menu("Dokumentationanzeigen1", "Hilfe1", "Dokumentation anzeigen"));
+}
+
+}  // namespace zw

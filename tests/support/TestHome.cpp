@@ -1,0 +1,60 @@
+#include "support/TestHome.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "core/Dates.h"
+#include "core/ZiehungsDatei.h"
+
+namespace zw::test {
+
+TZiehung MakeDraw(const DrawSpec& spec) {
+    TZiehung z;
+    const auto date = ParseDate(spec.date);
+    if (!date) throw std::invalid_argument("bad test date " + spec.date);
+    z.Datum = *date;
+    for (std::size_t i = 0; i < spec.numbers.size() && i < 8; ++i)
+        z.Zahlen[i] = static_cast<std::uint8_t>(spec.numbers[i]);
+    return z;
+}
+
+TestHome::TestHome() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "ziehwerk-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    m_dir = pattern;
+}
+
+TestHome::~TestHome() {
+    std::error_code ec;
+    std::filesystem::remove_all(m_dir, ec);
+}
+
+void TestHome::writeDraws(const std::vector<DrawSpec>& draws) const {
+    std::vector<TZiehung> records;
+    for (const DrawSpec& spec : draws) records.push_back(MakeDraw(spec));
+    writeDraws(records);
+}
+
+void TestHome::writeDraws(const std::vector<TZiehung>& draws) const {
+    TZiehungsDatei file;
+    file.Anlegen(database());
+    for (const TZiehung& z : draws) file.Schreiben(z);
+    file.Schliessen();
+}
+
+void TestHome::writeFile(const std::string& name, const std::string& content) const {
+    std::ofstream out(path(name), std::ios::binary);
+    out << content;
+}
+
+std::string TestHome::readFile(const std::string& name) const {
+    std::ifstream in(path(name), std::ios::binary);
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    return buffer.str();
+}
+
+}  // namespace zw::test
