@@ -16,7 +16,11 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     setObjectName("Form1");
     setWindowTitle("Briskos Ziehwerk  6 from 59 UK National Lottery");
     m_platform.setParentWindow(this);
-    m_platform.onRefresh = [this] { m_binder.refresh(); };
+    // During a long run the window is refreshed from the model at a human rate.
+    m_platform.onRefresh = [this] {
+        m_binder.refresh();
+        showActivePage();
+    };
     m_binder.afterEvent = [this] { afterEvent(); };
 
     buildMenu();
@@ -76,10 +80,15 @@ void MainWindow::start() {
     afterEvent();
 }
 
-void MainWindow::afterEvent() {
+void MainWindow::showActivePage() {
     const int wanted = m_pages->indexOf(m_binder.widget(m_main.form.ActivePage));
     if (wanted >= 0 && wanted != m_pages->currentIndex()) m_pages->setCurrentIndex(wanted);
-    if (m_main.closeRequested) QTimer::singleShot(0, this, &QWidget::close);
+}
+
+void MainWindow::afterEvent() {
+    showActivePage();
+    if (m_main.closeRequested && !m_main.form.Berechnunglaeuft)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -88,6 +97,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_main.form.Berechnunglaeuft) {
+        // Stop the calculation first: it still holds options it relaxed, and the settings must
+        // be written as the user left them. The window closes when the run has ended.
+        m_main.closeRequested = true;
+        m_main.Click("BitBtn4");
+        event->ignore();
+        return;
+    }
     if (const auto error = m_main.FormClose())
         std::cerr << "ziehwerk: the settings were not saved: " << *error << '\n';
     event->accept();

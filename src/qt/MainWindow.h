@@ -28,6 +28,7 @@ protected:
 private:
     void buildMenu();
     void afterEvent();
+    void showActivePage();
     void applyPageScale();
 
     QtPlatform& m_platform;

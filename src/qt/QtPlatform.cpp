@@ -110,6 +110,10 @@ void QtPlatform::processEvents() {
 }
 
 void QtPlatform::setBusyCursor(bool busy) {
+    // The model sets the cursor as a state ("busy again after each statistic"), not in pairs:
+    // Qt's override cursors are a stack, so push once and pop once.
+    if (busy == m_busy) return;
+    m_busy = busy;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else

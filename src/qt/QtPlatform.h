@@ -41,6 +41,7 @@ private:
     QElapsedTimer m_sinceStart;
     QElapsedTimer m_sinceRefresh;
     QSoundEffect* m_sound = nullptr;
+    bool m_busy = false;
 };
 
 }  // namespace zw::qt
