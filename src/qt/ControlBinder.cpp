@@ -128,6 +128,12 @@ QWidget* ControlBinder::create(const Control& control) {
             spin->onStep = [this, name](int steps) {
                 forward([this, name, steps] { m_main.SpinStep(name, steps); });
             };
+            spin->onArrowPress = [this, name] {
+                forward([this, name] { m_main.SpinMouseDown(name); });
+            };
+            spin->onArrowRelease = [this, name] {
+                forward([this, name] { m_main.SpinMouseUp(name); });
+            };
             const std::string buddy(control.decl->buddy);
             connect(spin, &QSpinBox::editingFinished, this, [this, spin, buddy] {
                 const std::string text = spin->findChild<QLineEdit*>()->text().toStdString();
