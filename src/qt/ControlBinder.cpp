@@ -62,6 +62,9 @@ QWidget* ControlBinder::widget(std::string_view name) {
             auto* spin = qobject_cast<QSpinBox*>(widget(upDown->name()));
             QLineEdit* edit = spin->findChild<QLineEdit*>();
             edit->setObjectName(ToQt(std::string(name)));
+            // The field's hint shows in the status bar while the mouse is over its text.
+            edit->setProperty(kControlName, ToQt(std::string(name)));
+            edit->installEventFilter(this);
             m_widgets[std::string(name)] = edit;
             return edit;
         }

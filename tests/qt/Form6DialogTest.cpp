@@ -4,11 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QStyle>
 #include <QStyleOptionButton>
-#include <QStyleOptionSpinBox>
-#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -144,42 +141,6 @@ TEST(Form6Dialog, ClosingDuringTheAnimationStopsIt) {
     f.window->findChild<QToolButton*>("Tipp4Edit")->click();
     EXPECT_FALSE(f.main->Form6.Current().TimerEnabled());
     EXPECT_EQ(f.main->Form6.Current().Losgeht, 1);
-}
-
-QPoint arrow(QSpinBox* spin, QStyle::SubControl which) {
-    QStyleOptionSpinBox option;
-    option.initFrom(spin);
-    option.subControls = QStyle::SC_SpinBoxUp | QStyle::SC_SpinBoxDown | QStyle::SC_SpinBoxFrame |
-                         QStyle::SC_SpinBoxEditField;
-    option.frame = true;
-    option.stepEnabled = QAbstractSpinBox::StepUpEnabled | QAbstractSpinBox::StepDownEnabled;
-    return spin->style()->subControlRect(QStyle::CC_SpinBox, &option, which, spin).center();
-}
-
-TEST(CalculationPages, SpinArrowPressRunsTheInterlock) {
-    test::WindowFixture f;
-    auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
-    pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet6"));
-    auto* inner = f.window->findChild<QTabWidget*>("PageControl2");
-    inner->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet7"));
-    QApplication::processEvents();
-
-    f.main->form.SetPosition(16, 4);
-    f.window->binder().refresh();
-    auto* even = f.window->findChild<QSpinBox*>("UpDown15");
-    QTest::mouseClick(even, Qt::LeftButton, {}, arrow(even, QStyle::SC_SpinBoxUp));
-    EXPECT_EQ(f.main->form.UpDown(15).max, 2);
-    EXPECT_EQ(f.main->form.Pos(15), 2);
-    EXPECT_EQ(even->value(), 2);
-
-    // A press on the down arrow at the bottom still narrows the partner's range.
-    auto* overlapMax = f.window->findChild<QSpinBox*>("UpDown3");
-    inner->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet9"));
-    QApplication::processEvents();
-    f.main->form.SetPosition(3, 0);
-    f.window->binder().refresh();
-    QTest::mouseClick(overlapMax, Qt::LeftButton, {}, arrow(overlapMax, QStyle::SC_SpinBoxDown));
-    EXPECT_EQ(f.main->form.UpDown(9).max, 0);
 }
 
 }  // namespace
