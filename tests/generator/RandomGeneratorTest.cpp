@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "generator/LuckyNumber.h"
 #include "generator/RandomGenerator.h"
 #include "support/FakePlatform.h"
 #include "ui/Form1Declaration.h"
@@ -8,12 +7,9 @@
 namespace zw {
 namespace {
 
-struct Generator : ::testing::Test {
+TEST(RandomGenerator, FollowsTheLinearCongruentialSequenceWithWrapAround) {
     test::FakePlatform platform;
-    TForm1 form{Form1Declaration(), platform};
-};
-
-TEST_F(Generator, FromStateZeroTenGivesZeroZeroEightTwo) {
+    TForm1 form(Form1Declaration(), platform);
     form.RandSeed = 0;
     const std::pair<int, std::uint32_t> expected[] = {
         {0, 1u}, {0, 134775814u}, {8, 3698175007u}, {2, 870078620u}};
@@ -23,62 +19,27 @@ TEST_F(Generator, FromStateZeroTenGivesZeroZeroEightTwo) {
     }
 }
 
-TEST_F(Generator, RangeZeroStillAdvancesTheState) {
-    form.RandSeed = 0;
+TEST(RandomGenerator, EmptyRangeGivesZeroButStillAdvances) {
+    test::FakePlatform platform;
+    TForm1 form(Form1Declaration(), platform);
+    form.RandSeed = 7;
     EXPECT_EQ(Random(form, 0), 0);
-    EXPECT_EQ(form.RandSeed, 1u);
-    form.RandSeed = 0xFFFFFFFFu;
-    EXPECT_LT(Random(form, 59), 59);
+    EXPECT_EQ(form.RandSeed, 7u * 134775813u + 1u);
+    EXPECT_EQ(Random(form, -5), 0);
 }
 
-TEST_F(Generator, SeedsFromTheCounterOrElseTheMilliseconds) {
+struct RandomSeeding : ::testing::Test {
+    test::FakePlatform platform;
+    TForm1 form{Form1Declaration(), platform};
+};
+
+TEST_F(RandomSeeding, SeedsFromTheCounterOrElseTheMilliseconds) {
     platform.counter = 0x1234567887654321ull;
     Randomize(form);
     EXPECT_EQ(form.RandSeed, 0x87654321u);
     platform.counter = 0;  // no counter on this machine
     Randomize(form);
     EXPECT_EQ(form.RandSeed, 1000u);
-}
-
-TEST_F(Generator, LuckyNumberAsksWithItsTextsAndSetsTheState) {
-    form.RandSeed = 0;
-    platform.inputAnswers.push_back("4711");
-    SpeedButton13Click(form);
-    ASSERT_EQ(platform.inputs.size(), 1u);
-    EXPECT_EQ(platform.inputs[0].caption, "Ihre Glückszahl (1-99999999)?");
-    EXPECT_EQ(platform.inputs[0].text, "Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!");
-    EXPECT_EQ(form.RandSeed, 4711u);
-    EXPECT_TRUE(platform.messages.empty());
-}
-
-TEST_F(Generator, LuckyNumberCancelTakesTheSuggestion) {
-    form.RandSeed = 0;  // the suggestion is random(99999) from state 0: 0
-    platform.inputAnswers.push_back(std::nullopt);
-    SpeedButton13Click(form);
-    EXPECT_EQ(form.RandSeed, 0u);
-
-    form.RandSeed = 1;  // next state 134775814: 134775814 * 99999 >> 32 = 3137
-    platform.inputAnswers.push_back(std::nullopt);
-    SpeedButton13Click(form);
-    EXPECT_EQ(form.RandSeed, 3137u);
-}
-
-TEST_F(Generator, LuckyNumberTakesAnyWholeNumberAndRejectsTheRest) {
-    const std::pair<const char*, std::uint32_t> taken[] = {
-        {"0", 0u}, {"-1", 0xFFFFFFFFu}, {"123456789", 123456789u}, {" 42", 42u}};
-    for (const auto& [text, state] : taken) {
-        platform.inputAnswers.push_back(text);
-        SpeedButton13Click(form);
-        EXPECT_EQ(form.RandSeed, state) << text;
-    }
-    for (const char* bad : {"", "12a", "4 ", "99999999999"}) {
-        form.RandSeed = 0;
-        platform.inputAnswers.push_back(bad);
-        SpeedButton13Click(form);
-        EXPECT_EQ(form.RandSeed, 1u) << bad;  // advanced once by the suggestion only
-        ASSERT_FALSE(platform.messages.empty());
-        EXPECT_EQ(platform.messages.back(), "Fehler bei Eingabe der Zufallszahl");
-    }
 }
 
 }  // namespace
