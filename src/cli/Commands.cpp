@@ -32,7 +32,7 @@ const std::vector<Command>& Commands() {
         {"textsheet", NotAvailableYet},
         {"cart", NotAvailableYet},
         {"analyse", NotAvailableYet},
-        {"language", NotAvailableYet},
+        {"language", LanguageCommand},
         {"messages", MessagesCommand},
     };
     return commands;

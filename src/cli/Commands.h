@@ -12,6 +12,7 @@ int ImportCommand(Context& context);
 int ExportCommand(Context& context);
 int SheetCommand(Context& context);
 int MessagesCommand(Context& context);
+int LanguageCommand(Context& context);
 
 // Removes "--name VALUE" from the arguments and returns VALUE (UsageError when it is missing).
 std::optional<std::string> TakeOption(Context& context, const std::string& name);

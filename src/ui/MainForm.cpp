@@ -37,6 +37,7 @@ MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPa
     form["Memo1"].visible = false;
     form.height = 860;
     form.width = 1180;
+    windows = {&form.controls};
     registerEvents();
 }
 
@@ -68,7 +69,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // 3-14: the settings.
     const SettingsStore store = SettingsStore::Load(settingsPath);
     ReadSettingsBeforeLanguage(form, store);
-    ApplyLanguageNumber(*this, form.Sprache);
+    Run([&] { ApplyLanguageNumber(*this, form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
 
     // 15-17: database, random generator, date window.

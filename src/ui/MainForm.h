@@ -22,6 +22,9 @@ public:
 
     Platform& platform;
     TForm1 form;
+    // Every window's controls in the order the windows are created ("Form1", "Form3", "Form6"),
+    // as WindowDeclarations() lists them: the order a language switch visits them in.
+    std::vector<ControlStore*> windows;
     LinkAddresses links;
     std::string settingsPath;
     bool closeRequested = false;  // the window should close (menu, or command line "D")
