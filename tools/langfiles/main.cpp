@@ -9,11 +9,13 @@
 // file of each language gives its caption and hint in the same record order; the message files
 // hold the 56 message lines (German from the program's own lines). German needs no translation
 // file: the description file is German. A German text without a translation is written in German
-// and reported, so the records never shift.
+// and reported, so the records never shift; texts without letters are never translated.
 //
 //   ziehwerk-langfiles [--check] TRANSLATIONS_DIR LAND_DIR
 //
 // --check writes nothing and fails when a file is out of date or a text untranslated.
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
@@ -81,6 +83,9 @@ public:
         const std::string key(TrimBlanks(german));
         if (key.empty())
             return {};
+        // Glyphs and numbers ("◀", "…", "12") read the same in every language.
+        if (std::none_of(key.begin(), key.end(), [](unsigned char c) { return std::isalpha(c); }))
+            return german;
         m_used.insert(key);
         const auto it = m_texts.find(key);
         if (it != m_texts.end())
