@@ -120,7 +120,7 @@ Liczba zakładów do obliczenia
 
 Koszyk
 
-Drukuj
+Drukuj zakłady
 
 Rozkład zakładów
 

@@ -120,11 +120,11 @@ Número de apuestas que se calculan
 
 Carrito
 
-Imprimir
+Imprimir apuestas
 
 Distribución apuestas
 
-Número de la suerte
+Fijar número de la suerte
 Eche una mano al azar y genere apuestas realmente suyas
 Solo juego los sábados (sábado preseleccionado al enviar)
 

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -234,6 +235,13 @@ QAction* ControlBinder::action(std::string_view name) {
     m_actions[key] = a;
     showAction(control, a);
     return a;
+}
+
+void ControlBinder::adoptMenu(std::string_view name, QMenu* menu) {
+    menu->setToolTipsVisible(true);  // the hints of menu items come from the language files too
+    QAction* a = menu->menuAction();
+    m_actions[std::string(name)] = a;
+    showAction(m_main.form[name], a);
 }
 
 void ControlBinder::showAction(const Control& c, QAction* a) {
