@@ -26,18 +26,10 @@ TEST(LanguageMenu, NineItemsInMenuOrderAndASwitchRefreshesTheWindow) {
     EXPECT_TRUE(menu->actions().at(0)->isChecked());  // start-up applied Sprache 0
 
     std::filesystem::create_directories(f.home.path("land"));
-    // clang-format off: one record of five lines per row
-    f.home.writeFile("land/bezeich.txt", LanguageFileBytes({"Form1",      "SpracheLanguageLangue1",
-                                                            "Sprache",    "",
-                                                            "0",          "Form1",
-                                                            "Russisch1",  "Russisch",
-                                                            "",           "0",
-                                                            "Form1",      "TabSheet1",
-                                                            "Lottotipp",  "",
-                                                            "0",          "Form1",
-                                                            "CheckBox16", "Samstag",
-                                                            "Samstage",   "0"}));
-    // clang-format on
+    std::vector<std::string> description;
+    for (const char* control : {"SpracheLanguageLangue1", "Russisch1", "TabSheet1", "CheckBox16"})
+        description.insert(description.end(), {"Form1", control, "deutsch", "", "0"});
+    f.home.writeFile("land/bezeich.txt", LanguageFileBytes(description));
     f.home.writeFile("land/bezeich.txt.ru",
                      LanguageFileBytes({"Язык", "", "Русский", "Выбор языка", "Ставки Лото", "",
                                         "Суббота", "Субботние тиражи"}));
