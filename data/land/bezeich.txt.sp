@@ -122,7 +122,7 @@ Carrito
 
 Imprimir apuestas
 
-Distribución apuestas
+Distribución de apuestas
 
 Fijar número de la suerte
 Eche una mano al azar y genere apuestas realmente suyas
