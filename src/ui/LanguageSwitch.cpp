@@ -95,7 +95,7 @@ void DateiLaden1Click(MainForm& main, const std::string& Dateiname, const std::s
     std::optional<std::vector<std::string>> translation;
     if (exists(translationPath))
         translation = ReadTextLines(translationPath, CodePageOfLanguage(Sprache));
-    ApplyLanguageRecords(main.windows, description, translation ? &*translation : nullptr);
+    ApplyLanguageRecords(main.windows(), description, translation ? &*translation : nullptr);
 
     const std::string messagePath = main.form.Home + "land/meldungen.txt." + Sprache;
     if (exists(messagePath))

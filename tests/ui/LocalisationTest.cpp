@@ -251,10 +251,23 @@ TEST_F(LanguageSwitch, ReadsEachFileInItsOwnEncoding) {
 
 TEST_F(LanguageSwitch, VisitsTheWindowsOfTheDeclarationsInCreationOrder) {
     const auto& declarations = WindowDeclarations();
-    ASSERT_EQ(main.windows.size(), declarations.size());
+    const auto windows = main.windows();
+    ASSERT_EQ(windows.size(), declarations.size());
     for (std::size_t i = 0; i < declarations.size(); ++i)
-        EXPECT_EQ(main.windows[i]->windowName(), declarations[i]->name);
-    EXPECT_EQ(main.windows.front()->windowName(), "Form1");
+        EXPECT_EQ(windows[i]->windowName(), declarations[i]->name);
+    EXPECT_EQ(windows.front()->windowName(), "Form1");
+}
+
+TEST_F(LanguageSwitch, ReachesTheNumberSelectionDialogAfterTheMainWindow) {
+    write("bezeich.txt", Join({Record("Form1", "TabSheet1", "Lottotipp", ""),
+                               Record("Form6", "CheckBox1", "1", ""),
+                               Record("Form6", "BitBtn3", "&Rechnen", "Neu berechnen")}));
+    write("bezeich.txt.en", {"Lotto lines", "", "1", "", "&Calculate", "Calculate again"});
+    main.Click("Englisch1");
+    ControlStore& dialog = main.Form6.Current().controls;
+    EXPECT_EQ(dialog["BitBtn3"].caption, "&Calculate");
+    EXPECT_EQ(dialog["BitBtn3"].hint, "Calculate again");
+    EXPECT_EQ(c("TabSheet1").caption, "Lotto lines");
 }
 
 std::string StoredLanguage(int number) {
