@@ -31,7 +31,9 @@ std::vector<std::string> Lines(const std::string& name) {
     return ReadTextLines(kLand + name, CodePage::Windows1252);
 }
 
-bool EndsWithBlank(const std::string& text) { return !text.empty() && text.back() == ' '; }
+bool EndsWithBlank(const std::string& text) {
+    return !text.empty() && text.back() == ' ';
+}
 
 TEST(ShippedLanguageFiles, DescriptionFileMatchesTheDeclarations) {
     const auto records = DescriptionRecords(WindowDeclarations());
@@ -43,7 +45,8 @@ TEST(ShippedLanguageFiles, EveryTranslationHasTwoLinesPerRecordAndKeepsWebAddres
     const auto records = DescriptionRecords(WindowDeclarations());
     for (const Language& language : kLanguages) {
         const std::string code = language.code;
-        if (code == "de") continue;  // the description file is German
+        if (code == "de")
+            continue;  // the description file is German
         const std::string name = "bezeich.txt." + code;
         ASSERT_TRUE(std::filesystem::exists(kLand + name)) << name;
         EXPECT_EQ(Bytes(kLand + name).rfind("\xEF\xBB\xBF", 0), 0u) << name;
