@@ -127,6 +127,8 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     const std::string settings =
         options.settings.empty() ? SettingsStore::DefaultPath() : options.settings;
     MainForm main(platform, home, settings);
+    // Without a window the number-selection dialog is confirmed as it stands.
+    main.Form6.showModal = [](TForm6&) { return ModalResult::Ok; };
     nlohmann::json fields = nlohmann::json::object();
     Context context{main, platform, rest, options.json, fields, out};
 

@@ -63,6 +63,9 @@ QWidget* ControlBinder::widget(std::string_view name) {
             auto* spin = qobject_cast<QSpinBox*>(widget(upDown->name()));
             QLineEdit* edit = spin->findChild<QLineEdit*>();
             edit->setObjectName(ToQt(std::string(name)));
+            // The field's hint shows in the status bar while the mouse is over its text.
+            edit->setProperty(kControlName, ToQt(std::string(name)));
+            edit->installEventFilter(this);
             m_widgets[std::string(name)] = edit;
             return edit;
         }
@@ -128,6 +131,12 @@ QWidget* ControlBinder::create(const Control& control) {
             spin->setKeyboardTracking(false);
             spin->onStep = [this, name](int steps) {
                 forward([this, name, steps] { m_main.SpinStep(name, steps); });
+            };
+            spin->onArrowPress = [this, name] {
+                forward([this, name] { m_main.SpinMouseDown(name); });
+            };
+            spin->onArrowRelease = [this, name] {
+                forward([this, name] { m_main.SpinMouseUp(name); });
             };
             const std::string buddy(control.decl->buddy);
             connect(spin, &QSpinBox::editingFinished, this, [this, spin, buddy] {

@@ -9,7 +9,9 @@
 #include "core/TippSchein.h"
 #include "core/Update.h"
 #include "evaluation/Positioning.h"
+#include "generator/CalculationSettings.h"
 #include "generator/RandomGenerator.h"
+#include "generator/TipEditing.h"
 #include "output/TipFiles.h"
 #include "stats/CountsPerDraw.h"
 #include "stats/CrossSums.h"
@@ -20,6 +22,7 @@
 #include "stats/Superzahl.h"
 #include "stats/TipDistribution.h"
 #include "ui/Form1Declaration.h"
+#include "ui/Form6Declaration.h"
 #include "ui/Localisation.h"
 #include "ui/WindowSize.h"
 
@@ -30,7 +33,10 @@ const double kDesignedStartDate = DateFromCivil(2015, 10, 7);
 }
 
 MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPath_)
-    : platform(platform_), form(Form1Declaration(), platform_), settingsPath(std::move(settingsPath_)) {
+    : platform(platform_),
+      form(Form1Declaration(), platform_),
+      Form6(Form6Declaration(), form),
+      settingsPath(std::move(settingsPath_)) {
     if (!home.empty() && home.back() != '/') home += '/';
     form.Home = home;
     for (const char* picker : {"DateTimePicker1", "DateTimePicker2"})
@@ -190,6 +196,18 @@ void MainForm::registerEvents() {
         m_clicks[link] = [this, link] { onLink(link); };
     m_clicks["SpeedButton8"] = [&f] { f["SpeedButton8"].visible = false; };
     m_clicks["UpDown7Changing"] = [&f] { f.LaufMax = f.Pos(7) * 1000; };
+    m_spinDown["UpDown15"] = [&f] { UpDown15MouseDown(f); };
+    m_spinUp["UpDown15"] = [&f] { UpDown15MouseUp(f); };
+    m_spinDown["UpDown16"] = [&f] { UpDown16MouseDown(f); };
+    m_spinUp["UpDown16"] = [&f] { UpDown16MouseUp(f); };
+    m_spinDown["UpDown3"] = [&f] { UpDown3MouseDown(f); };
+    m_spinUp["UpDown9"] = [&f] { UpDown9MouseUp(f); };
+    for (int row = 1; row <= kTippRows; ++row) {
+        const int button = kTippSchein[static_cast<std::size_t>(row - 1)].editButton;
+        m_clicks["Tipp" + std::to_string(button) + "Edit"] = [this, row] {
+            TippEditClick(form, Form6, row);
+        };
+    }
     m_clicks["Aktualisieren1"] = [&f] { ZiehwerkClick(f); };
     m_clicks["BitBtn1"] = m_clicks["Aktualisieren1"];
     m_clicks["SpeedButton10"] = m_clicks["Aktualisieren1"];

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Form1.h"
+#include "generator/Form6Host.h"
 #include "ui/Settings.h"
 
 namespace zw {
@@ -22,6 +23,7 @@ public:
 
     Platform& platform;
     TForm1 form;
+    Form6Host Form6;  // the number-selection dialog; its front end sets Form6.showModal
     LinkAddresses links;
     std::string settingsPath;
     bool closeRequested = false;  // the window should close (menu, or command line "D")
