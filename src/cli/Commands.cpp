@@ -18,7 +18,7 @@ const std::vector<Command>& Commands() {
         {"import", ImportCommand},
         {"export", ExportCommand},
         {"view", NotAvailableYet},
-        {"stats", NotAvailableYet},
+        {"stats", StatsCommand},
         {"sheet", SheetCommand},
         {"calc", NotAvailableYet},
         {"pool", NotAvailableYet},
