@@ -312,6 +312,12 @@ Zaległe
 
 Zaległe Superzahl
 
+Liczby pierwsze w zakładzie
+
+Liczby nieparzyste w zakładzie
+
+Liczby parzyste w zakładzie
+
 Przeliczaj tylko, gdy zakład miał 3 trafienia
 
 Serwer proxy:

@@ -312,6 +312,12 @@ Atrasados
 
 Superzahl atrasados
 
+Primos por apuesta
+
+Impares por apuesta
+
+Pares por apuesta
+
 Recalcular solo si una apuesta logró 3 aciertos
 
 Servidor proxy:
