@@ -68,6 +68,7 @@ void MainWindow::buildMenu() {
         if (c.decl->parent == "MainMenu1" && hasItems) {
             QMenu* menu = menuBar()->addMenu(ToQt(c.caption));
             menu->setObjectName(ToQt(name));
+            m_binder.adoptMenu(name, menu);
             menus[name] = menu;
             continue;
         }

@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/Dates.h"
@@ -12,7 +13,14 @@
 #include "generator/RandomGenerator.h"
 #include "generator/TipEditing.h"
 #include "output/TipFiles.h"
+#include "stats/CountsPerDraw.h"
+#include "stats/CrossSums.h"
+#include "stats/DiagramLinks.h"
 #include "stats/Distribution.h"
+#include "stats/NeighbourGroups.h"
+#include "stats/Overdue.h"
+#include "stats/Superzahl.h"
+#include "stats/TipDistribution.h"
 #include "ui/Form1Declaration.h"
 #include "ui/Form6Declaration.h"
 #include "ui/Localisation.h"
@@ -46,6 +54,10 @@ MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPa
     registerEvents();
 }
 
+std::vector<ControlStore*> MainForm::windows() {
+    return {&form.controls, &Form6.Current().controls};
+}
+
 bool MainForm::Run(const std::function<void()>& operation) {
     m_lastRunFailed = false;
     try {
@@ -74,7 +86,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // 3-14: the settings.
     const SettingsStore store = SettingsStore::Load(settingsPath);
     ReadSettingsBeforeLanguage(form, store);
-    ApplyLanguageNumber(*this, form.Sprache);
+    Run([&] { ApplyLanguageNumber(*this, form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
 
     // 15-17: database, random generator, date window.
@@ -87,7 +99,10 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // 18: update, then the draw in view with its checks, then the number distribution.
     if (options.runUpdate) Run([&] { ZiehwerkClick(form); });
     Run([&] { SpeedButton5Click(form); });
-    Run([&] { SpeedButton2Click(form); });
+    // Without a database the positioning has just said so (and normally made an empty one); a
+    // second box about the same missing file would tell the user nothing new.
+    if (std::filesystem::exists(form.DatabasePath()))
+        Run([&] { SpeedButton2Click(form); });
 
     // 19: "D <tip file>" loads the file and closes the window, which saves the settings.
     if (arguments.size() >= 2 && arguments[0] == "D") {
@@ -200,6 +215,39 @@ void MainForm::registerEvents() {
     m_clicks["Aktualisieren1"] = [&f] { ZiehwerkClick(f); };
     m_clicks["BitBtn1"] = m_clicks["Aktualisieren1"];
     m_clicks["SpeedButton10"] = m_clicks["Aktualisieren1"];
+    // Statistics and diagrams. The toolbar's "SpeedButton2" and "SpeedButton9" are the
+    // quadruples and the overdue numbers; the operations of those names are started elsewhere.
+    m_clicks["SpeedButton200"] = [&f] { SpeedButton2Click(f); };
+    m_clicks["SpeedButton26"] = [&f] { SpeedButton2Click(f); };
+    m_clicks["SpeedButton900"] = [&f] { SpeedButton9Click(f); };
+    m_clicks["Button2"] = [&f] { Button2Click(f); };
+    m_clicks["SpeedButton1"] = [&f] { Button2Click(f); };
+    m_clicks["Button3"] = [&f] { Button3Click(f); };
+    m_clicks["SpeedButton3"] = [&f] { Button3Click(f); };
+    m_clicks["Button4"] = [&f] { Button4Click(f); };
+    m_clicks["SpeedButton2"] = [&f] { Button4Click(f); };
+    m_clicks["Button5"] = [&f] { Button5Click(f); };
+    m_clicks["SpeedButton9"] = [&f] { Button5Click(f); };
+    m_clicks["SpeedButton22"] = [&f] { Button5Click(f); };
+    m_clicks["Label88"] = [&f] { Label88Click(f); };
+    m_clicks["Label89"] = [&f] { Label89Click(f); };
+    m_clicks["SpeedButton23"] = [&f] { Label89Click(f); };
+    m_clicks["Label91"] = [&f] { Label91Click(f); };
+    m_clicks["SpeedButton24"] = [&f] { Label91Click(f); };
+    m_clicks["Label90"] = [&f] { Label90Click(f); };
+    m_clicks["SpeedButton25"] = [&f] { Label90Click(f); };
+    m_clicks["SpeedButton17"] = [&f] { DiagrammQuersummen(f); };
+    m_clicks["SpeedButton21"] = [&f] { SpeedButton21Click(f); };
+    m_clicks["SpeedButton27"] = [&f] { SpeedButton27Click(f); };
+    m_clicks["SpeedButton28"] = [&f] { SpeedButton28Click(f); };
+    m_clicks["Button9"] = [&f] { Button9Click(f); };
+    m_clicks["SpeedButton29"] = [&f] { Button9Click(f); };
+    m_clicks["Button10"] = [&f] { Button10Click(f); };
+    m_clicks["SpeedButton32"] = [&f] { Button10Click(f); };
+    m_clicks["Button11"] = [&f] { Button11Click(f); };
+    m_clicks["SpeedButton31"] = [&f] { Button11Click(f); };
+    m_clicks["Button6"] = [&f] { Button6Click(f); };
+    m_clicks["Button8"] = [&f] { Button8Click(f); };
     for (int n = 0; n < 9; ++n)
         m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] { ApplyLanguageNumber(*this, n); };
 }

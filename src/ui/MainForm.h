@@ -52,6 +52,11 @@ public:
     bool Run(const std::function<void()>& operation);
     bool lastRunFailed() const { return m_lastRunFailed; }
 
+    // Every window's controls in the order the windows are created ("Form1", "Form3", "Form6"),
+    // as WindowDeclarations() lists them: the order a language switch visits them in. Built
+    // afresh each time, since the calculation may replace the number-selection dialog.
+    std::vector<ControlStore*> windows();
+
 private:
     void registerEvents();
     void onLink(std::string_view label);
