@@ -26,6 +26,9 @@ struct PoolStatistics {
     std::function<void(TForm1&)> overdue;       // Button5Click
 };
 
+// The program's own statistics operations.
+PoolStatistics ProgramPoolStatistics();
+
 // Shows the pool in the number-selection dialog; may rebuild it from the dialog's weights.
 // Returns false when the user abandons the calculation there.
 using PoolReview = std::function<bool(TForm1&, NumberPool&)>;

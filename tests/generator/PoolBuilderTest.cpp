@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "core/Dates.h"
 #include "generator/PoolBuilder.h"
 #include "support/FakePlatform.h"
+#include "support/TestHome.h"
 #include "ui/Form1Declaration.h"
+#include "ui/MainForm.h"
 
 namespace zw {
 namespace {
@@ -153,6 +156,41 @@ TEST_F(PoolBuilding, TheReviewDecidesWhetherTheCalculationGoesOn) {
     reviewKeeps = false;
     EXPECT_FALSE(build());
     EXPECT_EQ(reviews, 2);
+}
+
+}  // namespace
+}  // namespace zw
+
+namespace zw {
+namespace {
+
+// The pool read back from the program's own statistics over three draws.
+TEST(PoolFromStatistics, FrequentPairsOfTheDrawHistory) {
+    test::TestHome home;
+    home.writeDraws(std::vector<test::DrawSpec>{{"04.01.2020", {1, 2, 3, 10, 20, 30, 40}},
+                                                {"08.01.2020", {2, 3, 4, 11, 21, 31, 41}},
+                                                {"11.01.2020", {1, 2, 50, 51, 52, 53, 5}}});
+    test::FakePlatform platform;
+    MainForm main(platform, home.home(), home.settings());
+    TForm1& form = main.form;
+    form["DateTimePicker2"].date = DateFromCivil(2020, 1, 1);
+    form["DateTimePicker1"].date = DateFromCivil(2020, 1, 11);
+    for (int box : {2, 5, 10, 14, 23})
+        form.CheckBox(box).checked = false;
+    form.CheckBox(1).checked = true;   // pairs 1-2 and 2-3 came twice, the most
+    form.CheckBox(15).checked = true;  // only the preferred numbers
+    LastDraws last;
+    last.Last = {0, 1, 2, 50, 51, 52, 53, 5, 0};
+    form.SetPosition(4, 1);  // keep the last draw's numbers in the pool
+    const auto pool = BuildPool(form, last, ProgramPoolStatistics(), {});
+    ASSERT_TRUE(pool);
+    EXPECT_EQ(std::vector<int>(pool->cells.begin(), pool->cells.begin() + pool->PoolCount + 1),
+              (std::vector<int>{1, 2, 2, 3}));
+    EXPECT_EQ(form.StatusBar1[1], "Min: 1  Max: 2  0");
+    EXPECT_EQ(form.ActivePage, "TabSheet5");
+
+    form.SetPosition(4, 0);  // now the last draw's numbers leave the pool
+    EXPECT_EQ(BuildPool(form, last, ProgramPoolStatistics(), {})->PoolCount, 0);  // only the 3
 }
 
 }  // namespace
