@@ -12,6 +12,11 @@ int ImportCommand(Context& context);
 int ExportCommand(Context& context);
 int SheetCommand(Context& context);
 int MessagesCommand(Context& context);
+int ViewCommand(Context& context);
+int SearchCommand(Context& context);
+
+// The tip sheet as text: one line per row with its hits and sum.
+void PrintSheet(Context& context);
 
 // Removes "--name VALUE" from the arguments and returns VALUE (UsageError when it is missing).
 std::optional<std::string> TakeOption(Context& context, const std::string& name);

@@ -3,11 +3,15 @@
 #include <stdexcept>
 
 #include "core/Dates.h"
+#include "core/DrawNavigation.h"
 #include "core/IoError.h"
+#include "core/Komplettcheck.h"
 #include "core/OldDatabase.h"
 #include "core/TippSchein.h"
 #include "core/Update.h"
+#include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
+#include "generator/TipSheet.h"
 #include "generator/RandomGenerator.h"
 #include "output/TipFiles.h"
 #include "stats/Distribution.h"
@@ -182,6 +186,16 @@ void MainForm::registerEvents() {
     m_clicks["Aktualisieren1"] = [&f] { ZiehwerkClick(f); };
     m_clicks["BitBtn1"] = m_clicks["Aktualisieren1"];
     m_clicks["SpeedButton10"] = m_clicks["Aktualisieren1"];
+    m_clicks["SpeedButton6"] = [&f] { SpeedButton6Click(f); };
+    m_clicks["SpeedButton7"] = [&f] { SpeedButton7Click(f); };
+    m_clicks["SpeedButton5"] = [&f] { SpeedButton5Click(f); };
+    m_clicks["SpeedButton4"] = [&f] { SpeedButton4Click(f); };
+    m_clicks["SpeedButton11"] = [&f] { Loeschendertipp(f); };
+    m_clicks["Edit1Exit"] = [&f] { Komplettcheck(f); };
+    for (const TippRow& row : kTippSchein) {
+        const std::string label = "Label" + std::to_string(row.rowLabel);
+        m_clicks[label] = [&f, label] { Label30Click(f, f[label]); };
+    }
     for (int n = 0; n < 9; ++n)
         m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] { ApplyLanguageNumber(*this, n); };
 }
