@@ -15,8 +15,10 @@ void PrintSheet(Context& context) {
             const Control& edit = form.Edit(field);
             context.text << ' ' << (edit.text.empty() ? "-" : edit.text);
             // Hits as the window colours them: green for a number drawn, yellow for the bonus.
-            if (edit.colour == kClLime) context.text << '*';
-            if (edit.colour == kClYellow) context.text << '+';
+            if (edit.colour == kClLime)
+                context.text << '*';
+            if (edit.colour == kClYellow)
+                context.text << '+';
         }
         const std::string& hits = form.Label(row.hitsLabel).caption;
         const std::string& sum = form.Label(row.sumLabel).caption;
@@ -36,8 +38,8 @@ int SheetCommand(Context& context) {
     context.out["statistik"] = StatistikJson(form);
     if (!context.json) {
         if (!form.Label(29).caption.empty())
-            context.text << "Ziehung: " << form.Label(29).caption << "   "
-                         << form.Label(13).caption << '\n';
+            context.text << "Ziehung: " << form.Label(29).caption << "   " << form.Label(13).caption
+                         << '\n';
         PrintSheet(context);
     }
     return 0;
