@@ -71,7 +71,9 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     app.add_option("--home", options.home, "the program directory");
     app.add_option("--settings", options.settings, "the settings file");
     app.add_option("--today", options.today, "the date taken as today");
-    app.add_option("--set", options.sets, "NAME=VALUE: set a control before the command");
+    // One value per --set, so that the command after the last one is not taken as a value.
+    app.add_option("--set", options.sets, "NAME=VALUE: set a control before the command")
+        ->allow_extra_args(false);
     app.add_option("--lock", options.locks, "lock these tip rows (R[,R...])");
     app.add_option("--seed", options.seed, "the random generator's state");
     app.add_option("--answer", options.answer, "the answer to every yes/no question")
