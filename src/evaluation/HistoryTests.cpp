@@ -1,6 +1,7 @@
 #include "evaluation/HistoryTests.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "core/DrawView.h"
 #include "core/Zettelcheck.h"
@@ -10,13 +11,38 @@ namespace zw {
 
 namespace {
 
-// Bits set in a value that has at most a few; plain shifts and adds, no library call.
-inline int bitCount(std::uint64_t x) {
-    x = x - ((x >> 1) & 0x5555555555555555ULL);
-    x = (x & 0x3333333333333333ULL) + ((x >> 2) & 0x3333333333333333ULL);
-    x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
-    return static_cast<int>((x * 0x0101010101010101ULL) >> 56);
-}
+// Per lane of 64 draws, a three-bit count (c2 c1 c0) of the hits, added one input at a time.
+struct LaneCount {
+    std::uint64_t c0 = 0, c1 = 0, c2 = 0;
+    void add(std::uint64_t x) {
+        const std::uint64_t carry0 = c0 & x;
+        c0 ^= x;
+        const std::uint64_t carry1 = c1 & carry0;
+        c1 ^= carry0;
+        c2 ^= carry1;  // at most six hits and the bonus: three bits suffice
+    }
+    // The lanes whose count is at least threshold.
+    std::uint64_t atLeast(int threshold) const {
+        switch (threshold) {
+            case 1:
+                return c0 | c1 | c2;
+            case 2:
+                return c1 | c2;
+            case 3:
+                return c2 | (c1 & c0);
+            case 4:
+                return c2;
+            case 5:
+                return c2 & (c1 | c0);
+            case 6:
+                return c2 & c1;
+            case 7:
+                return c2 & c1 & c0;
+            default:
+                return threshold <= 0 ? ~std::uint64_t{0} : 0;
+        }
+    }
+};
 
 // Gewinn after Zettelcheck, plus one for a bonus hit when the bonus counts, compared the long
 // way: every tip place with every drawn number.
@@ -31,18 +57,18 @@ int exactScore(const TZiehung& draw, const std::array<int, 6>& tipp, bool bonusC
     return hits + (bonus && bonusCounts ? 1 : 0);
 }
 
-// The row as a bit mask, when that counts its hits exactly: six different numbers 0..63.
-std::optional<std::uint64_t> tipMask(const std::array<int, 6>& tipp) {
-    std::uint64_t mask = 0;
+// Bit columns count a row's hits exactly when it holds six different numbers with columns.
+bool sixDifferentSmallNumbers(const std::array<int, 6>& tipp) {
+    std::uint64_t seen = 0;
     for (int t : tipp) {
-        if (t < 0 || t > 63)
-            return std::nullopt;
+        if (t < 0 || t >= HistoryIndex::kNumbers)
+            return false;
         const std::uint64_t bit = std::uint64_t{1} << t;
-        if (mask & bit)
-            return std::nullopt;
-        mask |= bit;
+        if (seen & bit)
+            return false;
+        seen |= bit;
     }
-    return mask;
+    return true;
 }
 
 struct Scan {
@@ -77,32 +103,79 @@ struct Scan {
         return lower < date && date <= upper;
     }
 
-    // The first examined record that reaches the threshold, or -1.
-    long firstReaching(std::size_t first, std::size_t last) const {
+    long firstReachingOneByOne(std::size_t first, std::size_t last) const {
         const auto& draws = index.snapshot->draws;
-        const auto mask = tipMask(tipp);
-        if (!mask || !index.sorted) {
-            for (std::size_t i = first; i < last; ++i)
-                if (examined(i) && exactScore(draws[i], tipp, bonusCounts) >= threshold)
-                    return static_cast<long>(i);
-            return -1;
-        }
-        const std::uint64_t* mains = index.snapshot->mainMasks.data();
-        const std::uint64_t* bonuses = index.snapshot->bonusMasks.data();
-        const std::uint8_t* flags = index.flags.data();
-        const int bonusPoint = bonusCounts ? 1 : 0;
-        for (std::size_t i = first; i < last; ++i) {
-            const std::uint8_t f = flags[i];
-            if ((f & allowed) == 0)
-                continue;
-            const int score =
-                (f & HistoryIndex::kDamaged)
-                    ? exactScore(draws[i], tipp, bonusCounts)
-                    : bitCount(*mask & mains[i]) + ((*mask & bonuses[i]) != 0 ? bonusPoint : 0);
-            if (score >= threshold)
+        for (std::size_t i = first; i < last; ++i)
+            if (examined(i) && exactScore(draws[i], tipp, bonusCounts) >= threshold)
                 return static_cast<long>(i);
+        return -1;
+    }
+
+    // Counts the hits of every draw in [first, last) at once, 64 draws a word, on the bit
+    // columns of the row's six numbers.
+    long firstReachingInColumns(std::size_t first, std::size_t last) const {
+        if (first >= last)
+            return -1;
+        std::array<const std::uint64_t*, 6> mains{}, bonuses{};
+        for (std::size_t k = 0; k < 6; ++k) {
+            mains[k] = index.mainColumn(tipp[k]);
+            bonuses[k] = index.bonusColumn(tipp[k]);
+        }
+        std::array<const std::uint64_t*, HistoryIndex::kClasses> classes{};
+        int classCount = 0;
+        for (int c = 0; c < HistoryIndex::kClasses; ++c)
+            if (allowed & (1 << c))
+                classes[static_cast<std::size_t>(classCount++)] = index.classColumn(c);
+        if (classCount == 0)
+            return -1;
+
+        for (std::size_t w = first / 64; w <= (last - 1) / 64; ++w) {
+            std::uint64_t lanes = ~std::uint64_t{0};
+            if (w == first / 64)
+                lanes &= ~std::uint64_t{0} << (first % 64);
+            if (w == (last - 1) / 64 && last % 64 != 0)
+                lanes &= ~(~std::uint64_t{0} << (last % 64));
+            std::uint64_t examinedLanes = 0;
+            for (int c = 0; c < classCount; ++c)
+                examinedLanes |= classes[static_cast<std::size_t>(c)][w];
+            examinedLanes &= lanes;
+            if (examinedLanes == 0)
+                continue;
+            LaneCount count;
+            std::uint64_t bonus = 0;
+            for (std::size_t k = 0; k < 6; ++k) {
+                count.add(mains[k][w]);
+                bonus |= bonuses[k][w];
+            }
+            if (bonusCounts)
+                count.add(bonus);
+            const std::uint64_t reached = examinedLanes & count.atLeast(threshold);
+            if (reached)
+                return static_cast<long>(w * 64 +
+                                         static_cast<std::size_t>(std::countr_zero(reached)));
         }
         return -1;
+    }
+
+    // The first examined record that reaches the threshold, or -1.
+    long firstReaching(std::size_t first, std::size_t last) const {
+        if (!index.sorted || !sixDifferentSmallNumbers(tipp))
+            return firstReachingOneByOne(first, last);
+        // Damaged draws are not in the columns: the first of them that reaches the count
+        // bounds the pass over the columns.
+        const auto& damaged = index.damaged;
+        long reachingDamaged = -1;
+        for (auto it = std::lower_bound(damaged.begin(), damaged.end(), first);
+             it != damaged.end() && *it < last; ++it) {
+            if (examined(*it) &&
+                exactScore(index.snapshot->draws[*it], tipp, bonusCounts) >= threshold) {
+                reachingDamaged = static_cast<long>(*it);
+                break;
+            }
+        }
+        const long reaching = firstReachingInColumns(
+            first, reachingDamaged >= 0 ? static_cast<std::size_t>(reachingDamaged) : last);
+        return reaching >= 0 ? reaching : reachingDamaged;
     }
 
     long lastExamined(std::size_t first, std::size_t last) const {

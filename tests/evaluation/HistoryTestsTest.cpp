@@ -136,7 +136,7 @@ std::vector<TZiehung> randomHistory(std::mt19937& random, bool sorted) {
     std::vector<TZiehung> draws;
     double date = 42000;
     std::uniform_int_distribution<int> number(1, 59), gap(1, 4), damage(0, 30);
-    const int count = std::uniform_int_distribution<int>(0, 60)(random);
+    const int count = std::uniform_int_distribution<int>(0, 200)(random);
     for (int i = 0; i < count; ++i) {
         TZiehung z;
         date += sorted ? gap(random) - 1 : gap(random) * (damage(random) < 5 ? -3 : 1);
@@ -154,13 +154,19 @@ std::vector<TZiehung> randomHistory(std::mt19937& random, bool sorted) {
     return draws;
 }
 
-std::array<int, 6> randomTip(std::mt19937& random, const std::vector<TZiehung>& draws) {
+// Mostly a row close to a draw of the window, so that counts are reached often.
+std::array<int, 6> randomTip(std::mt19937& random, const std::vector<TZiehung>& draws, double lower,
+                             double upper) {
+    std::vector<const TZiehung*> inWindow;
+    for (const TZiehung& z : draws)
+        if (z.Datum > lower - 40 && z.Datum <= upper)
+            inWindow.push_back(&z);
     std::array<int, 6> tip{};
     std::uniform_int_distribution<int> number(1, 59), odd(0, 40);
-    const bool copy = !draws.empty() && odd(random) < 20;
-    const TZiehung& source = draws.empty() ? TZiehung{} : draws[random() % draws.size()];
+    const bool copy = !inWindow.empty() && odd(random) < 32;
+    const TZiehung source = copy ? *inWindow[random() % inWindow.size()] : TZiehung{};
     for (std::size_t k = 0; k < 6; ++k) {
-        tip[k] = copy && odd(random) < 30 ? source.Zahlen[k] : number(random);
+        tip[k] = copy && odd(random) < 35 ? source.Zahlen[k] : number(random);
         if (odd(random) == 0)
             tip[k] = std::uniform_int_distribution<int>(-70, 300)(random);
     }
@@ -189,17 +195,20 @@ TEST(HistoryTests, GiveWhatTheRecordByRecordReadingGives) {
     test::FakePlatform platform;
     MainForm plainMain(platform, fast.home.home(), fast.home.settings());
     TForm1& plainForm = plainMain.form;
+    std::array<int, 2> results{};
     for (int round = 0; round < 200; ++round) {
         const auto draws = randomHistory(random, round % 3 != 0);
         writeQuickly(fast.home.database(), draws);
         for (TForm1* form : {&fast.form, &plainForm})
             form->Zahl = {0, 9, 9, 9, 9, 9, 9, 9, 9};
         for (int check = 0; check < 10; ++check) {
-            std::uniform_int_distribution<int> day(41990, 42200), flag(0, 1), count(3, 6);
-            const double lower = day(random), upper = day(random);
-            const bool saturday = flag(random), wednesday = flag(random), bonus = flag(random);
+            std::uniform_int_distribution<int> day(41990, 42300), length(-5, 200), flag(0, 1),
+                often(0, 3), count(3, 6);
+            const double lower = day(random), upper = lower + length(random);
+            const bool saturday = often(random) > 0, wednesday = often(random) > 0,
+                       bonus = flag(random);
             const int stop = std::uniform_int_distribution<int>(4, 6)(random);
-            const auto tip = randomTip(random, draws);
+            const auto tip = randomTip(random, draws, lower, upper);
             const auto gewinner = static_cast<std::int16_t>(count(random));
             const auto ziehzahl = static_cast<std::int16_t>(count(random) * 7 - 20);
             for (TForm1* form : {&fast.form, &plainForm}) {
@@ -214,13 +223,18 @@ TEST(HistoryTests, GiveWhatTheRecordByRecordReadingGives) {
                 const bool a = Secheroderfuenfer(fast.form, tip);
                 const bool b = SecheroderfuenferPlain(plainForm, tip);
                 ASSERT_EQ(outcome(a, fast.form), outcome(b, plainForm)) << round << '/' << check;
+                ++results[a];
             } else {
                 const bool a = dreierodervierer(fast.form, tip, 7, gewinner, ziehzahl);
                 const bool b = dreieroderviererPlain(plainForm, tip, 7, gewinner, ziehzahl);
                 ASSERT_EQ(outcome(a, fast.form), outcome(b, plainForm)) << round << '/' << check;
+                ++results[a];
             }
         }
     }
+    // Both answers came up often enough to mean something.
+    EXPECT_GT(results[false], 100);
+    EXPECT_GT(results[true], 300);
 }
 
 }  // namespace
