@@ -89,6 +89,14 @@ TEST_F(Cli, UsageErrorsExitTwo) {
     for (const auto& args : bad) EXPECT_EQ(run(args).status, 2) << testing::PrintToString(args);
 }
 
+TEST_F(Cli, AMissingDatabaseIsAnIoErrorNotACrash) {
+    const auto r = run({"--json", "draws"});
+    EXPECT_EQ(r.status, 1);
+    const auto messages = r.json()["messages"];
+    ASSERT_FALSE(messages.empty());
+    EXPECT_NE(messages.back().get<std::string>().find("ZahlenUK.dat"), std::string::npos);
+}
+
 TEST_F(Cli, MessagesListsAllFiftySixLines) {
     const auto r = run({"--json", "messages"});
     ASSERT_EQ(r.status, 0);

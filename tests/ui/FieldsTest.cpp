@@ -34,3 +34,33 @@ TEST(SpinFields, TypedValuesAreClampedToTheRange) {
 
 }  // namespace
 }  // namespace zw
+
+namespace zw {
+namespace {
+
+TEST(Links, OpenTheirCaptionOrThePartnerAddress) {
+    test::FakePlatform platform;
+    MainForm main(platform, "/home/z/", "/nonexistent/settings.reg");
+    main.Click("Label54");
+    main.Click("Label4");  // its caption names the partner
+    main.Click("Label44");
+    main.Click("Dokumentationanzeigen1");
+    ASSERT_EQ(platform.opened.size(), 4u);
+    EXPECT_EQ(platform.opened[0], main.form["Label54"].caption);
+    EXPECT_EQ(platform.opened[1], main.links.partnerPage);
+    EXPECT_EQ(platform.opened[2], main.links.programPage);
+    EXPECT_EQ(platform.opened[3], "/home/z/Ziehwerk.pdf");
+}
+
+TEST(Menu, ShortcutsAndClose) {
+    test::FakePlatform platform;
+    MainForm main(platform, "/nonexistent/", "/nonexistent/settings.reg");
+    EXPECT_EQ(main.form["Aktualisieren1"].decl->shortcut, "Ctrl+A");
+    EXPECT_EQ(main.form["Berechnen1"].decl->shortcut, "Ctrl+R");
+    EXPECT_EQ(main.form["Schlieen1"].caption, "S&chließen");
+    main.Click("Schlieen1");
+    EXPECT_TRUE(main.closeRequested);
+}
+
+}  // namespace
+}  // namespace zw

@@ -1,0 +1,62 @@
+#pragma once
+// One widget per declared control of the main window, named after it. The binder creates the
+// widgets, forwards their events to the model and shows the model's state again afterwards.
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "ui/MainForm.h"
+
+class QAction;
+
+namespace zw::qt {
+
+class ControlBinder : public QObject {
+public:
+    explicit ControlBinder(MainForm& main, QObject* parent = nullptr);
+
+    MainForm& main() { return m_main; }
+
+    // The widget of a declared control, created on first use (objectName = control name).
+    QWidget* widget(std::string_view name);
+    template <typename T>
+    T* as(std::string_view name) {
+        return qobject_cast<T*>(widget(name));
+    }
+    // The menu action of a declared menu item.
+    QAction* action(std::string_view name);
+
+    // Shows the model's state in every widget made so far.
+    void refresh();
+    // Runs after every forwarded event (the window refreshes itself and reacts to a close).
+    std::function<void()> afterEvent;
+
+    // Forwards an event to the model, then refreshes.
+    void forward(const std::function<void()>& event);
+
+    // Controls that no page has placed (a layout mistake, listed by a test).
+    std::vector<std::string> unplaced() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QWidget* create(const Control& control);
+    void show(const Control& control, QWidget* widget);
+    void showAction(const Control& control, QAction* action);
+
+    MainForm& m_main;
+    std::map<std::string, QPointer<QWidget>, std::less<>> m_widgets;
+    std::map<std::string, QAction*, std::less<>> m_actions;
+    bool m_refreshing = false;
+};
+
+// "&Berechnen" stays as it is (Qt uses the same mnemonic sign).
+QString ToQt(const std::string& text);
+
+}  // namespace zw::qt

@@ -1,0 +1,42 @@
+#pragma once
+// The main window: menu, the five pages, the status bar; everything else is the model's.
+#include <QMainWindow>
+#include <QStringList>
+
+#include "qt/ControlBinder.h"
+#include "qt/QtPlatform.h"
+#include "ui/MainForm.h"
+
+class QTabWidget;
+
+namespace zw::qt {
+
+class MainWindow : public QMainWindow {
+public:
+    MainWindow(QtPlatform& platform, MainForm& main, QStringList arguments);
+
+    ControlBinder& binder() { return m_binder; }
+    // Runs start-up once (the window is first shown).
+    void start();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void buildMenu();
+    void afterEvent();
+    void applyPageScale();
+
+    QtPlatform& m_platform;
+    MainForm& m_main;
+    ControlBinder m_binder;
+    QStringList m_arguments;
+    QTabWidget* m_pages = nullptr;
+    bool m_started = false;
+    double m_basePointSize = 0;
+};
+
+}  // namespace zw::qt

@@ -1,0 +1,35 @@
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+#include "qt/pages/Pages.h"
+
+namespace zw::qt {
+
+void BuildDatabasePage(ControlBinder& b) {
+    auto* layout = new QVBoxLayout(b.widget("TabSheet2"));
+
+    auto* view = new QGroupBox;
+    auto* viewLayout = new QVBoxLayout(view);
+    auto* drawLabel = b.widget("Label29");
+    QFont big = drawLabel->font();
+    big.setPointSizeF(big.pointSizeF() * 1.3);
+    drawLabel->setFont(big);
+    viewLayout->addWidget(drawLabel);
+    viewLayout->addWidget(Row(b, {"Label11", "DateTimePicker1", "SpeedButton5"}));
+    layout->addWidget(view);
+
+    auto* data = new QGroupBox;
+    auto* dataLayout = new QVBoxLayout(data);
+    dataLayout->addWidget(Row(b, {"BitBtn1", "SpeedButton10", "BitBtn8", "BitBtn6"}));
+    layout->addWidget(data);
+
+    auto* statistics = new QGroupBox;
+    auto* statisticsLayout = new QVBoxLayout(statistics);
+    statisticsLayout->addWidget(Row(b, {"Button2", "Button3", "Button4", "Button5", "Button8"}));
+    statisticsLayout->addWidget(b.widget("CheckBox31"));
+    layout->addWidget(statistics);
+    layout->addWidget(b.widget("Memo1"));
+    layout->addStretch(1);
+}
+
+}  // namespace zw::qt

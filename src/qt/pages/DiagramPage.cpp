@@ -1,0 +1,23 @@
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "qt/pages/Pages.h"
+
+namespace zw::qt {
+
+void BuildDiagramPage(ControlBinder& b) {
+    auto* toolbar = b.widget("Panel5");
+    auto* bar = new QHBoxLayout(toolbar);
+    for (const char* name : {"SpeedButton200", "SpeedButton900", "SpeedButton1", "SpeedButton3",
+                             "SpeedButton2", "SpeedButton9"})
+        bar->addWidget(b.widget(name));
+    bar->addStretch(1);
+    bar->addWidget(b.widget("Label10"));
+    bar->addWidget(b.widget("DateTimePicker2"));
+
+    auto* layout = new QVBoxLayout(b.widget("TabSheet5"));
+    layout->addWidget(toolbar);
+    layout->addWidget(b.widget("Chart1"), 1);
+}
+
+}  // namespace zw::qt

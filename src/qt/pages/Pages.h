@@ -1,0 +1,18 @@
+#pragma once
+// Each page of the main window lays out the widgets of its declared controls.
+#include <QWidget>
+
+#include "qt/ControlBinder.h"
+
+namespace zw::qt {
+
+void BuildTipPage(ControlBinder& binder);          // "Lottotipp"
+void BuildCalculationPages(ControlBinder& binder);  // "Berechnung" with its four inner pages
+void BuildDiagramPage(ControlBinder& binder);      // "Diagramm"
+void BuildDatabasePage(ControlBinder& binder);     // "Datenbank"
+void BuildInternetPage(ControlBinder& binder);     // "Internet-Optionen"
+
+// A label and a control side by side, for form-like rows.
+QWidget* Row(ControlBinder& binder, std::initializer_list<const char*> names, bool stretch = true);
+
+}  // namespace zw::qt

@@ -1,0 +1,92 @@
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "core/TippSchein.h"
+#include "qt/pages/Pages.h"
+
+namespace zw::qt {
+
+namespace {
+
+std::string name(const char* prefix, int n) { return prefix + std::to_string(n); }
+
+QWidget* drawPanel(ControlBinder& b) {
+    auto* panel = b.widget("Panel1");
+    auto* layout = new QHBoxLayout(panel);
+    layout->addWidget(b.widget("CheckBox16"));
+    layout->addWidget(b.widget("CheckBox17"));
+    layout->addSpacing(24);
+    layout->addWidget(b.widget("SpeedButton6"));
+    layout->addWidget(b.widget("Label35"), 1);
+    layout->addWidget(b.widget("Label13"));
+    layout->addWidget(b.widget("SpeedButton7"));
+    return panel;
+}
+
+QWidget* sheet(ControlBinder& b) {
+    auto* box = new QGroupBox;
+    auto* grid = new QGridLayout(box);
+    grid->setHorizontalSpacing(6);
+    for (int r = 0; r < kTippRows; ++r) {
+        const TippRow& row = kTippSchein[static_cast<std::size_t>(r)];
+        grid->addWidget(b.widget(name("Label", row.rowLabel)), r, 0);
+        for (int c = 0; c < 6; ++c) grid->addWidget(b.widget(name("Edit", row.fields[c])), r, 1 + c);
+        grid->addWidget(b.widget("Tipp" + std::to_string(row.editButton) + "Edit"), r, 7);
+        auto* hits = b.widget(name("Label", row.hitsLabel));
+        hits->setMinimumWidth(hits->fontMetrics().horizontalAdvance("6 + B") + 8);
+        grid->addWidget(hits, r, 8);
+        auto* sum = b.widget(name("Label", row.sumLabel));
+        sum->setMinimumWidth(sum->fontMetrics().horizontalAdvance("000") + 8);
+        grid->addWidget(sum, r, 9);
+    }
+    grid->setColumnStretch(10, 1);
+    grid->setRowStretch(kTippRows, 1);
+    return box;
+}
+
+QWidget* actions(ControlBinder& b) {
+    auto* column = new QWidget;
+    auto* layout = new QVBoxLayout(column);
+    layout->addWidget(Row(b, {"Label20", "UpDown8"}));
+    const auto button = [&](const char* name) {
+        QWidget* w = b.widget(name);
+        w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        layout->addWidget(w);
+    };
+    for (const char* name : {"BitBtn4", "Warenkorb", "BitBtn7", "SpeedButton13"}) button(name);
+    layout->addSpacing(12);
+    for (const char* name : {"SpeedButton4", "Button6", "SpeedButton11"}) button(name);
+    layout->addWidget(b.widget("CheckBox32"));
+    layout->addStretch(1);
+    return column;
+}
+
+QWidget* brand(ControlBinder& b) {
+    auto* row = new QWidget;
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [panel, label] : {std::pair{"Panel8", "Label43"}, {"Panel9", "Label44"}}) {
+        auto* p = b.widget(panel);
+        auto* inner = new QHBoxLayout(p);
+        inner->addWidget(b.widget(label));
+        layout->addWidget(p, 1);
+    }
+    return row;
+}
+
+}  // namespace
+
+void BuildTipPage(ControlBinder& b) {
+    auto* page = b.widget("TabSheet1");
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(drawPanel(b));
+    auto* middle = new QHBoxLayout;
+    middle->addWidget(sheet(b), 1);
+    middle->addWidget(actions(b));
+    layout->addLayout(middle, 1);
+    layout->addWidget(brand(b));
+}
+
+}  // namespace zw::qt
