@@ -90,7 +90,17 @@ TEST_F(Cli, UsageErrorsExitTwo) {
 }
 
 TEST_F(Cli, AMissingDatabaseIsAnIoErrorNotACrash) {
-    const auto r = run({"--json", "draws"});
+    // Start-up's positioning creates a missing database empty, after saying so.
+    auto r = run({"--json", "draws"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.json()["messages"],
+              nlohmann::json::array({"Lesen Sie zuerst die Daten der Ziehungen ein"}));
+    EXPECT_EQ(r.json()["draws"], nlohmann::json::array());
+
+    // One that cannot be read is an I/O error naming the file.
+    std::filesystem::remove(home.database());
+    std::filesystem::create_directory(home.database());
+    r = run({"--json", "draws"});
     EXPECT_EQ(r.status, 1);
     const auto messages = r.json()["messages"];
     ASSERT_FALSE(messages.empty());
