@@ -10,7 +10,7 @@
 
 namespace zw {
 
-const char* const kNoFurtherDraw = "Keine weitere Ziehung in dieser Richtung kann angezeigt werden";
+const char* const kNoFurtherDraw = "In dieser Richtung kann keine weitere Ziehung angezeigt werden";
 
 namespace {
 

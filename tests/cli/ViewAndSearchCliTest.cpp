@@ -66,7 +66,7 @@ TEST_F(ViewCli, StepsRunInOrderAndStopAtTheEnds) {
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.json["view"]["position"], 3);
     EXPECT_EQ(r.json["status"][1],
-              "Keine weitere Ziehung in dieser Richtung kann angezeigt werden");
+              "In dieser Richtung kann keine weitere Ziehung angezeigt werden");
     EXPECT_EQ(run({"view", "back"}).status, 2);
 }
 
