@@ -71,7 +71,7 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     app.add_option("--home", options.home, "the program directory");
     app.add_option("--settings", options.settings, "the settings file");
     app.add_option("--today", options.today, "the date taken as today");
-    // One value per --set, so that the command after the last one is not taken as a value.
+    // One value per --set, so that the command may follow it directly.
     app.add_option("--set", options.sets, "NAME=VALUE: set a control before the command")
         ->allow_extra_args(false);
     app.add_option("--lock", options.locks, "lock these tip rows (R[,R...])");
@@ -127,6 +127,8 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     const std::string settings =
         options.settings.empty() ? SettingsStore::DefaultPath() : options.settings;
     MainForm main(platform, home, settings);
+    // Without a window the number-selection dialog is confirmed as it stands.
+    main.Form6.showModal = [](TForm6&) { return ModalResult::Ok; };
     nlohmann::json fields = nlohmann::json::object();
     Context context{main, platform, rest, options.json, fields, out};
 

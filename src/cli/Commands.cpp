@@ -18,7 +18,7 @@ const std::vector<Command>& Commands() {
         {"import", ImportCommand},
         {"export", ExportCommand},
         {"view", ViewCommand},
-        {"stats", NotAvailableYet},
+        {"stats", StatsCommand},
         {"sheet", SheetCommand},
         {"calc", NotAvailableYet},
         {"pool", NotAvailableYet},
@@ -32,7 +32,7 @@ const std::vector<Command>& Commands() {
         {"textsheet", NotAvailableYet},
         {"cart", NotAvailableYet},
         {"analyse", NotAvailableYet},
-        {"language", NotAvailableYet},
+        {"language", LanguageCommand},
         {"messages", MessagesCommand},
     };
     return commands;

@@ -11,7 +11,9 @@ int DrawsCommand(Context& context);
 int ImportCommand(Context& context);
 int ExportCommand(Context& context);
 int SheetCommand(Context& context);
+int StatsCommand(Context& context);
 int MessagesCommand(Context& context);
+int LanguageCommand(Context& context);
 int ViewCommand(Context& context);
 int SearchCommand(Context& context);
 

@@ -1,6 +1,7 @@
 #include "core/Chart.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zw {
 
@@ -10,24 +11,26 @@ void TBarSeries::AddXY(double x, double y, Colour colour, std::string label) {
     m_points.insert(at, ChartPoint{x, y, colour, std::move(label)});
 }
 
-static double largestVisible(const TChart& chart) {
+// The automatic range of bars: from the bar base 0 to the extremes of the visible points.
+static std::pair<double, double> visibleRange(const TChart& chart) {
+    double smallest = 0;
     double largest = 0;
     for (const TBarSeries* series : {&chart.Series2, &chart.Series1}) {
         if (!series->Active) continue;
-        for (const ChartPoint& p : series->Points()) largest = std::max(largest, p.y);
+        for (const ChartPoint& p : series->Points()) {
+            smallest = std::min(smallest, p.y);
+            largest = std::max(largest, p.y);
+        }
     }
-    return largest;
+    return {smallest, largest};
 }
 
 double TChart::AxisMinimum() const {
-    if (!LeftAxis.Automatic) return LeftAxis.Minimum;
-    double smallest = 0;
-    for (const ChartPoint& p : Series2.Points()) smallest = std::min(smallest, p.y);
-    return smallest;
+    return LeftAxis.Automatic ? visibleRange(*this).first : LeftAxis.Minimum;
 }
 
 double TChart::AxisMaximum() const {
-    return LeftAxis.Automatic ? largestVisible(*this) : LeftAxis.Maximum;
+    return LeftAxis.Automatic ? visibleRange(*this).second : LeftAxis.Maximum;
 }
 
 }  // namespace zw

@@ -17,6 +17,8 @@ struct ChartPoint {
     double y = 0;
     Colour colour = kClSeries;
     std::string label;
+
+    bool operator==(const ChartPoint&) const = default;
 };
 
 class TBarSeries {

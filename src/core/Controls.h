@@ -35,6 +35,7 @@ using Colour = std::uint32_t;
 constexpr Colour kClWindow = 0xFF000005;      // the edit field's background
 constexpr Colour kClWindowText = 0xFF000008;  // the normal text colour
 constexpr Colour kClBtnFace = 0xFF00000F;
+constexpr Colour kClInfoBk = 0xFF000018;  // the tooltip background
 constexpr Colour kClRed = 0xFF0000;
 constexpr Colour kClLime = 0x00FF00;
 constexpr Colour kClYellow = 0xFFFF00;

@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -17,6 +18,7 @@
 #include "core/Dates.h"
 #include "core/TippSchein.h"
 #include "qt/Widgets.h"
+#include "qt/chart/ChartView.h"
 
 namespace zw::qt {
 
@@ -62,6 +64,9 @@ QWidget* ControlBinder::widget(std::string_view name) {
             auto* spin = qobject_cast<QSpinBox*>(widget(upDown->name()));
             QLineEdit* edit = spin->findChild<QLineEdit*>();
             edit->setObjectName(ToQt(std::string(name)));
+            // The field's hint shows in the status bar while the mouse is over its text.
+            edit->setProperty(kControlName, ToQt(std::string(name)));
+            edit->installEventFilter(this);
             m_widgets[std::string(name)] = edit;
             return edit;
         }
@@ -128,6 +133,12 @@ QWidget* ControlBinder::create(const Control& control) {
             spin->onStep = [this, name](int steps) {
                 forward([this, name, steps] { m_main.SpinStep(name, steps); });
             };
+            spin->onArrowPress = [this, name] {
+                forward([this, name] { m_main.SpinMouseDown(name); });
+            };
+            spin->onArrowRelease = [this, name] {
+                forward([this, name] { m_main.SpinMouseUp(name); });
+            };
             const std::string buddy(control.decl->buddy);
             connect(spin, &QSpinBox::editingFinished, this, [this, spin, buddy] {
                 const std::string text = spin->findChild<QLineEdit*>()->text().toStdString();
@@ -158,12 +169,13 @@ QWidget* ControlBinder::create(const Control& control) {
         }
         case ControlKind::Memo:
             return new QPlainTextEdit;
-        case ControlKind::Panel:
-        case ControlKind::Chart: {
+        case ControlKind::Panel: {
             auto* frame = new QFrame;
-            if (control.kind() == ControlKind::Panel) frame->setFrameShape(QFrame::StyledPanel);
+            frame->setFrameShape(QFrame::StyledPanel);
             return frame;
         }
+        case ControlKind::Chart:
+            return new ChartView(m_main.form.Chart1);
         default:
             return new QWidget;
     }
@@ -203,6 +215,8 @@ void ControlBinder::show(const Control& c, QWidget* w) {
     } else if (auto* picker = qobject_cast<QDateEdit*>(w)) {
         const QDate date = toQDate(c.date);
         if (picker->date() != date) picker->setDate(date);
+    } else if (auto* chart = dynamic_cast<ChartView*>(w)) {
+        chart->showModel();
     } else if (auto* bar = qobject_cast<QStatusBar*>(w)) {
         for (int panel = 0; panel < 2; ++panel)
             if (auto* text = bar->findChild<QLabel*>(QString("StatusPanel%1").arg(panel)))
@@ -234,6 +248,13 @@ QAction* ControlBinder::action(std::string_view name) {
     m_actions[key] = a;
     showAction(control, a);
     return a;
+}
+
+void ControlBinder::adoptMenu(std::string_view name, QMenu* menu) {
+    menu->setToolTipsVisible(true);  // the hints of menu items come from the language files too
+    QAction* a = menu->menuAction();
+    m_actions[std::string(name)] = a;
+    showAction(m_main.form[name], a);
 }
 
 void ControlBinder::showAction(const Control& c, QAction* a) {

@@ -13,6 +13,7 @@
 #include "ui/MainForm.h"
 
 class QAction;
+class QMenu;
 
 namespace zw::qt {
 
@@ -30,6 +31,8 @@ public:
     }
     // The menu action of a declared menu item.
     QAction* action(std::string_view name);
+    // A declared menu item that opens a menu: its title follows the model like an action's text.
+    void adoptMenu(std::string_view name, QMenu* menu);
 
     // Shows the model's state in every widget made so far.
     void refresh();

@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "qt/Form6Dialog.h"
 #include "qt/pages/Pages.h"
 
 namespace zw::qt {
@@ -18,6 +19,14 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     m_platform.setParentWindow(this);
     m_platform.onRefresh = [this] { m_binder.refresh(); };
     m_binder.afterEvent = [this] { afterEvent(); };
+    m_main.Form6.showModal = [this](TForm6& model) {
+        Form6Dialog dialog(model, m_main, this);
+        // Its list-file dialogs open over it.
+        m_platform.setParentWindow(&dialog);
+        const ModalResult result = dialog.run();
+        m_platform.setParentWindow(this);
+        return result;
+    };
 
     buildMenu();
     m_pages = m_binder.as<QTabWidget>("PageControl1");
@@ -55,6 +64,7 @@ void MainWindow::buildMenu() {
         if (c.decl->parent == "MainMenu1" && hasItems) {
             QMenu* menu = menuBar()->addMenu(ToQt(c.caption));
             menu->setObjectName(ToQt(name));
+            m_binder.adoptMenu(name, menu);
             menus[name] = menu;
             continue;
         }

@@ -22,8 +22,19 @@ class ModelSpinBox : public QSpinBox {
 public:
     using QSpinBox::QSpinBox;
     std::function<void(int)> onStep;  // the model steps; the box only shows the result
+    // A mouse button pressed or released on the arrows (not in the text).
+    std::function<void()> onArrowPress;
+    std::function<void()> onArrowRelease;
 
     void stepBy(int steps) override;
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool onArrows(const QPoint& position) const;
+    bool m_arrowPressed = false;
 };
 
 }  // namespace zw::qt

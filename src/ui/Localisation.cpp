@@ -1,5 +1,6 @@
 #include "ui/Localisation.h"
 
+#include "ui/LanguageSwitch.h"
 #include "ui/MainForm.h"
 
 namespace zw {
@@ -17,11 +18,23 @@ const std::array<Language, 9> kLanguages = {{
 }};
 
 void ApplyLanguageNumber(MainForm& main, int number) {
-    if (number < 0 || number >= static_cast<int>(kLanguages.size())) return;
-    // The language files are applied here once they ship with the program.
+    if (number < 0 || number >= static_cast<int>(kLanguages.size()))
+        return;
+    const Language& chosen = kLanguages[static_cast<std::size_t>(number)];
+    DateiLaden1Click(main, main.form.Home + "land/bezeich.txt", chosen.code);
     main.form.Sprache = number;
     for (const Language& language : kLanguages)
         main.form[language.menuItem].checked = language.number == number;
+}
+
+CodePage CodePageOfLanguage(std::string_view code) {
+    if (code == "ru")
+        return CodePage::Windows1251;
+    if (code == "cz" || code == "pl")
+        return CodePage::Windows1250;
+    if (code == "tr")
+        return CodePage::Windows1254;
+    return CodePage::Windows1252;
 }
 
 }  // namespace zw

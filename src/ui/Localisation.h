@@ -1,7 +1,9 @@
 #pragma once
 // The nine languages of the menu "Sprache/Language/Langue".
 #include <array>
-#include <string>
+#include <string_view>
+
+#include "core/CodePages.h"
 
 namespace zw {
 
@@ -15,8 +17,16 @@ struct Language {
 
 extern const std::array<Language, 9> kLanguages;
 
-// The language handler of that number: applies the files of its code, sets Sprache and moves the
-// check mark. A number outside 0..8 applies nothing.
+// The language handler of that number (Deutsch1Click ... Polnisch1Click): applies the files of its
+// code, then sets Sprache and puts the check mark on its own item only. A number outside 0..8
+// applies nothing. When a file cannot be read the IoError leaves Sprache and the marks alone.
 void ApplyLanguageNumber(MainForm& main, int number);
+
+// The code page a language file without a byte-order mark is read in. Windows keeps such files in
+// the code page of the language they are written in, so that is the one taken: Windows-1251 for
+// Russian, Windows-1250 for Czech and Polish, Windows-1254 for Turkish and Windows-1252 for the
+// Western languages. The description file itself holds the German texts (Windows-1252). An
+// unknown code is read as Windows-1252.
+CodePage CodePageOfLanguage(std::string_view code);
 
 }  // namespace zw

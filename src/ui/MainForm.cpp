@@ -1,5 +1,6 @@
 #include "ui/MainForm.h"
 
+#include <filesystem>
 #include <stdexcept>
 
 #include "core/Dates.h"
@@ -11,11 +12,21 @@
 #include "core/Update.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
+#include "generator/CalculationSettings.h"
 #include "generator/RandomGenerator.h"
 #include "generator/TipSheet.h"
+#include "generator/TipEditing.h"
 #include "output/TipFiles.h"
+#include "stats/CountsPerDraw.h"
+#include "stats/CrossSums.h"
+#include "stats/DiagramLinks.h"
 #include "stats/Distribution.h"
+#include "stats/NeighbourGroups.h"
+#include "stats/Overdue.h"
+#include "stats/Superzahl.h"
+#include "stats/TipDistribution.h"
 #include "ui/Form1Declaration.h"
+#include "ui/Form6Declaration.h"
 #include "ui/Localisation.h"
 #include "ui/WindowSize.h"
 
@@ -26,7 +37,10 @@ const double kDesignedStartDate = DateFromCivil(2015, 10, 7);
 }
 
 MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPath_)
-    : platform(platform_), form(Form1Declaration(), platform_), settingsPath(std::move(settingsPath_)) {
+    : platform(platform_),
+      form(Form1Declaration(), platform_),
+      Form6(Form6Declaration(), form),
+      settingsPath(std::move(settingsPath_)) {
     if (!home.empty() && home.back() != '/') home += '/';
     form.Home = home;
     for (const char* picker : {"DateTimePicker1", "DateTimePicker2"})
@@ -42,6 +56,10 @@ MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPa
     form.height = 860;
     form.width = 1180;
     registerEvents();
+}
+
+std::vector<ControlStore*> MainForm::windows() {
+    return {&form.controls, &Form6.Current().controls};
 }
 
 bool MainForm::Run(const std::function<void()>& operation) {
@@ -72,7 +90,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // 3-14: the settings.
     const SettingsStore store = SettingsStore::Load(settingsPath);
     ReadSettingsBeforeLanguage(form, store);
-    ApplyLanguageNumber(*this, form.Sprache);
+    Run([&] { ApplyLanguageNumber(*this, form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
 
     // 15-17: database, random generator, date window.
@@ -85,7 +103,10 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // 18: update, then the draw in view with its checks, then the number distribution.
     if (options.runUpdate) Run([&] { ZiehwerkClick(form); });
     Run([&] { SpeedButton5Click(form); });
-    Run([&] { SpeedButton2Click(form); });
+    // Without a database the positioning has just said so (and normally made an empty one); a
+    // second box about the same missing file would tell the user nothing new.
+    if (std::filesystem::exists(form.DatabasePath()))
+        Run([&] { SpeedButton2Click(form); });
 
     // 19: "D <tip file>" loads the file and closes the window, which saves the settings.
     if (arguments.size() >= 2 && arguments[0] == "D") {
@@ -183,6 +204,18 @@ void MainForm::registerEvents() {
         m_clicks[link] = [this, link] { onLink(link); };
     m_clicks["SpeedButton8"] = [&f] { f["SpeedButton8"].visible = false; };
     m_clicks["UpDown7Changing"] = [&f] { f.LaufMax = f.Pos(7) * 1000; };
+    m_spinDown["UpDown15"] = [&f] { UpDown15MouseDown(f); };
+    m_spinUp["UpDown15"] = [&f] { UpDown15MouseUp(f); };
+    m_spinDown["UpDown16"] = [&f] { UpDown16MouseDown(f); };
+    m_spinUp["UpDown16"] = [&f] { UpDown16MouseUp(f); };
+    m_spinDown["UpDown3"] = [&f] { UpDown3MouseDown(f); };
+    m_spinUp["UpDown9"] = [&f] { UpDown9MouseUp(f); };
+    for (int row = 1; row <= kTippRows; ++row) {
+        const int button = kTippSchein[static_cast<std::size_t>(row - 1)].editButton;
+        m_clicks["Tipp" + std::to_string(button) + "Edit"] = [this, row] {
+            TippEditClick(form, Form6, row);
+        };
+    }
     m_clicks["Aktualisieren1"] = [&f] { ZiehwerkClick(f); };
     m_clicks["BitBtn1"] = m_clicks["Aktualisieren1"];
     m_clicks["SpeedButton10"] = m_clicks["Aktualisieren1"];
@@ -196,6 +229,39 @@ void MainForm::registerEvents() {
         const std::string label = "Label" + std::to_string(row.rowLabel);
         m_clicks[label] = [&f, label] { Label30Click(f, f[label]); };
     }
+    // Statistics and diagrams. The toolbar's "SpeedButton2" and "SpeedButton9" are the
+    // quadruples and the overdue numbers; the operations of those names are started elsewhere.
+    m_clicks["SpeedButton200"] = [&f] { SpeedButton2Click(f); };
+    m_clicks["SpeedButton26"] = [&f] { SpeedButton2Click(f); };
+    m_clicks["SpeedButton900"] = [&f] { SpeedButton9Click(f); };
+    m_clicks["Button2"] = [&f] { Button2Click(f); };
+    m_clicks["SpeedButton1"] = [&f] { Button2Click(f); };
+    m_clicks["Button3"] = [&f] { Button3Click(f); };
+    m_clicks["SpeedButton3"] = [&f] { Button3Click(f); };
+    m_clicks["Button4"] = [&f] { Button4Click(f); };
+    m_clicks["SpeedButton2"] = [&f] { Button4Click(f); };
+    m_clicks["Button5"] = [&f] { Button5Click(f); };
+    m_clicks["SpeedButton9"] = [&f] { Button5Click(f); };
+    m_clicks["SpeedButton22"] = [&f] { Button5Click(f); };
+    m_clicks["Label88"] = [&f] { Label88Click(f); };
+    m_clicks["Label89"] = [&f] { Label89Click(f); };
+    m_clicks["SpeedButton23"] = [&f] { Label89Click(f); };
+    m_clicks["Label91"] = [&f] { Label91Click(f); };
+    m_clicks["SpeedButton24"] = [&f] { Label91Click(f); };
+    m_clicks["Label90"] = [&f] { Label90Click(f); };
+    m_clicks["SpeedButton25"] = [&f] { Label90Click(f); };
+    m_clicks["SpeedButton17"] = [&f] { DiagrammQuersummen(f); };
+    m_clicks["SpeedButton21"] = [&f] { SpeedButton21Click(f); };
+    m_clicks["SpeedButton27"] = [&f] { SpeedButton27Click(f); };
+    m_clicks["SpeedButton28"] = [&f] { SpeedButton28Click(f); };
+    m_clicks["Button9"] = [&f] { Button9Click(f); };
+    m_clicks["SpeedButton29"] = [&f] { Button9Click(f); };
+    m_clicks["Button10"] = [&f] { Button10Click(f); };
+    m_clicks["SpeedButton32"] = [&f] { Button10Click(f); };
+    m_clicks["Button11"] = [&f] { Button11Click(f); };
+    m_clicks["SpeedButton31"] = [&f] { Button11Click(f); };
+    m_clicks["Button6"] = [&f] { Button6Click(f); };
+    m_clicks["Button8"] = [&f] { Button8Click(f); };
     for (int n = 0; n < 9; ++n)
         m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] { ApplyLanguageNumber(*this, n); };
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Form1.h"
+#include "generator/Form6Host.h"
 #include "ui/Settings.h"
 
 namespace zw {
@@ -22,6 +23,7 @@ public:
 
     Platform& platform;
     TForm1 form;
+    Form6Host Form6;  // the number-selection dialog; its front end sets Form6.showModal
     LinkAddresses links;
     std::string settingsPath;
     bool closeRequested = false;  // the window should close (menu, or command line "D")
@@ -49,6 +51,11 @@ public:
     // in a message box. Returns false when it ended with such an error.
     bool Run(const std::function<void()>& operation);
     bool lastRunFailed() const { return m_lastRunFailed; }
+
+    // Every window's controls in the order the windows are created ("Form1", "Form3", "Form6"),
+    // as WindowDeclarations() lists them: the order a language switch visits them in. Built
+    // afresh each time, since the calculation may replace the number-selection dialog.
+    std::vector<ControlStore*> windows();
 
 private:
     void registerEvents();

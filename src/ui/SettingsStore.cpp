@@ -1,15 +1,14 @@
 #include "ui/SettingsStore.h"
 
-#include <unistd.h>
-
 #include <bit>
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include "core/IoError.h"
+#include "core/TextFile.h"
 
 namespace zw {
 
@@ -205,26 +204,13 @@ SettingsStore SettingsStore::Load(const std::string& path) {
 }
 
 std::optional<std::string> SettingsStore::Save(const std::string& path) const {
-    namespace fs = std::filesystem;
     std::error_code ec;
-    const fs::path target(path);
-    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file) return temporary + ": " + std::strerror(errno);
-    const std::string text = ToText();
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size() &&
-                         std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    const int error = errno;
-    std::fclose(file);
-    if (!written) {
-        fs::remove(temporary, ec);
-        return temporary + ": " + std::strerror(error);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int renameError = errno;
-        fs::remove(temporary, ec);
-        return path + ": " + std::strerror(renameError);
+    const std::filesystem::path target(path);
+    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    try {
+        WriteFileAtomically(path, ToText());
+    } catch (const IoError& e) {
+        return e.what();
     }
     return std::nullopt;
 }

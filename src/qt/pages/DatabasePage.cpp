@@ -26,6 +26,7 @@ void BuildDatabasePage(ControlBinder& b) {
     auto* statistics = new QGroupBox;
     auto* statisticsLayout = new QVBoxLayout(statistics);
     statisticsLayout->addWidget(Row(b, {"Button2", "Button3", "Button4", "Button5", "Button8"}));
+    statisticsLayout->addWidget(Row(b, {"Button9", "Button10", "Button11"}));
     statisticsLayout->addWidget(b.widget("CheckBox31"));
     layout->addWidget(statistics);
     layout->addWidget(b.widget("Memo1"));

@@ -23,6 +23,9 @@ void DeclareDatabasePage(std::vector<ControlDecl>& out) {
     out.push_back(Push("Button4", page, "Vierer suchen"));
     out.push_back(Push("Button5", page, "Ausstehende"));
     out.push_back(Push("Button8", page, "Superzahl ausstehende"));
+    out.push_back(Push("Button9", page, "Primzahlen pro Tipp"));
+    out.push_back(Push("Button10", page, "Ungerade pro Tipp"));
+    out.push_back(Push("Button11", page, "Gerade pro Tipp"));
     out.push_back(Check("CheckBox31", page, "Neuberechnung  nur wenn ein 3er erzielt wurde", false));
     out.push_back(Make("Memo1", ControlKind::Memo, page));
 }

@@ -1,0 +1,17 @@
+#pragma once
+// Whole text files in one call: read as lines, written as a complete copy that replaces the old
+// file in one step. Both throw IoError.
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zw {
+
+// The file's lines without their ends (CR LF, LF or CR). The bytes are taken as they are.
+std::vector<std::string> ReadTextLines(const std::string& path);
+
+// Writes content to a temporary file beside path, flushes it and renames it over path, so a
+// failed write leaves the old file as it was.
+void WriteFileAtomically(const std::string& path, std::string_view content);
+
+}  // namespace zw

@@ -1,0 +1,62 @@
+// The number-selection dialog's list files ("wkz"): 59 lines, one per number, CR LF. A line holds
+// the weight of a ticked box and is empty for a clear box.
+#include <cstdio>
+#include <string>
+
+#include "core/Dates.h"
+#include "core/TextFile.h"
+#include "generator/Form6.h"
+
+namespace zw {
+
+namespace {
+
+FileDialogRequest listFileRequest(TForm1& owner) {
+    const CivilDate today = CivilFromDate(owner.platform.today());
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d%02d%02d.wkz", today.year, today.month, today.day);
+    FileDialogRequest request;
+    request.filter = "Werteliste (*.wkz)";
+    request.defaultExtension = "wkz";
+    request.proposedName = name;
+    return request;
+}
+
+}  // namespace
+
+void TForm6::SpeedButton1Click() {
+    const auto path = owner.platform.saveFileDialog(listFileRequest(owner));
+    if (!path)
+        return;
+    std::string content;
+    for (int n = 1; n <= kNumbers; ++n) {
+        if (Ticked(n)) {
+            if (Weight(n).empty())
+                SetWeight(n, "1");
+            content += Weight(n);
+        }
+        content += "\r\n";
+    }
+    WriteFileAtomically(*path, content);
+}
+
+void TForm6::SpeedButton2Click() {
+    const auto path = owner.platform.openFileDialog(listFileRequest(owner));
+    if (!path)
+        return;
+    const std::vector<std::string> lines = ReadTextLines(*path);
+    for (int n = 1; n <= kNumbers; ++n) {
+        // Missing lines at the end read as empty.
+        const std::size_t index = static_cast<std::size_t>(n - 1);
+        const std::string line = index < lines.size() ? lines[index] : std::string();
+        if (!line.empty()) {
+            SetTicked(n, true);
+            SetWeight(n, line);
+        } else {
+            SetTicked(n, false);
+            SetWeight(n, "1");
+        }
+    }
+}
+
+}  // namespace zw

@@ -1,0 +1,79 @@
+#include "stats/StatisticFrame.h"
+
+#include <algorithm>
+
+#include "core/DateWindow.h"
+#include "core/TextConvert.h"
+
+namespace zw {
+
+BusyCursor::BusyCursor(Platform& platform) : m_platform(platform) {
+    m_platform.setBusyCursor(true);
+}
+
+BusyCursor::~BusyCursor() {
+    m_platform.setBusyCursor(false);
+}
+
+bool DrawSelection::takes(const TZiehung& draw) const {
+    return ImDatumsfenster(draw.Datum, lower, upper, lowerInclusive, true) &&
+           WochentagZugelassen(draw.Datum, saturday, wednesday);
+}
+
+DrawSelection StandardSelection(TForm1& form, double lower, double upper, bool lowerInclusive) {
+    return {lower, upper, lowerInclusive, form.Checked(16), form.Checked(17)};
+}
+
+double StartDate(TForm1& form) {
+    return form["DateTimePicker2"].date;
+}
+double EndDate(TForm1& form) {
+    return form["DateTimePicker1"].date;
+}
+
+bool HatGueltigeZahlen(const TZiehung& draw) {
+    const bool mainsValid = std::all_of(draw.Zahlen.begin(), draw.Zahlen.begin() + 6,
+                                        [](std::uint8_t n) { return n >= 1 && n <= 59; });
+    return mainsValid && draw.bonus() <= 59;
+}
+
+void BeginSeries2(TChart& chart) {
+    chart.Series2.Active = true;
+    chart.Series1.Active = false;
+    chart.Series2.Clear();
+}
+
+void FixedAxisOnSeries2(TChart& chart) {
+    const auto& points = chart.Series2.Points();
+    double smallest = 0;
+    double largest = 0;
+    if (!points.empty()) {
+        const auto [low, high] =
+            std::minmax_element(points.begin(), points.end(),
+                                [](const ChartPoint& a, const ChartPoint& b) { return a.y < b.y; });
+        smallest = low->y;
+        largest = high->y;
+    }
+    chart.LeftAxis.Automatic = false;
+    chart.LeftAxis.Minimum = smallest;
+    chart.LeftAxis.Maximum = largest;
+}
+
+void AutomaticAxis(TChart& chart) {
+    chart.LeftAxis.Automatic = true;
+}
+
+void ZahlAusZiehung(TForm1& form, const TZiehung& draw) {
+    for (std::size_t i = 0; i < 8; ++i)
+        form.Zahl[i + 1] = draw.Zahlen[i];
+}
+
+long long RoundedAverage(long long total, long long count) {
+    if (count == 0)
+        return 0;
+    // Exact for every count the program can meet: a true half is representable, anything else
+    // lies far from one.
+    return RoundHalfEven(static_cast<double>(total) / static_cast<double>(count));
+}
+
+}  // namespace zw

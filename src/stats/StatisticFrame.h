@@ -1,0 +1,59 @@
+#pragma once
+// What every statistic and diagram shares: the busy cursor, the choice of the draws that take
+// part, starting a fresh Series2 and setting the value axis.
+#include <memory>
+#include <string>
+
+#include "core/DrawSnapshot.h"
+#include "core/Form1.h"
+
+namespace zw {
+
+// The hourglass for the lifetime of the object, also when the operation ends with an error.
+class BusyCursor {
+public:
+    explicit BusyCursor(Platform& platform);
+    ~BusyCursor();
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    Platform& m_platform;
+};
+
+// The draws a statistic takes: the date window in the reader's form and the standard weekday
+// filter with the state of "Samstag Ziehungen" and "Mittwoch Ziehungen" at the start of the pass
+// (nothing can change them while a statistic runs).
+struct DrawSelection {
+    double lower = 0;
+    double upper = 0;
+    bool lowerInclusive = false;
+    bool saturday = false;
+    bool wednesday = false;
+
+    bool takes(const TZiehung& draw) const;
+};
+
+DrawSelection StandardSelection(TForm1& form, double lower, double upper, bool lowerInclusive);
+
+// The two date pickers: start of the window (DateTimePicker2) and end (DateTimePicker1).
+double StartDate(TForm1& form);
+double EndDate(TForm1& form);
+
+// A damaged record (a main number outside 1..59, a bonus above 59) is skipped by the statistics:
+// its bytes would index past their tables, and a 0 would match the unused places of a group.
+bool HatGueltigeZahlen(const TZiehung& draw);
+
+// Series2 becomes the one active series, without points.
+void BeginSeries2(TChart& chart);
+// Fixed value axis from the smallest to the largest Y of Series2.
+void FixedAxisOnSeries2(TChart& chart);
+void AutomaticAxis(TChart& chart);
+
+// Copies the draw's number bytes into Zahl[1..8], as the check of a draw expects them.
+void ZahlAusZiehung(TForm1& form, const TZiehung& draw);
+
+// The average of total over count, rounded with halves to the even neighbour; 0 without a count.
+long long RoundedAverage(long long total, long long count);
+
+}  // namespace zw

@@ -1,0 +1,10 @@
+#pragma once
+#include "core/Form1.h"
+
+namespace zw {
+
+// How often each number stands on the tip sheet, counted in sheet order up to the first field
+// that holds no number.
+void Button6Click(TForm1& form);
+
+}  // namespace zw

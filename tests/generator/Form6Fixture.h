@@ -1,0 +1,16 @@
+#pragma once
+// A main window and a fresh number-selection dialog for tests of the dialog model.
+#include "generator/Form6.h"
+#include "support/FakePlatform.h"
+#include "ui/Form1Declaration.h"
+#include "ui/Form6Declaration.h"
+
+namespace zw::test {
+
+struct Form6Fixture {
+    FakePlatform platform;
+    TForm1 form{Form1Declaration(), platform};
+    TForm6 dialog{Form6Declaration(), form};
+};
+
+}  // namespace zw::test

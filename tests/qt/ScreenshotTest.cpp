@@ -1,0 +1,83 @@
+// Pictures of the calculation pages and the number-selection dialog for a person to look at.
+// Runs only when ZIEHWERK_SCREENSHOT_DIR names a folder, best under Xvfb:
+//   ZIEHWERK_SCREENSHOT_DIR=shots QT_QPA_PLATFORM=xcb xvfb-run -a bin/ziehwerk_qt_tests
+//       --gtest_filter='Screenshots.*'
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "qt/Form6Dialog.h"
+#include "qt/WindowFixture.h"
+
+namespace zw {
+namespace {
+
+QString screenshotDir() {
+    return qEnvironmentVariable("ZIEHWERK_SCREENSHOT_DIR");
+}
+
+void save(QWidget* widget, const QString& name) {
+    QApplication::processEvents();
+    ASSERT_TRUE(widget->grab().save(QDir(screenshotDir()).filePath(name + ".png")));
+}
+
+TEST(Screenshots, CalculationPages) {
+    if (screenshotDir().isEmpty())
+        GTEST_SKIP() << "ZIEHWERK_SCREENSHOT_DIR not set";
+    QDir().mkpath(screenshotDir());
+    test::WindowFixture f;
+    f.window->resize(f.main->form.width, f.main->form.height);
+    auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
+    pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet6"));
+    auto* inner = f.window->findChild<QTabWidget*>("PageControl2");
+    for (const char* page : {"TabSheet8", "TabSheet9", "TabSheet7", "TabSheet10"}) {
+        inner->setCurrentWidget(f.window->findChild<QWidget*>(page));
+        QTest::qWait(50);
+        save(f.window.get(), QString("berechnung-") + page);
+    }
+}
+
+TEST(Screenshots, NumberDialog) {
+    if (screenshotDir().isEmpty())
+        GTEST_SKIP() << "ZIEHWERK_SCREENSHOT_DIR not set";
+    QDir().mkpath(screenshotDir());
+    test::WindowFixture f;
+    for (int field = 13; field <= 18; ++field)
+        f.main->form.SetTipField(field, std::to_string(field * 3 - 30));
+    QTimer::singleShot(100, [] {
+        auto* dialog = dynamic_cast<qt::Form6Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        save(dialog, "form6-tip");
+        dialog->findChild<QPushButton*>("BitBtn4")->click();
+        QTest::qWait(100);
+        dialog->findChild<QPushButton*>("BitBtn4")->click();
+        QTest::qWait(100);
+        save(dialog, "form6-animation");
+        dialog->reject();
+    });
+    f.window->findChild<QToolButton*>("Tipp3Edit")->click();
+
+    // Calculation mode with weights, as the pool review shows it.
+    TForm6& model = f.main->Form6.Current();
+    for (int n = 1; n <= 59; ++n) {
+        model.SetTicked(n, n % 4 != 0);
+        model.SetWeight(n, n % 4 != 0 ? std::to_string(n % 13 + 1) : "0");
+    }
+    model.SetWeight(58, "125");
+    QTimer::singleShot(100, [] {
+        auto* dialog = dynamic_cast<qt::Form6Dialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        save(dialog, "form6-calculation");
+        dialog->reject();
+    });
+    f.main->Form6.ShowModal();
+}
+
+}  // namespace
+}  // namespace zw
