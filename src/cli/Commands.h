@@ -14,8 +14,13 @@ int SheetCommand(Context& context);
 int StatsCommand(Context& context);
 int MessagesCommand(Context& context);
 int LanguageCommand(Context& context);
+int ViewCommand(Context& context);
+int SearchCommand(Context& context);
 int RandomCommand(Context& context);
 int LuckyCommand(Context& context);
+
+// The tip sheet as text: one line per row with its hits and sum.
+void PrintSheet(Context& context);
 
 // Removes "--name VALUE" from the arguments and returns VALUE (UsageError when it is missing).
 std::optional<std::string> TakeOption(Context& context, const std::string& name);

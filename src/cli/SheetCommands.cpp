@@ -12,8 +12,13 @@ void PrintSheet(Context& context) {
         const Control& label = form.Label(row.rowLabel);
         context.text << label.caption << (label.fontColour == kClRed ? " (gesperrt)" : "") << ':';
         for (int field : row.fields) {
-            const std::string& text = form.Edit(field).text;
-            context.text << ' ' << (text.empty() ? "-" : text);
+            const Control& edit = form.Edit(field);
+            context.text << ' ' << (edit.text.empty() ? "-" : edit.text);
+            // Hits as the window colours them: green for a number drawn, yellow for the bonus.
+            if (edit.colour == kClLime)
+                context.text << '*';
+            if (edit.colour == kClYellow)
+                context.text << '+';
         }
         const std::string& hits = form.Label(row.hitsLabel).caption;
         const std::string& sum = form.Label(row.sumLabel).caption;
@@ -25,9 +30,18 @@ void PrintSheet(Context& context) {
 
 int SheetCommand(Context& context) {
     RequireNoMoreArguments(context);
-    context.out["sheet"] = SheetJson(context.main.form);
-    context.out["losnr"] = context.main.form.LosNr;
-    if (!context.json) PrintSheet(context);
+    TForm1& form = context.main.form;
+    context.out["sheet"] = SheetJson(form);
+    context.out["losnr"] = form.LosNr;
+    // The draw the rows were checked against, and the rows by hit class.
+    context.out["view"] = ViewJson(form);
+    context.out["statistik"] = StatistikJson(form);
+    if (!context.json) {
+        if (!form.Label(29).caption.empty())
+            context.text << "Ziehung: " << form.Label(29).caption << "   " << form.Label(13).caption
+                         << '\n';
+        PrintSheet(context);
+    }
     return 0;
 }
 

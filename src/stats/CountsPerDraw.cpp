@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "core/DrawView.h"
 #include "core/IoError.h"
 #include "stats/Primes.h"
 #include "stats/StatisticFrame.h"
@@ -60,7 +61,7 @@ void countsPerDraw(TForm1& form, const PerDrawKind& kind) {
         ++counts[k];
     }
     if (last)
-        ZahlAusZiehung(form, *last);
+        TakeDrawNumbers(form, *last);
 
     long long qualifying = 0;
     for (std::size_t k = 0; k <= 6; ++k) {

@@ -5,7 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "stats/GroupCheck.h"
+#include "core/DrawView.h"
+#include "core/Zettelcheck.h"
 #include "stats/StatisticFrame.h"
 
 namespace zw {
@@ -67,11 +68,11 @@ void neighbourGroups(TForm1& form, const GroupKind& kind) {
 
     // Zahl holds the last draw of the window and the check state the last group tested on it.
     if (last) {
-        ZahlAusZiehung(form, *last);
+        TakeDrawNumbers(form, *last);
         std::array<int, 6> places{};
         for (int k = 0; k < kind.size; ++k)
             places[static_cast<std::size_t>(k)] = kind.lastStart + k;
-        VergleichMitZahl(form, places);
+        Zettelcheck(form, places);
     }
 
     for (int x = 1; x <= kind.points; ++x)

@@ -63,11 +63,6 @@ void AutomaticAxis(TChart& chart) {
     chart.LeftAxis.Automatic = true;
 }
 
-void ZahlAusZiehung(TForm1& form, const TZiehung& draw) {
-    for (std::size_t i = 0; i < 8; ++i)
-        form.Zahl[i + 1] = draw.Zahlen[i];
-}
-
 long long RoundedAverage(long long total, long long count) {
     if (count == 0)
         return 0;

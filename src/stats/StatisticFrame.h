@@ -50,9 +50,6 @@ void BeginSeries2(TChart& chart);
 void FixedAxisOnSeries2(TChart& chart);
 void AutomaticAxis(TChart& chart);
 
-// Copies the draw's number bytes into Zahl[1..8], as the check of a draw expects them.
-void ZahlAusZiehung(TForm1& form, const TZiehung& draw);
-
 // The average of total over count, rounded with halves to the even neighbour; 0 without a count.
 long long RoundedAverage(long long total, long long count);
 

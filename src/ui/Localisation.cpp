@@ -21,7 +21,11 @@ void ApplyLanguageNumber(MainForm& main, int number) {
     if (number < 0 || number >= static_cast<int>(kLanguages.size()))
         return;
     const Language& chosen = kLanguages[static_cast<std::size_t>(number)];
+    // The cross-sum label's text is the draw in view, not a designed caption: only its hint is
+    // the language's; the draw stays shown.
+    const std::string crossSum = main.form.Label(13).caption;
     DateiLaden1Click(main, main.form.Home + "land/bezeich.txt", chosen.code);
+    main.form.Label(13).caption = crossSum;
     main.form.Sprache = number;
     for (const Language& language : kLanguages)
         main.form[language.menuItem].checked = language.number == number;

@@ -4,13 +4,17 @@
 #include <stdexcept>
 
 #include "core/Dates.h"
+#include "core/DrawNavigation.h"
 #include "core/IoError.h"
+#include "core/Komplettcheck.h"
 #include "core/OldDatabase.h"
 #include "core/TippSchein.h"
 #include "core/Update.h"
+#include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "generator/CalculationSettings.h"
 #include "generator/RandomGenerator.h"
+#include "generator/TipSheet.h"
 #include "generator/TipEditing.h"
 #include "output/TipFiles.h"
 #include "stats/CountsPerDraw.h"
@@ -215,6 +219,16 @@ void MainForm::registerEvents() {
     m_clicks["Aktualisieren1"] = [&f] { ZiehwerkClick(f); };
     m_clicks["BitBtn1"] = m_clicks["Aktualisieren1"];
     m_clicks["SpeedButton10"] = m_clicks["Aktualisieren1"];
+    m_clicks["SpeedButton6"] = [&f] { SpeedButton6Click(f); };
+    m_clicks["SpeedButton7"] = [&f] { SpeedButton7Click(f); };
+    m_clicks["SpeedButton5"] = [&f] { SpeedButton5Click(f); };
+    m_clicks["SpeedButton4"] = [&f] { SpeedButton4Click(f); };
+    m_clicks["SpeedButton11"] = [&f] { Loeschendertipp(f); };
+    m_clicks["Edit1Exit"] = [&f] { Komplettcheck(f); };
+    for (const TippRow& row : kTippSchein) {
+        const std::string label = "Label" + std::to_string(row.rowLabel);
+        m_clicks[label] = [&f, label] { Label30Click(f, f[label]); };
+    }
     // Statistics and diagrams. The toolbar's "SpeedButton2" and "SpeedButton9" are the
     // quadruples and the overdue numbers; the operations of those names are started elsewhere.
     m_clicks["SpeedButton200"] = [&f] { SpeedButton2Click(f); };

@@ -37,7 +37,9 @@ TEST_F(Cli, ImportThenDrawsInFileOrder) {
     auto r = run({"--json", "import", home.path("h.csv")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.json()["added"], 2);
-    EXPECT_EQ(r.json()["messages"], nlohmann::json::array());
+    // Start-up's positioning found no database yet: it says so and creates it empty.
+    EXPECT_EQ(r.json()["messages"],
+              nlohmann::json::array({"Lesen Sie zuerst die Daten der Ziehungen ein"}));
     EXPECT_EQ(r.json()["status"].size(), 2u);
 
     r = run({"--json", "draws", "--from", "20.11.1994"});
@@ -60,9 +62,9 @@ TEST_F(Cli, ABadImportRowFailsWithItsLineAndWritesNothing) {
                    "1994-11-19,30,3,5,44,14,22,10\n1994-11-26,16,6,44,31,12,x,37\n");
     const auto r = run({"--json", "import", home.path("bad.csv")});
     EXPECT_EQ(r.status, 1);
-    ASSERT_EQ(r.json()["messages"].size(), 1u);
-    EXPECT_NE(r.json()["messages"][0].get<std::string>().find("Zeile 3"), std::string::npos);
-    EXPECT_FALSE(std::filesystem::exists(home.database()));
+    ASSERT_EQ(r.json()["messages"].size(), 2u);  // after start-up's "Lesen Sie zuerst ..."
+    EXPECT_NE(r.json()["messages"][1].get<std::string>().find("Zeile 3"), std::string::npos);
+    EXPECT_EQ(std::filesystem::file_size(home.database()), 0u);
 }
 
 TEST_F(Cli, SetAndSaveAreReadBackAtTheNextStart) {
@@ -88,7 +90,17 @@ TEST_F(Cli, UsageErrorsExitTwo) {
 }
 
 TEST_F(Cli, AMissingDatabaseIsAnIoErrorNotACrash) {
-    const auto r = run({"--json", "draws"});
+    // Start-up's positioning creates a missing database empty, after saying so.
+    auto r = run({"--json", "draws"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.json()["messages"],
+              nlohmann::json::array({"Lesen Sie zuerst die Daten der Ziehungen ein"}));
+    EXPECT_EQ(r.json()["draws"], nlohmann::json::array());
+
+    // One that cannot be read is an I/O error naming the file.
+    std::filesystem::remove(home.database());
+    std::filesystem::create_directory(home.database());
+    r = run({"--json", "draws"});
     EXPECT_EQ(r.status, 1);
     const auto messages = r.json()["messages"];
     ASSERT_FALSE(messages.empty());

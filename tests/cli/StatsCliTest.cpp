@@ -84,7 +84,10 @@ TEST_F(StatsCli, UsageErrors) {
 }
 
 TEST_F(StatsCli, AMissingDatabaseExitsOne) {
+    // Start-up's positioning creates a missing database empty; one that cannot be read stays
+    // an I/O error.
     std::filesystem::remove(home.database());
+    std::filesystem::create_directory(home.database());
     std::string out;
     EXPECT_EQ(run({"--json", "stats", "overdue"}, &out), 1);
     EXPECT_FALSE(nlohmann::json::parse(out)["messages"].empty());

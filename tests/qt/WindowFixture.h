@@ -17,7 +17,9 @@ struct WindowFixture {
     std::unique_ptr<qt::MainWindow> window;
 
     explicit WindowFixture(const std::vector<DrawSpec>& draws = {}) {
-        if (!draws.empty()) home.writeDraws(draws);
+        // Always a database, empty when no draws are given: without one, start-up's positioning
+        // would stop at its message box.
+        home.writeDraws(draws);
         main = std::make_unique<MainForm>(platform, home.home(), home.settings());
         window = std::make_unique<qt::MainWindow>(platform, *main, QStringList{});
         window->show();

@@ -94,6 +94,15 @@ TEST_F(LanguageSwitch, EnglishReplacesCaptionsHintsAndMessageLines) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(LanguageSwitch, TheCrossSumOfTheDrawInViewStaysAndTakesTheNewHint) {
+    write("bezeich.txt", Join({kDescription, Record("Form1", "Label13", "", "Quersumme")}));
+    write("bezeich.txt.en", Join({kEnglish, Lines{"", "Sum of the numbers"}}));
+    c("Label13").caption = "QS: 173";
+    main.Click("Englisch1");
+    EXPECT_EQ(c("Label13").caption, "QS: 173");
+    EXPECT_EQ(c("Label13").hint, "Sum of the numbers");
+}
+
 TEST_F(LanguageSwitch, GermanAgainWithoutGermanMessageFileKeepsTheEnglishMessages) {
     writeEnglish();
     main.Click("Englisch1");

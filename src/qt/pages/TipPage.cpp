@@ -18,10 +18,19 @@ QWidget* drawPanel(ControlBinder& b) {
     layout->addWidget(b.widget("CheckBox16"));
     layout->addWidget(b.widget("CheckBox17"));
     layout->addSpacing(24);
+    // The draw in view between the two step buttons, kept together as one group.
     layout->addWidget(b.widget("SpeedButton6"));
-    layout->addWidget(b.widget("Label35"), 1);
+    auto* draw = b.widget("Label35");
+    QFont bold = draw->font();
+    bold.setBold(true);
+    draw->setFont(bold);
+    draw->setMinimumWidth(
+        draw->fontMetrics().horizontalAdvance("Sa 05.03.16     33  44  55  11  22  59 B:59"));
+    layout->addWidget(draw);
+    layout->addSpacing(12);
     layout->addWidget(b.widget("Label13"));
     layout->addWidget(b.widget("SpeedButton7"));
+    layout->addStretch(1);
     return panel;
 }
 

@@ -1,0 +1,94 @@
+#pragma once
+// What the benchmarks share: a platform that asks nobody, and a program directory holding a
+// synthetic draw history of Wednesday and Saturday draws.
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include "core/Form1.h"
+#include "core/ZiehungsDatei.h"
+#include "platform/Platform.h"
+#include "ui/Form1Declaration.h"
+
+namespace zw::bench {
+
+class QuietPlatform : public Platform {
+public:
+    void showMessage(const std::string&) override {}
+    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    std::optional<std::string> inputBox(const std::string&, const std::string&,
+                                        const std::string& initial) override {
+        return initial;
+    }
+    std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
+    std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }
+    void shellOpen(const std::string&) override {}
+    void playSound(const std::string&) override {}
+    void processEvents() override {}
+    void setBusyCursor(bool) override {}
+    double today() override { return 46000; }
+    std::uint64_t performanceCounter() override { return 0; }
+    std::uint32_t millisecondsSinceStart() override { return 0; }
+    void sleepMs(int) override {}
+    HttpResponse httpGet(const HttpRequest&) override { return {}; }
+};
+
+// A temporary program directory with `count` draws from 19.11.1994 on, two a week.
+class SyntheticHome {
+public:
+    explicit SyntheticHome(int count) {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ziehwerk-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_dir = pattern;
+        std::mt19937 random(20160305);
+        TZiehungsDatei file;
+        file.Anlegen(database());
+        double date = 34657;  // Saturday 19.11.1994
+        for (int i = 0; i < count; ++i) {
+            TZiehung z;
+            z.Datum = date;
+            date += i % 2 == 0 ? 4 : 3;  // Saturday -> Wednesday -> Saturday
+            std::uint64_t used = 0;
+            for (std::size_t k = 0; k < 7; ++k) {
+                int n;
+                do {
+                    n = std::uniform_int_distribution<int>(1, 59)(random);
+                } while (used & (std::uint64_t{1} << n));
+                used |= std::uint64_t{1} << n;
+                z.Zahlen[k] = static_cast<std::uint8_t>(n);
+            }
+            file.Schreiben(z);
+        }
+        file.Schliessen();
+        m_last = date;
+    }
+    ~SyntheticHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_dir, ec);
+    }
+    std::string home() const { return m_dir.string() + "/"; }
+    std::string database() const { return (m_dir / "ZahlenUK.dat").string(); }
+    double lastDate() const { return m_last; }
+
+private:
+    std::filesystem::path m_dir;
+    double m_last = 0;
+};
+
+// The main window's state over that directory, with the whole history in the date window.
+struct BenchForm {
+    QuietPlatform platform;
+    SyntheticHome home;
+    TForm1 form;
+
+    explicit BenchForm(int draws) : home(draws), form(Form1Declaration(), platform) {
+        form.Home = home.home();
+        form["DateTimePicker2"].date = 34000;
+        form["DateTimePicker1"].date = home.lastDate();
+    }
+};
+
+}  // namespace zw::bench

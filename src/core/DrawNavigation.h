@@ -1,0 +1,17 @@
+#pragma once
+// The two step buttons beside the draw in view: back and forward through the draw file, skipping
+// draws of weekdays that are switched off, then checking the tip sheet against the new draw.
+#include "core/Form1.h"
+
+namespace zw {
+
+// The second status panel's text when no draw in the direction of a step may be shown.
+extern const char* const kNoFurtherDraw;
+
+// "vorhergehende Ziehung anzeigen": never reaches the first record (index 0).
+void SpeedButton6Click(TForm1& form);
+// "nächste Ziehung anzeigen": at the end of the file it shows the last record again, or turns
+// back to the draw before the last when the last is skipped.
+void SpeedButton7Click(TForm1& form);
+
+}  // namespace zw

@@ -1,0 +1,69 @@
+#include "evaluation/HistorySearch.h"
+
+#include "core/Chart.h"
+#include "core/Dates.h"
+#include "core/DrawSnapshot.h"
+#include "core/DrawView.h"
+#include "core/IoError.h"
+#include "core/Komplettcheck.h"
+#include "core/TextConvert.h"
+#include "core/TippSchein.h"
+#include "core/Zettelcheck.h"
+
+namespace zw {
+
+namespace {
+
+// Only the draw days themselves: unlike the standard filter, both boxes on admit no other day.
+bool searchedWeekday(double date, bool saturday, bool wednesday) {
+    const int weekday = Wochentag(date);
+    return (saturday && (weekday == 7 || weekday == 1)) || (wednesday && weekday == 4);
+}
+
+}  // namespace
+
+void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>& onHit) {
+    const auto answer = form.platform.inputBox(form.Message(4), form.Message(5), "6");
+    if (!answer)
+        return;
+    const auto stopCount = StrToIntPlain(*answer);
+    if (!stopCount)
+        throw ConversionError("'" + *answer + "' ist kein gültiger Integerwert");
+
+    form.aktDatum = form["DateTimePicker2"].date;
+    form.dfb = form["DateTimePicker1"].date;
+    form.Gewinn = 0;
+    form.Chart1.Series2.Active = true;
+    form.Chart1.Series1.Active = false;
+    form.Chart1.Series2.Clear();
+
+    const auto snapshot = CurrentDraws(form.DatabasePath());
+    for (const TZiehung& draw : snapshot->draws) {
+        if (!(form.aktDatum <= draw.Datum && draw.Datum <= form.dfb))
+            continue;
+        if (!searchedWeekday(draw.Datum, form.Checked(16), form.Checked(17)))
+            continue;
+        TakeDrawNumbers(form, draw);
+        ShowDrawLabels(form, draw, kBlanksAfterDateStep);
+
+        for (std::size_t r = 0; r < kTippSchein.size(); ++r) {
+            const TippRow& row = kTippSchein[r];
+            Zettelcheck(form, RowTexts(form, static_cast<int>(r)));
+            Control& hits = form.Label(row.hitsLabel);
+            hits.caption = HitsText(form);
+            hits.fontColour = form.Gewinn >= 3 ? kClRed : kClBlack;
+            if (form.Gewinn < *stopCount)
+                continue;
+            if (onHit)
+                onHit({draw.Datum, static_cast<int>(r) + 1, form.Gewinn});
+            const std::string question =
+                form.Message(6) + FormatDate(draw.Datum) + "   " + form.Message(7);
+            if (!form.platform.askYesNo(question, form.Message(8)))
+                return;
+        }
+    }
+    for (int x = 0; x <= 9; ++x)
+        form.Chart1.Series2.AddXY(x, 0);
+}
+
+}  // namespace zw

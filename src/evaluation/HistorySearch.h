@@ -1,0 +1,21 @@
+#pragma once
+// "Tipps in DB suchen": goes through every draw of the date window and asks at each tip row that
+// reaches the chosen hit count whether to go on.
+#include <functional>
+
+#include "core/Form1.h"
+
+namespace zw {
+
+struct SearchHit {
+    double date = 0;
+    int row = 0;  // 1..12
+    int hits = 0;
+};
+
+// Asks for the stop count (default "6"; Cancel ends the search before it starts; a text that is
+// no whole number ends it with a ConversionError). onHit, when given, hears of every hit just
+// before its question is asked.
+void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>& onHit = {});
+
+}  // namespace zw

@@ -1,0 +1,20 @@
+#pragma once
+// The tip sheet's own operations: locking a row by its label, and clearing the unlocked rows.
+#include "core/Form1.h"
+
+namespace zw {
+
+// A row (0..11) is locked while its label is red; the lock is not stored.
+bool RowLocked(TForm1& form, int row);
+
+// A click on a row label: window-text colour becomes red, any other colour window-text.
+void Label30Click(TForm1& form, Control& rowLabel);
+
+// Empties the fields, hits and sum of every unlocked row, then checks the sheet (with the checks
+// switched on for that one run).
+void SpeedButton11Click(TForm1& form);
+
+// "Löschen aller Tipps": asks first (message lines 50 and 51).
+void Loeschendertipp(TForm1& form);
+
+}  // namespace zw
