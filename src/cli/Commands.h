@@ -16,6 +16,8 @@ int MessagesCommand(Context& context);
 int LanguageCommand(Context& context);
 int ViewCommand(Context& context);
 int SearchCommand(Context& context);
+int CalcCommand(Context& context);
+int PoolCommand(Context& context);
 int RandomCommand(Context& context);
 int LuckyCommand(Context& context);
 

@@ -1,8 +1,11 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "core/TextConvert.h"
+#include "generator/CalculationRun.h"
 #include "generator/LuckyNumber.h"
+#include "generator/PoolReview.h"
 #include "generator/RandomGenerator.h"
 
 namespace zw::cli {
@@ -16,7 +19,52 @@ int WholeNumberArgument(const std::string& what, const std::string& text) {
     return *value;
 }
 
+// The pool review, when switched on, is confirmed unchanged.
+void ConfirmReviews(Context& context) {
+    context.main.Form6.showModal = [](TForm6&) { return ModalResult::Ok; };
+}
+
 }  // namespace
+
+int CalcCommand(Context& context) {
+    RequireNoMoreArguments(context);
+    ConfirmReviews(context);
+    CalculationOutcome outcome;
+    const bool ok =
+        context.main.Run([&] { outcome = Label28Click(context.main.form, context.main.Form6); });
+    context.out["sheet"] = SheetJson(context.main.form);
+    context.out["runs"] = outcome.runs;
+    context.out["view"] = ViewJson(context.main.form);
+    if (!context.json) {
+        PrintSheet(context);
+        context.text << context.main.form.StatusBar1[1] << '\n';
+    }
+    return ok ? 0 : 1;
+}
+
+int PoolCommand(Context& context) {
+    RequireNoMoreArguments(context);
+    ConfirmReviews(context);
+    TForm1& form = context.main.form;
+    std::optional<NumberPool> pool;
+    const bool ok = context.main.Run([&] {
+        const LastDraws last = LastThreeDraws(form);
+        pool = BuildPool(form, last, ProgramPoolStatistics(), [&](TForm1& f, NumberPool& p) {
+            return ReviewPool(f, context.main.Form6, p);
+        });
+    });
+    if (!ok || !pool)
+        return 1;
+    context.out["poolCount"] = pool->PoolCount;
+    context.out["cells"] = pool->cells;
+    if (!context.json) {
+        context.text << "PoolCount " << pool->PoolCount << '\n';
+        for (int p = 0; p <= pool->PoolCount; ++p)
+            context.text << int(pool->cells[static_cast<std::size_t>(p)])
+                         << (p % 20 == 19 || p == pool->PoolCount ? '\n' : ' ');
+    }
+    return 0;
+}
 
 int RandomCommand(Context& context) {
     if (context.args.empty() || context.args.size() > 2)

@@ -13,6 +13,8 @@
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "generator/CalculationSettings.h"
+#include "generator/CalculationRun.h"
+#include "generator/LuckyNumber.h"
 #include "generator/RandomGenerator.h"
 #include "generator/TipSheet.h"
 #include "generator/TipEditing.h"
@@ -225,6 +227,9 @@ void MainForm::registerEvents() {
     m_clicks["SpeedButton4"] = [&f] { SpeedButton4Click(f); };
     m_clicks["SpeedButton11"] = [&f] { Loeschendertipp(f); };
     m_clicks["Edit1Exit"] = [&f] { Komplettcheck(f); };
+    m_clicks["BitBtn4"] = [this] { Label28Click(form, Form6); };
+    m_clicks["Berechnen1"] = m_clicks["BitBtn4"];
+    m_clicks["SpeedButton13"] = [&f] { SpeedButton13Click(f); };
     for (const TippRow& row : kTippSchein) {
         const std::string label = "Label" + std::to_string(row.rowLabel);
         m_clicks[label] = [&f, label] { Label30Click(f, f[label]); };

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <numeric>
+#include <random>
 #include <sstream>
 
 #include "cli/App.h"
+#include "core/Dates.h"
 #include "support/TestHome.h"
 
 namespace zw {
@@ -19,6 +22,25 @@ struct CliRun {
 class GeneratorCli : public ::testing::Test {
 protected:
     test::TestHome home;
+
+    // Eighty made-up draws on Wednesdays and Saturdays up to the autumn of 2026.
+    void writeHistory() {
+        std::mt19937 random(2026);
+        std::vector<TZiehung> draws;
+        double date = DateFromCivil(2026, 3, 4);
+        for (int i = 0; i < 80; ++i) {
+            TZiehung z;
+            z.Datum = date;
+            for (std::size_t b = 0; b < 7;) {
+                const auto n = static_cast<std::uint8_t>(1 + random() % 59);
+                if (std::find(z.Zahlen.begin(), z.Zahlen.begin() + b, n) == z.Zahlen.begin() + b)
+                    z.Zahlen[b++] = n;
+            }
+            draws.push_back(z);
+            date += i % 2 == 0 ? 3 : 4;
+        }
+        home.writeDraws(draws);
+    }
 
     CliRun run(std::vector<std::string> args) {
         args.insert(args.begin(), {"--home", home.home(), "--settings", home.settings(), "--today",
@@ -50,6 +72,47 @@ TEST_F(GeneratorCli, LuckySetsTheStateOrReportsTheBadText) {
     EXPECT_EQ(r.json()["state"], 1);    // advanced once by the suggestion
     r = run({"--seed", "1", "lucky"});  // no text: the suggestion stays
     EXPECT_EQ(r.out, "3137\n");
+}
+
+TEST_F(GeneratorCli, CalcFromTheSameSeedGivesTheSameTwelveSortedRows) {
+    writeHistory();
+    const auto first = run({"--seed", "12345", "--json", "calc"});
+    const auto second = run({"--seed", "12345", "--json", "calc"});
+    ASSERT_EQ(first.status, 0) << first.err;
+    ASSERT_EQ(second.status, 0) << second.err;
+    const auto sheet = first.json()["sheet"];
+    EXPECT_EQ(sheet, second.json()["sheet"]);
+    ASSERT_EQ(sheet.size(), 12u);
+    for (const auto& row : sheet) {
+        std::vector<int> numbers;
+        for (const auto& field : row["fields"])
+            numbers.push_back(std::stoi(field.get<std::string>()));
+        EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+        EXPECT_EQ(row["sum"], std::to_string(std::accumulate(numbers.begin(), numbers.end(), 0)));
+    }
+    EXPECT_GT(first.json()["runs"].get<int>(), 11);
+    EXPECT_EQ(first.json()["status"][1], "Tipps wurden neu berechnet");
+    EXPECT_EQ(first.json()["view"]["date"], "2026-12-05");  // the last draw again
+    EXPECT_NE(run({"--seed", "54321", "--json", "calc"}).json()["sheet"], sheet);
+}
+
+TEST_F(GeneratorCli, PoolPrintsAllCellsAndTheReviewIsConfirmedUnchanged) {
+    writeHistory();
+    const auto plain = run({"--json", "pool"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    const auto cells = plain.json()["cells"];
+    ASSERT_EQ(cells.size(), 501u);
+    const int poolCount = plain.json()["poolCount"];
+    EXPECT_GT(poolCount, 59);
+    for (int p = 0; p <= poolCount; ++p)
+        EXPECT_NE(cells[static_cast<std::size_t>(p)], 0) << p;
+    const auto reviewed = run({"--set", "CheckBox20=1", "--json", "pool"});
+    ASSERT_EQ(reviewed.status, 0) << reviewed.err;
+    EXPECT_EQ(reviewed.json()["cells"], cells);
+    EXPECT_EQ(run({"--set", "CheckBox15=1", "--set", "CheckBox14=0", "--set", "CheckBox10=0",
+                   "--json", "pool"})
+                  .json()["poolCount"],
+              -1);
 }
 
 }  // namespace
