@@ -1,5 +1,6 @@
 #include "BenchHistories.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <random>
