@@ -19,16 +19,10 @@ int WholeNumberArgument(const std::string& what, const std::string& text) {
     return *value;
 }
 
-// The pool review, when switched on, is confirmed unchanged.
-void ConfirmReviews(Context& context) {
-    context.main.Form6.showModal = [](TForm6&) { return ModalResult::Ok; };
-}
-
 }  // namespace
 
 int CalcCommand(Context& context) {
     RequireNoMoreArguments(context);
-    ConfirmReviews(context);
     CalculationOutcome outcome;
     const bool ok =
         context.main.Run([&] { outcome = Label28Click(context.main.form, context.main.Form6); });
@@ -44,7 +38,6 @@ int CalcCommand(Context& context) {
 
 int PoolCommand(Context& context) {
     RequireNoMoreArguments(context);
-    ConfirmReviews(context);
     TForm1& form = context.main.form;
     std::optional<NumberPool> pool;
     const bool ok = context.main.Run([&] {
