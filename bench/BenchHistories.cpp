@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -16,12 +17,30 @@ namespace zw::bench {
 
 namespace {
 
+// A temporary program directory, removed when the benchmarks end.
+class TemporaryHome {
+public:
+    TemporaryHome() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "ziehwerk-bench-XXXXXX").string();
+        if (!mkdtemp(pattern.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_path = pattern + "/";
+    }
+    ~TemporaryHome() {
+        std::error_code ec;
+        std::filesystem::remove_all(m_path, ec);
+    }
+    const std::string& path() const { return m_path; }
+
+private:
+    std::string m_path;
+};
+
 std::string MakeTemporaryHome() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "ziehwerk-bench-XXXXXX").string();
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("mkdtemp failed");
-    return pattern + "/";
+    static std::vector<std::unique_ptr<TemporaryHome>> homes;
+    homes.push_back(std::make_unique<TemporaryHome>());
+    return homes.back()->path();
 }
 
 std::string Env(const char* name, const std::string& otherwise) {
