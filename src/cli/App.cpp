@@ -32,10 +32,12 @@ struct GlobalOptions {
 };
 
 std::string defaultHome(const std::string& selfPath) {
-    if (const char* env = std::getenv("ZIEHWERK_HOME"); env && *env) return env;
+    if (const char* env = std::getenv("ZIEHWERK_HOME"); env && *env)
+        return env;
     std::error_code ec;
     auto path = std::filesystem::canonical("/proc/self/exe", ec);
-    if (ec) path = std::filesystem::absolute(selfPath, ec);
+    if (ec)
+        path = std::filesystem::absolute(selfPath, ec);
     return path.parent_path().string();
 }
 
@@ -54,7 +56,8 @@ std::vector<int> parseLocks(const std::string& text) {
 
 void printResult(const GlobalOptions& options, const CliPlatform& platform, const TForm1& form,
                  nlohmann::json& fields, std::ostream& out) {
-    if (!options.json) return;
+    if (!options.json)
+        return;
     nlohmann::json result = fields.is_object() ? fields : nlohmann::json::object();
     result["messages"] = platform.messages;
     result["status"] = {form.StatusBar1[0], form.StatusBar1[1]};
@@ -87,7 +90,8 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     } catch (const CLI::CallForHelp&) {
         out << app.help();
         out << "\nCommands:";
-        for (const Command& c : Commands()) out << ' ' << c.name;
+        for (const Command& c : Commands())
+            out << ' ' << c.name;
         out << '\n';
         return 0;
     } catch (const CLI::ParseError& e) {
@@ -113,7 +117,8 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     platform.answerYes = options.answer == "yes";
     std::string today = options.today;
     if (today.empty())
-        if (const char* env = std::getenv("ZIEHWERK_TODAY")) today = env;
+        if (const char* env = std::getenv("ZIEHWERK_TODAY"))
+            today = env;
     if (!today.empty()) {
         const auto date = ParseIsoOrGermanDate(today);
         if (!date) {
@@ -136,12 +141,14 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
         StartupOptions startup;
         startup.runUpdate = false;  // only the command "update" asks the service
         main.FormShow({}, startup);
-        for (const std::string& assignment : options.sets) SetControl(main, assignment);
+        for (const std::string& assignment : options.sets)
+            SetControl(main, assignment);
         if (!options.locks.empty())
             for (int row : parseLocks(options.locks))
                 main.form.Label(kTippSchein[static_cast<std::size_t>(row - 1)].rowLabel)
                     .fontColour = kClRed;
-        if (options.seed) main.form.RandSeed = static_cast<std::uint32_t>(*options.seed);
+        if (options.seed)
+            main.form.RandSeed = static_cast<std::uint32_t>(*options.seed);
         main.Run([&] { SpeedButton5Click(main.form); });
 
         const int status = command->run(context);

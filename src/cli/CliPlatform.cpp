@@ -10,7 +10,8 @@ namespace zw::cli {
 
 void CliPlatform::showMessage(const std::string& text) {
     messages.push_back(text);
-    if (echoMessages) std::cerr << text << '\n';
+    if (echoMessages)
+        std::cerr << text << '\n';
 }
 
 bool CliPlatform::askYesNo(const std::string& text, const std::string& caption) {
@@ -19,15 +20,17 @@ bool CliPlatform::askYesNo(const std::string& text, const std::string& caption) 
 }
 
 std::optional<std::string> CliPlatform::inputBox(const std::string&, const std::string&,
-                                                  const std::string& initial) {
-    if (inputAnswers.empty()) return initial;
+                                                 const std::string& initial) {
+    if (inputAnswers.empty())
+        return initial;
     std::string answer = inputAnswers.front();
     inputAnswers.pop_front();
     return answer;
 }
 
 std::optional<std::string> CliPlatform::openFileDialog(const FileDialogRequest&) {
-    if (inputAnswers.empty()) return std::nullopt;
+    if (inputAnswers.empty())
+        return std::nullopt;
     std::string answer = inputAnswers.front();
     inputAnswers.pop_front();
     return answer;
@@ -38,7 +41,8 @@ std::optional<std::string> CliPlatform::saveFileDialog(const FileDialogRequest& 
 }
 
 double CliPlatform::today() {
-    if (todayOverride) return *todayOverride;
+    if (todayOverride)
+        return *todayOverride;
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
@@ -46,8 +50,7 @@ double CliPlatform::today() {
 }
 
 std::uint64_t CliPlatform::performanceCounter() {
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 std::uint32_t CliPlatform::millisecondsSinceStart() {

@@ -10,21 +10,23 @@ namespace {
 
 int integerValue(const std::string& name, const std::string& value) {
     const auto number = StrToIntPlain(value);
-    if (!number) throw UsageError("--set " + name + ": \"" + value + "\" is not a whole number");
+    if (!number)
+        throw UsageError("--set " + name + ": \"" + value + "\" is not a whole number");
     return *number;
 }
 
 bool hasPrefixAndNumber(const std::string& name, const std::string& prefix) {
     return name.size() > prefix.size() && name.starts_with(prefix) &&
-           StrToIntPlain(name.substr(prefix.size())).has_value() &&
-           name[prefix.size()] >= '0' && name[prefix.size()] <= '9';
+           StrToIntPlain(name.substr(prefix.size())).has_value() && name[prefix.size()] >= '0' &&
+           name[prefix.size()] <= '9';
 }
 
 }  // namespace
 
 void SetControl(MainForm& main, const std::string& assignment) {
     const auto equals = assignment.find('=');
-    if (equals == std::string::npos) throw UsageError("--set needs NAME=VALUE: " + assignment);
+    if (equals == std::string::npos)
+        throw UsageError("--set needs NAME=VALUE: " + assignment);
     const std::string name = assignment.substr(0, equals);
     const std::string value = assignment.substr(equals + 1);
     TForm1& form = main.form;
@@ -32,7 +34,8 @@ void SetControl(MainForm& main, const std::string& assignment) {
 
     if (hasPrefixAndNumber(name, "CheckBox") && control &&
         control->kind() == ControlKind::CheckBox) {
-        if (value != "0" && value != "1") throw UsageError("--set " + name + ": use 0 or 1");
+        if (value != "0" && value != "1")
+            throw UsageError("--set " + name + ": use 0 or 1");
         control->checked = value == "1";
         return;
     }
@@ -43,7 +46,8 @@ void SetControl(MainForm& main, const std::string& assignment) {
                              std::to_string(control->decl->min) + ".." +
                              std::to_string(control->decl->max));
         form.SetPosition(*control, position);
-        if (name == "UpDown7") form.LaufMax = form.Pos(7) * 1000;
+        if (name == "UpDown7")
+            form.LaufMax = form.Pos(7) * 1000;
         return;
     }
     if (hasPrefixAndNumber(name, "Edit") && control && control->kind() == ControlKind::Edit) {

@@ -19,7 +19,8 @@ std::vector<TZiehung> drawsInRange(Context& context) {
     std::vector<TZiehung> selected;
     context.main.Run([&] {
         for (const TZiehung& z : ReadAllDraws(context.main.form.DatabasePath()))
-            if (z.Datum >= lower && z.Datum <= upper) selected.push_back(z);
+            if (z.Datum >= lower && z.Datum <= upper)
+                selected.push_back(z);
     });
     return selected;
 }
@@ -29,8 +30,10 @@ std::vector<TZiehung> drawsInRange(Context& context) {
 std::optional<std::string> TakeOption(Context& context, const std::string& name) {
     auto& args = context.args;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] != name) continue;
-        if (i + 1 >= args.size()) throw UsageError(name + " needs a value");
+        if (args[i] != name)
+            continue;
+        if (i + 1 >= args.size())
+            throw UsageError(name + " needs a value");
         std::string value = args[i + 1];
         args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
         return value;
@@ -39,12 +42,14 @@ std::optional<std::string> TakeOption(Context& context, const std::string& name)
 }
 
 void RequireNoMoreArguments(const Context& context) {
-    if (!context.args.empty()) throw UsageError("unexpected argument \"" + context.args[0] + "\"");
+    if (!context.args.empty())
+        throw UsageError("unexpected argument \"" + context.args[0] + "\"");
 }
 
 int DrawsCommand(Context& context) {
     const auto draws = drawsInRange(context);
-    if (context.main.lastRunFailed()) return 1;
+    if (context.main.lastRunFailed())
+        return 1;
     nlohmann::json list = nlohmann::json::array();
     for (const TZiehung& z : draws) {
         std::vector<int> numbers(z.Zahlen.begin(), z.Zahlen.begin() + 6);
@@ -54,7 +59,8 @@ int DrawsCommand(Context& context) {
                         {"superzahl", z.Zahlen[7]}});
         if (!context.json) {
             context.text << FormatDate(z.Datum);
-            for (int n : numbers) context.text << ' ' << n;
+            for (int n : numbers)
+                context.text << ' ' << n;
             context.text << "  B: " << int(z.Zahlen[6]) << '\n';
         }
     }
@@ -63,12 +69,14 @@ int DrawsCommand(Context& context) {
 }
 
 int ImportCommand(Context& context) {
-    if (context.args.size() != 1) throw UsageError("import needs one FILE");
+    if (context.args.size() != 1)
+        throw UsageError("import needs one FILE");
     const std::string path = context.args[0];
     ImportResult result;
     const bool ok = context.main.Run(
         [&] { result = MergeDraws(context.main.form.DatabasePath(), ReadDrawCsvFile(path)); });
-    if (!ok) return 1;
+    if (!ok)
+        return 1;
     context.out["added"] = result.added;
     context.out["kept"] = result.kept;
     context.out["total"] = result.total;
@@ -79,9 +87,11 @@ int ImportCommand(Context& context) {
 }
 
 int ExportCommand(Context& context) {
-    if (context.json) throw UsageError("export writes CSV and has no JSON form");
+    if (context.json)
+        throw UsageError("export writes CSV and has no JSON form");
     const auto draws = drawsInRange(context);
-    if (context.main.lastRunFailed()) return 1;
+    if (context.main.lastRunFailed())
+        return 1;
     context.text << WriteDrawCsv(draws);
     return 0;
 }

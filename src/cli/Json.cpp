@@ -9,10 +9,14 @@
 namespace zw::cli {
 
 std::string ColourText(Colour colour) {
-    if (colour == kClWindow) return "window";
-    if (colour == kClSeries) return "series";
-    if (colour == kClWindowText) return "windowtext";
-    if (colour == kClBtnFace) return "btnface";
+    if (colour == kClWindow)
+        return "window";
+    if (colour == kClSeries)
+        return "series";
+    if (colour == kClWindowText)
+        return "windowtext";
+    if (colour == kClBtnFace)
+        return "btnface";
     char buffer[8];
     std::snprintf(buffer, sizeof buffer, "#%06x", colour & 0xFFFFFF);
     return buffer;
@@ -40,18 +44,17 @@ nlohmann::json SheetJson(TForm1& form) {
 
 nlohmann::json ViewJson(TForm1& form) {
     nlohmann::json zahl = nlohmann::json::array();
-    for (int i = 1; i <= 8; ++i) zahl.push_back(form.Zahl[static_cast<std::size_t>(i)]);
-    return {{"position", form.Position},
-            {"date", FormatIsoDate(form.Datum1)},
-            {"label29", form.Label(29).caption},
-            {"label35", form.Label(35).caption},
-            {"label13", form.Label(13).caption},
-            {"zahl", zahl}};
+    for (int i = 1; i <= 8; ++i)
+        zahl.push_back(form.Zahl[static_cast<std::size_t>(i)]);
+    return {{"position", form.Position},         {"date", FormatIsoDate(form.Datum1)},
+            {"label29", form.Label(29).caption}, {"label35", form.Label(35).caption},
+            {"label13", form.Label(13).caption}, {"zahl", zahl}};
 }
 
 nlohmann::json StatistikJson(const TForm1& form) {
     nlohmann::json pairs = nlohmann::json::array();
-    for (const auto& entry : form.Statistik) pairs.push_back({entry[0], entry[1]});
+    for (const auto& entry : form.Statistik)
+        pairs.push_back({entry[0], entry[1]});
     return pairs;
 }
 

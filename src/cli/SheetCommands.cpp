@@ -22,8 +22,10 @@ void PrintSheet(Context& context) {
         }
         const std::string& hits = form.Label(row.hitsLabel).caption;
         const std::string& sum = form.Label(row.sumLabel).caption;
-        if (!hits.empty()) context.text << "   Treffer: " << hits;
-        if (!sum.empty()) context.text << "   Summe: " << sum;
+        if (!hits.empty())
+            context.text << "   Treffer: " << hits;
+        if (!sum.empty())
+            context.text << "   Summe: " << sum;
         context.text << '\n';
     }
 }
@@ -50,7 +52,8 @@ int MessagesCommand(Context& context) {
     const auto& lines = context.main.form.Memo2.all();
     context.out["messageLines"] = lines;
     if (!context.json)
-        for (std::size_t i = 0; i < lines.size(); ++i) context.text << i << '\t' << lines[i] << '\n';
+        for (std::size_t i = 0; i < lines.size(); ++i)
+            context.text << i << '\t' << lines[i] << '\n';
     return 0;
 }
 

@@ -16,7 +16,8 @@ static std::pair<double, double> visibleRange(const TChart& chart) {
     double smallest = 0;
     double largest = 0;
     for (const TBarSeries* series : {&chart.Series2, &chart.Series1}) {
-        if (!series->Active) continue;
+        if (!series->Active)
+            continue;
         for (const ChartPoint& p : series->Points()) {
             smallest = std::min(smallest, p.y);
             largest = std::max(largest, p.y);

@@ -31,12 +31,14 @@ const Control* ControlStore::find(std::string_view name) const {
 }
 
 Control& ControlStore::operator[](std::string_view name) {
-    if (Control* c = find(name)) return *c;
+    if (Control* c = find(name))
+        return *c;
     throw std::out_of_range(std::string(m_window.name) + " has no control " + std::string(name));
 }
 
 const Control& ControlStore::operator[](std::string_view name) const {
-    if (const Control* c = find(name)) return *c;
+    if (const Control* c = find(name))
+        return *c;
     throw std::out_of_range(std::string(m_window.name) + " has no control " + std::string(name));
 }
 

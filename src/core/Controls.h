@@ -20,8 +20,8 @@ enum class ControlKind {
     RadioButton,
     TabSheet,
     RadioGroup,
-    Edit,        // plain single-line edit field
-    UpDown,      // spin control attached to an edit field (its buddy)
+    Edit,    // plain single-line edit field
+    UpDown,  // spin control attached to an edit field (its buddy)
     DatePicker,
     PageControl,
     StatusBar,

@@ -11,7 +11,9 @@ bool ImDatumsfenster(double date, double lower, double upper, bool lowerInclusiv
     return aboveLower && belowUpper;
 }
 
-static bool isSaturdayDraw(int weekday) { return weekday == 7 || weekday == 1; }
+static bool isSaturdayDraw(int weekday) {
+    return weekday == 7 || weekday == 1;
+}
 
 bool WochentagZugelassen(double date, bool saturday, bool wednesday) {
     const int weekday = Wochentag(date);

@@ -41,26 +41,29 @@ DayNames& dayNamesStore() {
 }
 
 std::optional<int> parseNumber(std::string_view text) {
-    if (text.empty() || text.size() > 4) return std::nullopt;
+    if (text.empty() || text.size() > 4)
+        return std::nullopt;
     int value = 0;
     for (char c : text) {
-        if (c < '0' || c > '9') return std::nullopt;
+        if (c < '0' || c > '9')
+            return std::nullopt;
         value = value * 10 + (c - '0');
     }
     return value;
 }
 
 std::optional<double> fromParts(std::optional<int> y, std::optional<int> m, std::optional<int> d) {
-    if (!y || !m || !d || !IsValidCivil(*y, *m, *d)) return std::nullopt;
+    if (!y || !m || !d || !IsValidCivil(*y, *m, *d))
+        return std::nullopt;
     return DateFromCivil(*y, *m, *d);
 }
 
 }  // namespace
 
 double DateFromCivil(int year, int month, int day) {
-    return static_cast<double>(daysFromCivil(year, static_cast<unsigned>(month),
-                                             static_cast<unsigned>(day)) -
-                               kEpochOffset);
+    return static_cast<double>(
+        daysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) -
+        kEpochOffset);
 }
 
 CivilDate CivilFromDate(double date) {
@@ -68,7 +71,8 @@ CivilDate CivilFromDate(double date) {
 }
 
 bool IsValidCivil(int year, int month, int day) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1) return false;
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1)
+        return false;
     static const int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
     const int length = month == 2 && leap ? 29 : lengths[month - 1];
@@ -96,15 +100,20 @@ DayNames DayNames::fromEnvironment() {
         const char* value = std::getenv(variable);
         if (value && *value) {
             const std::string_view locale(value);
-            if (locale.starts_with("en")) return english();
+            if (locale.starts_with("en"))
+                return english();
             return german();
         }
     }
     return german();
 }
 
-void SetDayNames(const DayNames& names) { dayNamesStore() = names; }
-const DayNames& CurrentDayNames() { return dayNamesStore(); }
+void SetDayNames(const DayNames& names) {
+    dayNamesStore() = names;
+}
+const DayNames& CurrentDayNames() {
+    return dayNamesStore();
+}
 
 std::string FormatDate(double date) {
     const CivilDate c = CivilFromDate(date);
@@ -138,9 +147,11 @@ std::string FormatLongDayDate(double date) {
 std::optional<double> ParseDate(std::string_view text) {
     text = TrimBlanks(text);
     const auto first = text.find('.');
-    if (first == std::string_view::npos) return std::nullopt;
+    if (first == std::string_view::npos)
+        return std::nullopt;
     const auto second = text.find('.', first + 1);
-    if (second == std::string_view::npos) return std::nullopt;
+    if (second == std::string_view::npos)
+        return std::nullopt;
     return fromParts(parseNumber(text.substr(second + 1)),
                      parseNumber(text.substr(first + 1, second - first - 1)),
                      parseNumber(text.substr(0, first)));

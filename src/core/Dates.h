@@ -34,10 +34,10 @@ struct DayNames {
 void SetDayNames(const DayNames& names);
 const DayNames& CurrentDayNames();
 
-std::string FormatDate(double date);                // "dd.mm.yyyy"
-std::string FormatIsoDate(double date);             // "yyyy-mm-dd"
-std::string FormatShortDayDate(double date);        // "DDD dd.mm.yy"
-std::string FormatLongDayDate(double date);         // "DDDD dd.mm.yy"
+std::string FormatDate(double date);          // "dd.mm.yyyy"
+std::string FormatIsoDate(double date);       // "yyyy-mm-dd"
+std::string FormatShortDayDate(double date);  // "DDD dd.mm.yy"
+std::string FormatLongDayDate(double date);   // "DDDD dd.mm.yy"
 
 // "dd.mm.yyyy" (the short date format; also d.m.yyyy), or nullopt.
 std::optional<double> ParseDate(std::string_view text);

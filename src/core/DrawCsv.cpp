@@ -36,20 +36,24 @@ std::vector<std::string> splitCsvLine(const std::string& line) {
 
 std::optional<double> parseCsvDate(std::string_view text) {
     text = TrimBlanks(text);
-    if (auto date = ParseIsoOrGermanDate(text)) return date;
+    if (auto date = ParseIsoOrGermanDate(text))
+        return date;
     // dd-Mon-yyyy
     static const std::array<std::string_view, 12> months = {
         "Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
     const auto first = text.find('-');
     const auto second = text.rfind('-');
-    if (first == std::string_view::npos || second == first) return std::nullopt;
+    if (first == std::string_view::npos || second == first)
+        return std::nullopt;
     const auto day = StrToIntPlain(text.substr(0, first));
     const auto year = StrToIntPlain(text.substr(second + 1));
     const std::string_view month = text.substr(first + 1, second - first - 1);
     const auto it = std::find(months.begin(), months.end(), month);
-    if (!day || !year || it == months.end()) return std::nullopt;
+    if (!day || !year || it == months.end())
+        return std::nullopt;
     const int m = static_cast<int>(it - months.begin()) + 1;
-    if (!IsValidCivil(*year, m, *day)) return std::nullopt;
+    if (!IsValidCivil(*year, m, *day))
+        return std::nullopt;
     return DateFromCivil(*year, m, *day);
 }
 
@@ -67,18 +71,23 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
     std::vector<TZiehung> rows;
     while (std::getline(in, line)) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
-        if (TrimBlanks(line).empty()) continue;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF"))
+            line.erase(0, 3);
+        if (TrimBlanks(line).empty())
+            continue;
         const auto cells = splitCsvLine(line);
         if (columns.empty()) {
-            const std::array<std::string, 8> wanted = {"DrawDate", "Ball 1", "Ball 2", "Ball 3",
-                                                       "Ball 4",   "Ball 5", "Ball 6", "Bonus Ball"};
+            const std::array<std::string, 8> wanted = {"DrawDate", "Ball 1",    "Ball 2",
+                                                       "Ball 3",   "Ball 4",    "Ball 5",
+                                                       "Ball 6",   "Bonus Ball"};
             for (const std::string& name : wanted) {
                 const auto it = std::find_if(cells.begin(), cells.end(), [&](const std::string& c) {
                     return TrimBlanks(c) == name;
                 });
-                if (it == cells.end()) badRow(lineNumber, "Spalte \"" + name + "\" fehlt im Kopf");
+                if (it == cells.end())
+                    badRow(lineNumber, "Spalte \"" + name + "\" fehlt im Kopf");
                 columns.push_back(static_cast<int>(it - cells.begin()));
             }
             continue;
@@ -86,11 +95,13 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
         TZiehung z;
         const auto cell = [&](int column) -> std::string {
             const auto index = static_cast<std::size_t>(columns[static_cast<std::size_t>(column)]);
-            if (index >= cells.size()) badRow(lineNumber, "zu wenige Spalten");
+            if (index >= cells.size())
+                badRow(lineNumber, "zu wenige Spalten");
             return cells[index];
         };
         const auto date = parseCsvDate(cell(0));
-        if (!date) badRow(lineNumber, "ungültiges Datum \"" + cell(0) + "\"");
+        if (!date)
+            badRow(lineNumber, "ungültiges Datum \"" + cell(0) + "\"");
         z.Datum = *date;
         std::set<int> mains;
         for (int k = 1; k <= 7; ++k) {
@@ -106,16 +117,19 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
         }
         rows.push_back(z);
     }
-    if (columns.empty()) throw ConversionError("Zeile 1: Kopfzeile fehlt");
+    if (columns.empty())
+        throw ConversionError("Zeile 1: Kopfzeile fehlt");
     return rows;
 }
 
 std::vector<TZiehung> ReadDrawCsvFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) throwIoError(path);
+    if (!in)
+        throwIoError(path);
     std::stringstream buffer;
     buffer << in.rdbuf();
-    if (in.bad()) throwIoError(path);
+    if (in.bad())
+        throwIoError(path);
     try {
         return ParseDrawCsv(buffer.str());
     } catch (const ConversionError& e) {
@@ -127,7 +141,8 @@ std::string WriteDrawCsv(const std::vector<TZiehung>& draws) {
     std::string out = "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n";
     for (const TZiehung& z : draws) {
         out += FormatIsoDate(z.Datum);
-        for (int k = 0; k < 7; ++k) out += "," + std::to_string(z.Zahlen[k]);
+        for (int k = 0; k < 7; ++k)
+            out += "," + std::to_string(z.Zahlen[k]);
         out += "\n";
     }
     return out;
@@ -146,7 +161,8 @@ ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZieh
         file.Schliessen();
     }
     std::set<double> storedDates;
-    for (const TZiehung& z : stored) storedDates.insert(z.Datum);
+    for (const TZiehung& z : stored)
+        storedDates.insert(z.Datum);
 
     ImportResult result;
     std::vector<TZiehung> merged = stored;
@@ -156,20 +172,22 @@ ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZieh
             continue;
         }
         // After every record of the same or an earlier date: rows of one date keep file order.
-        const auto at = std::upper_bound(
-            merged.begin(), merged.end(), row.Datum,
-            [](double date, const TZiehung& z) { return date < z.Datum; });
+        const auto at =
+            std::upper_bound(merged.begin(), merged.end(), row.Datum,
+                             [](double date, const TZiehung& z) { return date < z.Datum; });
         merged.insert(at, row);
         ++result.added;
     }
     result.total = static_cast<int>(merged.size());
-    if (result.added == 0 && std::filesystem::exists(databasePath)) return result;
+    if (result.added == 0 && std::filesystem::exists(databasePath))
+        return result;
 
     const std::string copy = databasePath + "~";
     {
         TZiehungsDatei out;
         out.Anlegen(copy);
-        for (const TZiehung& z : merged) out.Schreiben(z);
+        for (const TZiehung& z : merged)
+            out.Schreiben(z);
         out.Schliessen();
     }
     TZiehungsDatei::Ersetzen(copy, databasePath);

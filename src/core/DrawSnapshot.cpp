@@ -44,10 +44,12 @@ std::vector<TZiehung> readOpenFile(int fd, const std::string& path, off_t size) 
     while (done < bytes.size()) {
         const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0) {
-            if (errno == EINTR) continue;
+            if (errno == EINTR)
+                continue;
             throwIoError(path);
         }
-        if (n == 0) break;  // the file shrank meanwhile: take what is there
+        if (n == 0)
+            break;  // the file shrank meanwhile: take what is there
         done += static_cast<std::size_t>(n);
     }
     std::vector<TZiehung> draws;
@@ -62,13 +64,15 @@ std::vector<TZiehung> readOpenFile(int fd, const std::string& path, off_t size) 
 std::uint64_t NumberMask(const std::uint8_t* numbers, int count) {
     std::uint64_t mask = 0;
     for (int i = 0; i < count; ++i)
-        if (numbers[i] < 64) mask |= std::uint64_t{1} << numbers[i];
+        if (numbers[i] < 64)
+            mask |= std::uint64_t{1} << numbers[i];
     return mask;
 }
 
 std::vector<TZiehung> ReadAllDraws(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) throwIoError(path);
+    if (fd < 0)
+        throwIoError(path);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         const int e = errno;
@@ -92,11 +96,13 @@ std::shared_ptr<const DrawSnapshot> CurrentDraws(const std::string& path) {
     static std::shared_ptr<const DrawSnapshot> cached;
 
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) throwIoError(path);
+    if (::stat(path.c_str(), &st) != 0)
+        throwIoError(path);
     const FileIdentity identity = identityOf(st);
 
     std::lock_guard lock(mutex);
-    if (cached && cachedPath == path && cachedIdentity == identity) return cached;
+    if (cached && cachedPath == path && cachedIdentity == identity)
+        return cached;
 
     auto snapshot = std::make_shared<DrawSnapshot>();
     snapshot->draws = ReadAllDraws(path);

@@ -20,9 +20,11 @@ TForm1::TForm1(const WindowDecl& declaration, Platform& platform_)
 }
 
 Control& TForm1::numbered(std::array<Control*, kMaxNumber>& cache, const char* prefix, int n) {
-    if (n < 0 || n >= kMaxNumber) throw std::out_of_range("control number out of range");
+    if (n < 0 || n >= kMaxNumber)
+        throw std::out_of_range("control number out of range");
     Control*& slot = cache[static_cast<std::size_t>(n)];
-    if (!slot) slot = &controls[std::string(prefix) + std::to_string(n)];
+    if (!slot)
+        slot = &controls[std::string(prefix) + std::to_string(n)];
     return *slot;
 }
 
@@ -52,7 +54,8 @@ void TForm1::SetTipField(int editNumber, std::string_view text) {
 
 Control* TForm1::UpDownOf(std::string_view editName) {
     for (Control& c : controls.all())
-        if (c.kind() == ControlKind::UpDown && c.decl->buddy == editName) return &c;
+        if (c.kind() == ControlKind::UpDown && c.decl->buddy == editName)
+            return &c;
     return nullptr;
 }
 

@@ -37,12 +37,12 @@ public:
     int Sprache = 0;
     std::string LosNr;
     std::string ActivePage = "TabSheet1";  // the page control's visible page
-    std::uint32_t RandSeed = 0;             // the state of the program's one random generator
+    std::uint32_t RandSeed = 0;            // the state of the program's one random generator
 
     // The draw in view and the check state.
     int Position = 0;
     double Datum1 = 0;
-    std::array<int, 9> Zahl{};         // [1..8]
+    std::array<int, 9> Zahl{};              // [1..8]
     std::array<std::uint8_t, 9> Treffer{};  // [1..8]
     int Gewinn = 0;
     bool Zusatz = false;

@@ -5,7 +5,9 @@
 
 namespace zw {
 
-void throwIoError(const std::string& path) { throwIoError(path, errno); }
+void throwIoError(const std::string& path) {
+    throwIoError(path, errno);
+}
 
 void throwIoError(const std::string& path, int errorNumber) {
     throw IoError(path + ": " + std::strerror(errorNumber));

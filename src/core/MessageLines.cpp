@@ -68,10 +68,13 @@ MessageLines::MessageLines() : m_lines(designed()) {}
 
 const std::string& MessageLines::line(int n) const {
     static const std::string empty;
-    if (n < 0 || static_cast<std::size_t>(n) >= m_lines.size()) return empty;
+    if (n < 0 || static_cast<std::size_t>(n) >= m_lines.size())
+        return empty;
     return m_lines[static_cast<std::size_t>(n)];
 }
 
-void MessageLines::replaceAll(std::vector<std::string> lines) { m_lines = std::move(lines); }
+void MessageLines::replaceAll(std::vector<std::string> lines) {
+    m_lines = std::move(lines);
+}
 
 }  // namespace zw

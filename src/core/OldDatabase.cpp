@@ -12,7 +12,8 @@ bool KonvertiereAltdatei(const std::string& home) {
     const std::string target = home + "ZahlenUK.dat";
     const std::string old = home + "Zahlen.dat";
     std::error_code ec;
-    if (fs::exists(target, ec) || !fs::exists(old, ec)) return false;
+    if (fs::exists(target, ec) || !fs::exists(old, ec))
+        return false;
     // Write under a temporary name and rename, so a failed conversion never leaves a partial
     // "ZahlenUK.dat" that would stop the next start from converting again.
     const std::string temporary = target + "~";

@@ -19,23 +19,31 @@ const std::array<TippRow, kTippRows> kTippSchein = {{
     {{74, 75, 76, 77, 78, 79}, 64, 12, 70, 72},
 }};
 
-std::string FieldName(int editNumber) { return "Edit" + std::to_string(editNumber); }
+std::string FieldName(int editNumber) {
+    return "Edit" + std::to_string(editNumber);
+}
 
 std::optional<std::pair<int, int>> TipFieldPosition(std::string_view name) {
-    if (!name.starts_with("Edit")) return std::nullopt;
+    if (!name.starts_with("Edit"))
+        return std::nullopt;
     const auto number = StrToIntPlain(name.substr(4));
-    if (!number || name.substr(4).front() == ' ' || name.substr(4).front() == '+') return std::nullopt;
+    if (!number || name.substr(4).front() == ' ' || name.substr(4).front() == '+')
+        return std::nullopt;
     for (int r = 0; r < kTippRows; ++r)
         for (int c = 0; c < 6; ++c)
-            if (kTippSchein[r].fields[c] == *number) return std::pair{r, c};
+            if (kTippSchein[r].fields[c] == *number)
+                return std::pair{r, c};
     return std::nullopt;
 }
 
-bool IsTipField(std::string_view name) { return TipFieldPosition(name).has_value(); }
+bool IsTipField(std::string_view name) {
+    return TipFieldPosition(name).has_value();
+}
 
 std::string NormaliseTipField(std::string_view text) {
     const auto value = StrToIntPlain(text);
-    if (!value || *value < 1 || *value > 59) return {};
+    if (!value || *value < 1 || *value > 59)
+        return {};
     return std::to_string(*value);
 }
 

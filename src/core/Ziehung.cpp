@@ -9,12 +9,14 @@ namespace {
 
 void putDouble(double value, std::uint8_t* out) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
-    for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        out[i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
 double getDouble(const std::uint8_t* in) {
     std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<std::uint64_t>(in[i]) << (8 * i);
     return std::bit_cast<double>(bits);
 }
 
@@ -22,7 +24,8 @@ double getDouble(const std::uint8_t* in) {
 
 int TZiehung::crossSum() const {
     int sum = 0;
-    for (int i = 0; i < 6; ++i) sum += Zahlen[i];
+    for (int i = 0; i < 6; ++i)
+        sum += Zahlen[i];
     return sum;
 }
 

@@ -10,7 +10,7 @@ struct TZiehung {
     static constexpr std::size_t kSize = 32;
     static constexpr std::size_t kOldSize = 16;  // the record of the older "Zahlen.dat"
 
-    double Datum = 0;                   // days since 30.12.1899
+    double Datum = 0;                      // days since 30.12.1899
     std::array<std::uint8_t, 8> Zahlen{};  // [0..5] main numbers, [6] bonus, [7] Superzahl
     std::array<std::uint8_t, 7> Spiel77{};
     std::array<std::uint8_t, 6> Super6{};

@@ -16,17 +16,23 @@ namespace {
 std::atomic<std::uint64_t> g_writeGeneration{0};
 }
 
-std::uint64_t drawFileWriteGeneration() { return g_writeGeneration.load(); }
-void noteDrawFileWritten() { ++g_writeGeneration; }
+std::uint64_t drawFileWriteGeneration() {
+    return g_writeGeneration.load();
+}
+void noteDrawFileWritten() {
+    ++g_writeGeneration;
+}
 
 TZiehungsDatei::TZiehungsDatei(std::size_t recordSize) : m_recordSize(recordSize) {}
 
 TZiehungsDatei::~TZiehungsDatei() {
-    if (m_file) std::fclose(m_file);
+    if (m_file)
+        std::fclose(m_file);
 }
 
 void TZiehungsDatei::Oeffnen(const std::string& path) {
-    if (m_file) Schliessen();
+    if (m_file)
+        Schliessen();
     m_path = path;
     m_writable = true;
     m_file = std::fopen(path.c_str(), "r+b");
@@ -34,19 +40,24 @@ void TZiehungsDatei::Oeffnen(const std::string& path) {
         m_writable = false;
         m_file = std::fopen(path.c_str(), "rb");
     }
-    if (!m_file) throwIoError(path);
-    if (std::fseek(m_file, 0, SEEK_END) != 0) throwIoError(path);
+    if (!m_file)
+        throwIoError(path);
+    if (std::fseek(m_file, 0, SEEK_END) != 0)
+        throwIoError(path);
     const long length = std::ftell(m_file);
-    if (length < 0) throwIoError(path);
+    if (length < 0)
+        throwIoError(path);
     m_count = length / static_cast<long>(m_recordSize);
     m_position = 0;
 }
 
 void TZiehungsDatei::Anlegen(const std::string& path) {
-    if (m_file) Schliessen();
+    if (m_file)
+        Schliessen();
     m_path = path;
     m_file = std::fopen(path.c_str(), "w+b");
-    if (!m_file) throwIoError(path);
+    if (!m_file)
+        throwIoError(path);
     m_writable = true;
     m_count = 0;
     m_position = 0;
@@ -60,12 +71,14 @@ bool TZiehungsDatei::Ende() const {
 
 void TZiehungsDatei::Lesen(TZiehung& out) {
     requireOpen();
-    if (m_position >= m_count) throw IoError(m_path + ": Lesen über das Dateiende hinaus");
+    if (m_position >= m_count)
+        throw IoError(m_path + ": Lesen über das Dateiende hinaus");
     std::uint8_t buffer[TZiehung::kSize];
     if (std::fseek(m_file, static_cast<long>(m_position * m_recordSize), SEEK_SET) != 0)
         throwIoError(m_path);
     if (std::fread(buffer, 1, m_recordSize, m_file) != m_recordSize) {
-        if (std::ferror(m_file)) throwIoError(m_path);
+        if (std::ferror(m_file))
+            throwIoError(m_path);
         throw IoError(m_path + ": Lesen über das Dateiende hinaus");
     }
     out = m_recordSize == TZiehung::kSize ? TZiehung::fromBytes(buffer)
@@ -75,38 +88,47 @@ void TZiehungsDatei::Lesen(TZiehung& out) {
 
 void TZiehungsDatei::Schreiben(const TZiehung& record) {
     requireOpen();
-    if (!m_writable) throwIoError(m_path, EACCES);
+    if (!m_writable)
+        throwIoError(m_path, EACCES);
     std::uint8_t buffer[TZiehung::kSize];
     record.toBytes(buffer);
     if (std::fseek(m_file, static_cast<long>(m_position * m_recordSize), SEEK_SET) != 0)
         throwIoError(m_path);
-    if (std::fwrite(buffer, 1, m_recordSize, m_file) != m_recordSize) throwIoError(m_path);
+    if (std::fwrite(buffer, 1, m_recordSize, m_file) != m_recordSize)
+        throwIoError(m_path);
     ++m_position;
-    if (m_position > m_count) m_count = m_position;
+    if (m_position > m_count)
+        m_count = m_position;
     m_dirty = true;
     noteDrawFileWritten();
 }
 
 void TZiehungsDatei::Schliessen() {
-    if (!m_file) return;
+    if (!m_file)
+        return;
     std::FILE* file = m_file;
     m_file = nullptr;
     const bool flushed = std::fflush(file) == 0;
     const int flushErrno = errno;
-    if (m_dirty) ::fsync(fileno(file));
-    if (std::fclose(file) != 0) throwIoError(m_path);
-    if (!flushed) throwIoError(m_path, flushErrno);
+    if (m_dirty)
+        ::fsync(fileno(file));
+    if (std::fclose(file) != 0)
+        throwIoError(m_path);
+    if (!flushed)
+        throwIoError(m_path, flushErrno);
     m_dirty = false;
 }
 
 void TZiehungsDatei::requireOpen() const {
-    if (!m_file) throw IoError(m_path + ": Datei ist nicht geöffnet");
+    if (!m_file)
+        throw IoError(m_path + ": Datei ist nicht geöffnet");
 }
 
 void TZiehungsDatei::Ersetzen(const std::string& copy, const std::string& target) {
     // rename() replaces the target in one step: either the old file or the complete copy is
     // there, never neither.
-    if (std::rename(copy.c_str(), target.c_str()) != 0) throwIoError(target);
+    if (std::rename(copy.c_str(), target.c_str()) != 0)
+        throwIoError(target);
     noteDrawFileWritten();
 }
 

@@ -31,27 +31,34 @@ QDate toQDate(double date) {
     return QDate(c.year, c.month, c.day);
 }
 
-double fromQDate(const QDate& date) { return DateFromCivil(date.year(), date.month(), date.day()); }
+double fromQDate(const QDate& date) {
+    return DateFromCivil(date.year(), date.month(), date.day());
+}
 
 QColor toQColor(Colour colour) {
     return QColor((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF);
 }
 
 void setTextIfChanged(QLineEdit* edit, const QString& text) {
-    if (edit->text() != text) edit->setText(text);
+    if (edit->text() != text)
+        edit->setText(text);
 }
 
 }  // namespace
 
-QString ToQt(const std::string& text) { return QString::fromStdString(text); }
+QString ToQt(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 ControlBinder::ControlBinder(MainForm& main, QObject* parent) : QObject(parent), m_main(main) {}
 
 void ControlBinder::forward(const std::function<void()>& event) {
-    if (m_refreshing) return;  // programmatic changes while showing the model are no events
+    if (m_refreshing)
+        return;  // programmatic changes while showing the model are no events
     event();
     refresh();
-    if (afterEvent) afterEvent();
+    if (afterEvent)
+        afterEvent();
 }
 
 QWidget* ControlBinder::widget(std::string_view name) {
@@ -89,7 +96,8 @@ QWidget* ControlBinder::create(const Control& control) {
         case ControlKind::Label: {
             auto* label = new ClickableLabel;
             label->onClick = [this, name] { forward([this, name] { m_main.Click(name); }); };
-            if (control.caption.size() > 60) label->setWordWrap(true);
+            if (control.caption.size() > 60)
+                label->setWordWrap(true);
             return label;
         }
         case ControlKind::CheckBox: {
@@ -184,27 +192,31 @@ QWidget* ControlBinder::create(const Control& control) {
 void ControlBinder::show(const Control& c, QWidget* w) {
     const QString caption = ToQt(c.caption);
     const QString hint = ToQt(c.hint);
-    if (w->toolTip() != hint) w->setToolTip(hint);
+    if (w->toolTip() != hint)
+        w->setToolTip(hint);
     // A widget without a parent would open as a window of its own.
     if (c.kind() != ControlKind::TabSheet && w->parentWidget() &&
         w->isVisibleTo(w->parentWidget()) != c.visible)
         w->setVisible(c.visible);
     w->setEnabled(c.enabled);
     if (auto* label = qobject_cast<QLabel*>(w)) {
-        if (label->text() != caption) label->setText(caption);
+        if (label->text() != caption)
+            label->setText(caption);
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, c.fontColour == kClWindowText
-                                                   ? w->style()->standardPalette().color(
-                                                         QPalette::WindowText)
-                                                   : toQColor(c.fontColour));
+        palette.setColor(QPalette::WindowText,
+                         c.fontColour == kClWindowText
+                             ? w->style()->standardPalette().color(QPalette::WindowText)
+                             : toQColor(c.fontColour));
         label->setPalette(palette);
     } else if (auto* box = qobject_cast<QCheckBox*>(w)) {
         box->setText(caption);
         box->setChecked(c.checked);
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        if (!caption.isEmpty()) button->setText(caption);
+        if (!caption.isEmpty())
+            button->setText(caption);
     } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
-        if (spin->value() != c.position) spin->setValue(c.position);
+        if (spin->value() != c.position)
+            spin->setValue(c.position);
     } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
         setTextIfChanged(edit, ToQt(c.text));
         QPalette palette = edit->palette();
@@ -214,7 +226,8 @@ void ControlBinder::show(const Control& c, QWidget* w) {
         edit->setPalette(palette);
     } else if (auto* picker = qobject_cast<QDateEdit*>(w)) {
         const QDate date = toQDate(c.date);
-        if (picker->date() != date) picker->setDate(date);
+        if (picker->date() != date)
+            picker->setDate(date);
     } else if (auto* chart = dynamic_cast<ChartView*>(w)) {
         chart->showModel();
     } else if (auto* bar = qobject_cast<QStatusBar*>(w)) {
@@ -236,7 +249,8 @@ void ControlBinder::show(const Control& c, QWidget* w) {
 }
 
 QAction* ControlBinder::action(std::string_view name) {
-    if (const auto it = m_actions.find(name); it != m_actions.end()) return it->second;
+    if (const auto it = m_actions.find(name); it != m_actions.end())
+        return it->second;
     const Control& control = m_main.form[name];
     auto* a = new QAction(this);
     a->setObjectName(ToQt(std::string(name)));
@@ -267,8 +281,10 @@ void ControlBinder::showAction(const Control& c, QAction* a) {
 void ControlBinder::refresh() {
     m_refreshing = true;
     for (auto& [name, w] : m_widgets)
-        if (w) show(m_main.form[name], w);
-    for (auto& [name, a] : m_actions) showAction(m_main.form[name], a);
+        if (w)
+            show(m_main.form[name], w);
+    for (auto& [name, a] : m_actions)
+        showAction(m_main.form[name], a);
     m_refreshing = false;
 }
 
@@ -278,7 +294,8 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
         const std::string control = name.toString().toStdString();
         if (event->type() == QEvent::Enter) {
             m_main.MouseMove(control);
-            if (auto* bar = widget("StatusBar1")) show(m_main.form["StatusBar1"], bar);
+            if (auto* bar = widget("StatusBar1"))
+                show(m_main.form["StatusBar1"], bar);
         } else if (event->type() == QEvent::FocusOut && IsTipField(control)) {
             forward([this, control] { m_main.FieldExit(control); });
         }

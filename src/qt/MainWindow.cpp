@@ -60,11 +60,12 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
 void MainWindow::buildMenu() {
     std::map<std::string, QMenu*, std::less<>> menus;
     for (const Control& c : m_main.form.controls.all()) {
-        if (c.kind() != ControlKind::MenuItem) continue;
+        if (c.kind() != ControlKind::MenuItem)
+            continue;
         const std::string name(c.name());
-        const bool hasItems = std::any_of(
-            m_main.form.controls.all().begin(), m_main.form.controls.all().end(),
-            [&](const Control& other) { return other.decl->parent == c.name(); });
+        const bool hasItems =
+            std::any_of(m_main.form.controls.all().begin(), m_main.form.controls.all().end(),
+                        [&](const Control& other) { return other.decl->parent == c.name(); });
         if (c.decl->parent == "MainMenu1" && hasItems) {
             QMenu* menu = menuBar()->addMenu(ToQt(c.caption));
             menu->setObjectName(ToQt(name));
@@ -81,10 +82,12 @@ void MainWindow::buildMenu() {
 }
 
 void MainWindow::start() {
-    if (m_started) return;
+    if (m_started)
+        return;
     m_started = true;
     std::vector<std::string> arguments;
-    for (const QString& a : m_arguments) arguments.push_back(a.toStdString());
+    for (const QString& a : m_arguments)
+        arguments.push_back(a.toStdString());
     m_main.FormShow(arguments);
     m_binder.refresh();
     afterEvent();
@@ -92,7 +95,8 @@ void MainWindow::start() {
 
 void MainWindow::showActivePage() {
     const int wanted = m_pages->indexOf(m_binder.widget(m_main.form.ActivePage));
-    if (wanted >= 0 && wanted != m_pages->currentIndex()) m_pages->setCurrentIndex(wanted);
+    if (wanted >= 0 && wanted != m_pages->currentIndex())
+        m_pages->setCurrentIndex(wanted);
 }
 
 void MainWindow::afterEvent() {
@@ -103,7 +107,8 @@ void MainWindow::afterEvent() {
 
 void MainWindow::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
-    if (!m_started) QTimer::singleShot(0, this, [this] { start(); });
+    if (!m_started)
+        QTimer::singleShot(0, this, [this] { start(); });
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
@@ -122,7 +127,8 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);
-    if (!m_started) return;
+    if (!m_started)
+        return;
     m_main.Resize(height(), width());
     applyPageScale();
 }
@@ -134,10 +140,12 @@ void MainWindow::changeEvent(QEvent* event) {
 }
 
 void MainWindow::applyPageScale() {
-    if (m_basePointSize <= 0) return;
+    if (m_basePointSize <= 0)
+        return;
     QFont font = m_pages->font();
     const double size = std::clamp(m_basePointSize * m_main.form.PageScale, 6.0, 30.0);
-    if (std::abs(font.pointSizeF() - size) < 0.1) return;
+    if (std::abs(font.pointSizeF() - size) < 0.1)
+        return;
     font.setPointSizeF(size);
     m_pages->setFont(font);
 }

@@ -21,7 +21,9 @@ namespace zw::qt {
 
 namespace {
 
-QString q(const std::string& text) { return QString::fromStdString(text); }
+QString q(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target) {
     static_cast<std::string*>(target)->append(data, size * count);
@@ -67,14 +69,16 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& caption,
     bool ok = false;
     const QString answer =
         QInputDialog::getText(m_parent, q(caption), q(prompt), QLineEdit::Normal, q(initial), &ok);
-    if (!ok) return std::nullopt;
+    if (!ok)
+        return std::nullopt;
     return answer.toStdString();
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
     const QString path = QFileDialog::getOpenFileName(
         m_parent, q(request.title), q(request.directory + request.proposedName), q(request.filter));
-    if (path.isEmpty()) return std::nullopt;
+    if (path.isEmpty())
+        return std::nullopt;
     return path.toStdString();
 }
 
@@ -83,7 +87,8 @@ std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& r
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(q(request.defaultExtension));
     dialog.selectFile(q(request.proposedName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return std::nullopt;
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
     return dialog.selectedFiles().front().toStdString();
 }
 
@@ -94,16 +99,19 @@ void QtPlatform::shellOpen(const std::string& target) {
 }
 
 void QtPlatform::playSound(const std::string& path) {
-    if (!QFileInfo::exists(q(path))) return;
+    if (!QFileInfo::exists(q(path)))
+        return;
     // Never wait for the end: without an audio device the effect reports "playing" forever.
-    if (!m_sound) m_sound = new QSoundEffect(m_parent);
+    if (!m_sound)
+        m_sound = new QSoundEffect(m_parent);
     m_sound->setSource(QUrl::fromLocalFile(q(path)));
     m_sound->play();
 }
 
 void QtPlatform::processEvents() {
     if (m_sinceRefresh.elapsed() >= 50) {
-        if (onRefresh) onRefresh();
+        if (onRefresh)
+            onRefresh();
         m_sinceRefresh.restart();
     }
     QApplication::processEvents();
@@ -112,7 +120,8 @@ void QtPlatform::processEvents() {
 void QtPlatform::setBusyCursor(bool busy) {
     // The model sets the cursor as a state ("busy again after each statistic"), not in pairs:
     // Qt's override cursors are a stack, so push once and pop once.
-    if (busy == m_busy) return;
+    if (busy == m_busy)
+        return;
     m_busy = busy;
     if (busy)
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -122,21 +131,23 @@ void QtPlatform::setBusyCursor(bool busy) {
 
 double QtPlatform::today() {
     if (const char* env = std::getenv("ZIEHWERK_TODAY"); env && *env)
-        if (const auto date = ParseIsoOrGermanDate(env)) return *date;
+        if (const auto date = ParseIsoOrGermanDate(env))
+            return *date;
     const QDate d = QDate::currentDate();
     return DateFromCivil(d.year(), d.month(), d.day());
 }
 
 std::uint64_t QtPlatform::performanceCounter() {
-    return static_cast<std::uint64_t>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    return static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
 }
 
 std::uint32_t QtPlatform::millisecondsSinceStart() {
     return static_cast<std::uint32_t>(m_sinceStart.elapsed());
 }
 
-void QtPlatform::sleepMs(int ms) { QThread::msleep(static_cast<unsigned long>(ms)); }
+void QtPlatform::sleepMs(int ms) {
+    QThread::msleep(static_cast<unsigned long>(ms));
+}
 
 HttpResponse QtPlatform::httpGet(const HttpRequest& request) {
     HttpResponse response;
@@ -148,11 +159,13 @@ HttpResponse QtPlatform::httpGet(const HttpRequest& request) {
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     // An empty proxy means a direct connection, not $http_proxy.
     curl_easy_setopt(curl, CURLOPT_PROXY, request.proxyHost.c_str());
-    if (!request.proxyHost.empty()) curl_easy_setopt(curl, CURLOPT_PROXYPORT, long(request.proxyPort));
+    if (!request.proxyHost.empty())
+        curl_easy_setopt(curl, CURLOPT_PROXYPORT, long(request.proxyPort));
     curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
     curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
     curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
-    if (!request.userAgent.empty()) curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
+    if (!request.userAgent.empty())
+        curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectStatusLine);

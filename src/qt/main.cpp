@@ -11,7 +11,8 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName("Briskos Dovav");
 
     QString home = qEnvironmentVariable("ZIEHWERK_HOME");
-    if (home.isEmpty()) home = QApplication::applicationDirPath();
+    if (home.isEmpty())
+        home = QApplication::applicationDirPath();
 
     zw::qt::QtPlatform platform;
     zw::MainForm main(platform, QDir(home).absolutePath().toStdString(),

@@ -12,12 +12,12 @@
 #include "core/Update.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
-#include "generator/CalculationSettings.h"
 #include "generator/CalculationRun.h"
+#include "generator/CalculationSettings.h"
 #include "generator/LuckyNumber.h"
 #include "generator/RandomGenerator.h"
-#include "generator/TipSheet.h"
 #include "generator/TipEditing.h"
+#include "generator/TipSheet.h"
 #include "output/TipFiles.h"
 #include "stats/CountsPerDraw.h"
 #include "stats/CrossSums.h"
@@ -43,7 +43,8 @@ MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPa
       form(Form1Declaration(), platform_),
       Form6(Form6Declaration(), form),
       settingsPath(std::move(settingsPath_)) {
-    if (!home.empty() && home.back() != '/') home += '/';
+    if (!home.empty() && home.back() != '/')
+        home += '/';
     form.Home = home;
     for (const char* picker : {"DateTimePicker1", "DateTimePicker2"})
         form[picker].minDate = kEarliestPickerDate;
@@ -103,7 +104,8 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     form["DateTimePicker1"].date = platform.today();
 
     // 18: update, then the draw in view with its checks, then the number distribution.
-    if (options.runUpdate) Run([&] { ZiehwerkClick(form); });
+    if (options.runUpdate)
+        Run([&] { ZiehwerkClick(form); });
     Run([&] { SpeedButton5Click(form); });
     // Without a database the positioning has just said so (and normally made an empty one); a
     // second box about the same missing file would tell the user nothing new.
@@ -125,14 +127,16 @@ std::optional<std::string> MainForm::FormClose() {
 
 bool MainForm::Click(std::string_view control) {
     const auto it = m_clicks.find(std::string(control));
-    if (it == m_clicks.end()) return false;
+    if (it == m_clicks.end())
+        return false;
     Run(it->second);
     return true;
 }
 
 bool MainForm::SetChecked(std::string_view checkBox, bool checked) {
     Control* c = form.controls.find(checkBox);
-    if (!c) return false;
+    if (!c)
+        return false;
     c->checked = checked;
     Click(checkBox);
     return true;
@@ -152,13 +156,15 @@ void MainForm::TextChanged(std::string_view edit, std::string_view text) {
 }
 
 void MainForm::FieldExit(std::string_view edit) {
-    if (!IsTipField(edit) || !form.sortieren) return;
+    if (!IsTipField(edit) || !form.sortieren)
+        return;
     Click("Edit1Exit");
 }
 
 void MainForm::MouseMove(std::string_view control) {
     const Control* c = form.controls.find(control);
-    if (!c || c->kind() == ControlKind::MenuItem || c->hint.empty()) return;
+    if (!c || c->kind() == ControlKind::MenuItem || c->hint.empty())
+        return;
     form.StatusBar1[1] = c->hint;
 }
 
@@ -192,8 +198,7 @@ void MainForm::Resize(int height, int width) {
 
 void MainForm::onLink(std::string_view label) {
     const std::string& caption = form[label].caption;
-    platform.shellOpen(caption.find("dovuvave") != std::string::npos ? links.partnerPage
-                                                                      : caption);
+    platform.shellOpen(caption.find("dovuvave") != std::string::npos ? links.partnerPage : caption);
 }
 
 void MainForm::registerEvents() {
@@ -202,7 +207,8 @@ void MainForm::registerEvents() {
     m_clicks["Dokumentationanzeigen1"] = [this] { platform.shellOpen(form.Home + "Ziehwerk.pdf"); };
     for (const char* brand : {"Panel8", "Panel9", "Label43", "Label44"})
         m_clicks[brand] = [this] { platform.shellOpen(links.programPage); };
-    for (const char* link : {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"})
+    for (const char* link :
+         {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"})
         m_clicks[link] = [this, link] { onLink(link); };
     m_clicks["SpeedButton8"] = [&f] { f["SpeedButton8"].visible = false; };
     m_clicks["UpDown7Changing"] = [&f] { f.LaufMax = f.Pos(7) * 1000; };
@@ -268,7 +274,9 @@ void MainForm::registerEvents() {
     m_clicks["Button6"] = [&f] { Button6Click(f); };
     m_clicks["Button8"] = [&f] { Button8Click(f); };
     for (int n = 0; n < 9; ++n)
-        m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] { ApplyLanguageNumber(*this, n); };
+        m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] {
+            ApplyLanguageNumber(*this, n);
+        };
 }
 
 }  // namespace zw

@@ -14,22 +14,29 @@ const std::array<int, 20> kStoredUpDowns = {1,  2,  3,  4,  5,  6,  7,  8,  9,  
 
 namespace {
 
-std::string checkBoxValue(int n) { return "Chekcbox" + std::to_string(n); }
-std::string upDownValue(int n) { return "UpDown" + std::to_string(n); }
+std::string checkBoxValue(int n) {
+    return "Chekcbox" + std::to_string(n);
+}
+std::string upDownValue(int n) {
+    return "UpDown" + std::to_string(n);
+}
 
 void readCheckBox(TForm1& form, const SettingsStore& store, int n) {
-    if (const auto value = store.ReadBool(checkBoxValue(n))) form.CheckBox(n).checked = *value;
+    if (const auto value = store.ReadBool(checkBoxValue(n)))
+        form.CheckBox(n).checked = *value;
 }
 
 void readString(const SettingsStore& store, const std::string& name, std::string& target) {
-    if (const auto value = store.ReadString(name)) target = *value;
+    if (const auto value = store.ReadString(name))
+        target = *value;
 }
 
 // Every tip field in the order the settings list them (Edit1 .. Edit79 without the gaps).
 std::vector<int> tipFieldNumbers() {
     std::vector<int> numbers;
     for (const TippRow& row : kTippSchein)
-        for (int field : row.fields) numbers.push_back(field);
+        for (int field : row.fields)
+            numbers.push_back(field);
     return numbers;
 }
 
@@ -38,7 +45,8 @@ std::vector<int> tipFieldNumbers() {
 void ReadSettingsBeforeLanguage(TForm1& form, const SettingsStore& store) {
     ReadGroup([&] {
         for (int n : kStoredCheckBoxes) {
-            if (n > 17) break;
+            if (n > 17)
+                break;
             readCheckBox(form, store, n);
         }
         // Neither weekday would leave every statistic empty.
@@ -47,14 +55,18 @@ void ReadSettingsBeforeLanguage(TForm1& form, const SettingsStore& store) {
             form.CheckBox(17).checked = true;
         }
         for (int n : kStoredCheckBoxes)
-            if (n > 17) readCheckBox(form, store, n);
+            if (n > 17)
+                readCheckBox(form, store, n);
         const auto height = store.ReadInteger("height");
         const auto width = store.ReadInteger("width");
-        if (width) form.width = *width;
-        if (height) FormResize(form, *height);
+        if (width)
+            form.width = *width;
+        if (height)
+            FormResize(form, *height);
     });
     ReadGroup([&] {
-        if (const auto language = store.ReadInteger("Sprache")) form.Sprache = *language;
+        if (const auto language = store.ReadInteger("Sprache"))
+            form.Sprache = *language;
         for (int n : kStoredUpDowns)
             if (const auto position = store.ReadInteger(upDownValue(n)))
                 form.SetPosition(n, *position);
@@ -84,28 +96,35 @@ void ReadSettingsAfterLanguage(TForm1& form, const SettingsStore& store, LinkAdd
 
     Control& start = form["DateTimePicker2"];
     try {
-        if (const auto date = store.ReadDate("DateTimePicker2")) start.date = *date;
+        if (const auto date = store.ReadDate("DateTimePicker2"))
+            start.date = *date;
     } catch (const SettingReadFailed&) {
         start.date = form["DateTimePicker1"].minDate;
     }
-    if (start.date < start.minDate) start.date = start.minDate;
+    if (start.date < start.minDate)
+        start.date = start.minDate;
     // A start date in the last week would leave hardly a draw in any statistic.
-    if (start.date > form.platform.today() - 7) start.date = start.minDate;
+    if (start.date > form.platform.today() - 7)
+        start.date = start.minDate;
 
     form.LaufMax = form.Pos(7) * 1000;
-    if (form["ProxyHostEdit"].text.empty()) form["ProxyPortEdit"].text = "80";
+    if (form["ProxyHostEdit"].text.empty())
+        form["ProxyPortEdit"].text = "80";
 }
 
 void WriteSettings(TForm1& form, SettingsStore& store, const LinkAddresses& links) {
     store.WriteString("Losnummer", form.LosNr);
-    for (int n : kStoredCheckBoxes) store.WriteBool(checkBoxValue(n), form.Checked(n));
+    for (int n : kStoredCheckBoxes)
+        store.WriteBool(checkBoxValue(n), form.Checked(n));
     if (form.windowNormal) {
         store.WriteInteger("height", form.height);
         store.WriteInteger("width", form.width);
     }
     store.WriteInteger("Sprache", form.Sprache);
-    for (int n : kStoredUpDowns) store.WriteInteger(upDownValue(n), form.Pos(n));
-    for (int field : tipFieldNumbers()) store.WriteString(FieldName(field), form.Edit(field).text);
+    for (int n : kStoredUpDowns)
+        store.WriteInteger(upDownValue(n), form.Pos(n));
+    for (int field : tipFieldNumbers())
+        store.WriteString(FieldName(field), form.Edit(field).text);
     store.WriteString("ZWEIPREIS", form["Edit81"].text);
     store.WriteString("EINPREIS", form["Edit82"].text);
     store.WriteString("ProxyHostEdit", form["ProxyHostEdit"].text);

@@ -17,7 +17,8 @@ namespace {
 std::string escape(const std::string& text) {
     std::string out;
     for (char c : text) {
-        if (c == '\\' || c == '"') out += '\\';
+        if (c == '\\' || c == '"')
+            out += '\\';
         if (c == '\n') {
             out += "\\n";
             continue;
@@ -32,15 +33,19 @@ std::string escape(const std::string& text) {
 }
 
 std::optional<std::string> unescape(const std::string& quoted) {
-    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') return std::nullopt;
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
+        return std::nullopt;
     std::string out;
     for (std::size_t i = 1; i + 1 < quoted.size(); ++i) {
         char c = quoted[i];
         if (c == '\\') {
-            if (i + 2 >= quoted.size()) return std::nullopt;
+            if (i + 2 >= quoted.size())
+                return std::nullopt;
             c = quoted[++i];
-            if (c == 'n') c = '\n';
-            else if (c == 'r') c = '\r';
+            if (c == 'n')
+                c = '\n';
+            else if (c == 'r')
+                c = '\r';
         } else if (c == '"') {
             return std::nullopt;
         }
@@ -54,10 +59,12 @@ std::optional<std::vector<std::uint8_t>> parseHex(const std::string& text) {
     std::stringstream in(text);
     std::string item;
     while (std::getline(in, item, ',')) {
-        if (item.size() != 2) return std::nullopt;
+        if (item.size() != 2)
+            return std::nullopt;
         char* end = nullptr;
         const long value = std::strtol(item.c_str(), &end, 16);
-        if (*end != '\0') return std::nullopt;
+        if (*end != '\0')
+            return std::nullopt;
         bytes.push_back(static_cast<std::uint8_t>(value));
     }
     return bytes;
@@ -79,7 +86,8 @@ std::string SettingsStore::DefaultPath() {
 }
 
 void SettingsStore::put(const std::string& name, Value value) {
-    if (!m_values.count(name)) m_order.push_back(name);
+    if (!m_values.count(name))
+        m_order.push_back(name);
     m_values[name] = std::move(value);
 }
 
@@ -90,42 +98,53 @@ const SettingsStore::Value* SettingsStore::get(const std::string& name) const {
 
 std::optional<std::int32_t> SettingsStore::ReadInteger(const std::string& name) const {
     const Value* v = get(name);
-    if (!v) return std::nullopt;
-    if (const auto* i = std::get_if<std::int32_t>(v)) return *i;
+    if (!v)
+        return std::nullopt;
+    if (const auto* i = std::get_if<std::int32_t>(v))
+        return *i;
     throw SettingReadFailed{name};
 }
 
 std::optional<bool> SettingsStore::ReadBool(const std::string& name) const {
     const auto value = ReadInteger(name);
-    if (!value) return std::nullopt;
+    if (!value)
+        return std::nullopt;
     return *value != 0;
 }
 
 std::optional<std::string> SettingsStore::ReadString(const std::string& name) const {
     const Value* v = get(name);
-    if (!v) return std::nullopt;
-    if (const auto* s = std::get_if<std::string>(v)) return *s;
+    if (!v)
+        return std::nullopt;
+    if (const auto* s = std::get_if<std::string>(v))
+        return *s;
     throw SettingReadFailed{name};
 }
 
 std::optional<double> SettingsStore::ReadDate(const std::string& name) const {
     const Value* v = get(name);
-    if (!v) return std::nullopt;
+    if (!v)
+        return std::nullopt;
     const auto* b = std::get_if<Binary>(v);
-    if (!b || b->size() != 8) throw SettingReadFailed{name};
+    if (!b || b->size() != 8)
+        throw SettingReadFailed{name};
     std::uint64_t bits = 0;
-    for (int i = 0; i < 8; ++i) bits |= static_cast<std::uint64_t>((*b)[i]) << (8 * i);
+    for (int i = 0; i < 8; ++i)
+        bits |= static_cast<std::uint64_t>((*b)[i]) << (8 * i);
     return std::bit_cast<double>(bits);
 }
 
-void SettingsStore::WriteInteger(const std::string& name, std::int32_t value) { put(name, value); }
+void SettingsStore::WriteInteger(const std::string& name, std::int32_t value) {
+    put(name, value);
+}
 void SettingsStore::WriteString(const std::string& name, const std::string& value) {
     put(name, value);
 }
 void SettingsStore::WriteDate(const std::string& name, double value) {
     const auto bits = std::bit_cast<std::uint64_t>(value);
     Binary bytes(8);
-    for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+    for (int i = 0; i < 8; ++i)
+        bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
     put(name, bytes);
 }
 
@@ -161,14 +180,19 @@ SettingsStore SettingsStore::FromText(const std::string& text) {
     std::istringstream in(text);
     std::string line;
     while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line.front() != '"') continue;  // header, key line, blank
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        if (line.empty() || line.front() != '"')
+            continue;  // header, key line, blank
         // The name ends at the first unescaped quote.
         std::size_t end = 1;
-        while (end < line.size() && line[end] != '"') end += line[end] == '\\' ? 2 : 1;
-        if (end >= line.size()) continue;
+        while (end < line.size() && line[end] != '"')
+            end += line[end] == '\\' ? 2 : 1;
+        if (end >= line.size())
+            continue;
         const auto name = unescape(line.substr(0, end + 1));
-        if (!name) continue;
+        if (!name)
+            continue;
         const std::string rest = line.substr(end + 1);
         if (rest.empty() || rest.front() != '=') {
             store.put(*name, Unreadable{});
@@ -197,7 +221,8 @@ SettingsStore SettingsStore::FromText(const std::string& text) {
 
 SettingsStore SettingsStore::Load(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {};
+    if (!in)
+        return {};
     std::stringstream buffer;
     buffer << in.rdbuf();
     return FromText(buffer.str());
@@ -206,7 +231,8 @@ SettingsStore SettingsStore::Load(const std::string& path) {
 std::optional<std::string> SettingsStore::Save(const std::string& path) const {
     std::error_code ec;
     const std::filesystem::path target(path);
-    if (target.has_parent_path()) std::filesystem::create_directories(target.parent_path(), ec);
+    if (target.has_parent_path())
+        std::filesystem::create_directories(target.parent_path(), ec);
     try {
         WriteFileAtomically(path, ToText());
     } catch (const IoError& e) {

@@ -4,7 +4,8 @@ namespace zw {
 
 void FormResize(TForm1& form, int newHeight) {
     form.height = newHeight;
-    if (newHeight <= 0) return;
+    if (newHeight <= 0)
+        return;
     if (form.Groesse > 0 && newHeight != form.Groesse)
         form.PageScale *= static_cast<double>(newHeight) / form.Groesse;
     form.Groesse = newHeight;

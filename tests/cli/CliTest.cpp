@@ -22,8 +22,8 @@ protected:
     test::TestHome home;
 
     CliRun run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--home", home.home(), "--settings", home.settings(),
-                                   "--today", "2026-12-12"});
+        args.insert(args.begin(), {"--home", home.home(), "--settings", home.settings(), "--today",
+                                   "2026-12-12"});
         std::ostringstream out, err;
         const int status = cli::RunCli("ziehwerk-cli", args, out, err);
         return {status, out.str(), err.str()};
@@ -68,8 +68,8 @@ TEST_F(Cli, ABadImportRowFailsWithItsLineAndWritesNothing) {
 }
 
 TEST_F(Cli, SetAndSaveAreReadBackAtTheNextStart) {
-    auto r = run({"--set", "CheckBox27=1", "--set", "UpDown3=4", "--set", "Edit1=07", "--save",
-                  "sheet"});
+    auto r = run(
+        {"--set", "CheckBox27=1", "--set", "UpDown3=4", "--set", "Edit1=07", "--save", "sheet"});
     ASSERT_EQ(r.status, 0) << r.err;
     r = run({"--json", "sheet"});
     ASSERT_EQ(r.status, 0) << r.err;
@@ -82,11 +82,16 @@ TEST_F(Cli, SetAndSaveAreReadBackAtTheNextStart) {
 }
 
 TEST_F(Cli, UsageErrorsExitTwo) {
-    const std::vector<std::vector<std::string>> bad = {
-        {"frobnicate"}, {}, {"--set", "CheckBox99=1", "sheet"}, {"--set", "UpDown3=x", "sheet"},
-        {"--set", "UpDown3=9", "sheet"}, {"--lock", "13", "sheet"}, {"--today", "soon", "sheet"},
-        {"sheet", "extra"}};
-    for (const auto& args : bad) EXPECT_EQ(run(args).status, 2) << testing::PrintToString(args);
+    const std::vector<std::vector<std::string>> bad = {{"frobnicate"},
+                                                       {},
+                                                       {"--set", "CheckBox99=1", "sheet"},
+                                                       {"--set", "UpDown3=x", "sheet"},
+                                                       {"--set", "UpDown3=9", "sheet"},
+                                                       {"--lock", "13", "sheet"},
+                                                       {"--today", "soon", "sheet"},
+                                                       {"sheet", "extra"}};
+    for (const auto& args : bad)
+        EXPECT_EQ(run(args).status, 2) << testing::PrintToString(args);
 }
 
 TEST_F(Cli, AMissingDatabaseIsAnIoErrorNotACrash) {

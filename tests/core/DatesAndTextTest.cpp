@@ -43,12 +43,24 @@ TEST(StrToIntPlain, AcceptsOnlyPlainDecimalIntegers) {
         const char* text;
         std::optional<int> value;
     };
-    const Case cases[] = {{"7", 7},          {"007", 7},      {"  42", 42},      {"-5", -5},
-                          {"+8", 8},         {"", {}},        {"   ", {}},       {"12a", {}},
-                          {"12 ", {}},       {"0x1F", {}},    {"$1F", {}},       {"1.5", {}},
-                          {"2147483647", 2147483647},         {"2147483648", {}},
-                          {"-2147483648", -2147483647 - 1},   {"-", {}}};
-    for (const Case& c : cases) EXPECT_EQ(StrToIntPlain(c.text), c.value) << c.text;
+    const Case cases[] = {{"7", 7},
+                          {"007", 7},
+                          {"  42", 42},
+                          {"-5", -5},
+                          {"+8", 8},
+                          {"", {}},
+                          {"   ", {}},
+                          {"12a", {}},
+                          {"12 ", {}},
+                          {"0x1F", {}},
+                          {"$1F", {}},
+                          {"1.5", {}},
+                          {"2147483647", 2147483647},
+                          {"2147483648", {}},
+                          {"-2147483648", -2147483647 - 1},
+                          {"-", {}}};
+    for (const Case& c : cases)
+        EXPECT_EQ(StrToIntPlain(c.text), c.value) << c.text;
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour) {

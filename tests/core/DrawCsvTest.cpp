@@ -47,7 +47,8 @@ TEST(DrawCsv, ABadRowNamesItsLineAndWritesNothing) {
     MergeDraws(home.database(), ParseDrawCsv(kHistory));
     const std::string before = home.readFile("ZahlenUK.dat");
     const char* bad[] = {
-        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-01-01,1,2,3,4,5,60,7\n",
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus "
+        "Ball\n2000-01-01,1,2,3,4,5,60,7\n",
         "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-01-01,1,2,3,4,5,5,7\n",
         "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-02-30,1,2,3,4,5,6,7\n",
         "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-01-01,1,2,3\n",

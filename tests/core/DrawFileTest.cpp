@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "core/DrawSnapshot.h"
@@ -37,8 +37,8 @@ TEST(TZiehung, ThirtyTwoLittleEndianBytesWithDigitsAndZeroPadding) {
 
 TEST(TZiehungsDatei, AppendsReadsAndIgnoresATrailingFragment) {
     TestHome home;
-    home.writeDraws({{"19.11.1994", {30, 3, 5, 44, 14, 22, 10}},
-                     {"26.11.1994", {16, 6, 44, 31, 12, 15, 37}}});
+    home.writeDraws(
+        {{"19.11.1994", {30, 3, 5, 44, 14, 22, 10}}, {"26.11.1994", {16, 6, 44, 31, 12, 15, 37}}});
     {
         std::ofstream out(home.database(), std::ios::binary | std::ios::app);
         out << "half a record";
@@ -47,7 +47,8 @@ TEST(TZiehungsDatei, AppendsReadsAndIgnoresATrailingFragment) {
     file.Oeffnen(home.database());
     EXPECT_EQ(file.recordCount(), 2);
     TZiehung z;
-    while (!file.Ende()) file.Lesen(z);
+    while (!file.Ende())
+        file.Lesen(z);
     file.Schreiben(MakeDraw({"03.12.1994", {21, 11, 17, 30, 29, 40, 31}}));
     file.Schliessen();
 
@@ -84,7 +85,8 @@ TEST(DrawSnapshot, SeesEveryWriteOfTheFile) {
     EXPECT_EQ(first->draws.size(), 1u);
     EXPECT_EQ(CurrentDraws(home.database()), first);  // unchanged file: no reread
     EXPECT_EQ(first->mainMasks[0], 0b1111110u);
-    home.writeDraws({{"19.11.1994", {1, 2, 3, 4, 5, 6, 7}}, {"23.11.1994", {8, 9, 10, 11, 12, 13, 14}}});
+    home.writeDraws(
+        {{"19.11.1994", {1, 2, 3, 4, 5, 6, 7}}, {"23.11.1994", {8, 9, 10, 11, 12, 13, 14}}});
     EXPECT_EQ(CurrentDraws(home.database())->draws.size(), 2u);
 }
 
@@ -101,7 +103,8 @@ TEST(KonvertiereAltdatei, CopiesSixteenByteRecordsWithDigitsZero) {
     ASSERT_EQ(std::filesystem::file_size(home.database()), 64u);
     const std::string bytes = home.readFile("ZahlenUK.dat");
     for (int record = 0; record < 2; ++record)
-        for (int i = 16; i < 29; ++i) EXPECT_EQ(bytes[record * 32 + i], 0);
+        for (int i = 16; i < 29; ++i)
+            EXPECT_EQ(bytes[record * 32 + i], 0);
     const auto draws = ReadAllDraws(home.database());
     EXPECT_EQ(draws[0].Zahlen[7], 4);
     EXPECT_EQ(draws[1].Zahlen[0], 16);

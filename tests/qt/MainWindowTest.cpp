@@ -17,7 +17,8 @@ TEST(MainWindow, FivePagesMenuAndEveryControlPlaced) {
     auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(pages, nullptr);
     QStringList captions;
-    for (int i = 0; i < pages->count(); ++i) captions << pages->tabText(i);
+    for (int i = 0; i < pages->count(); ++i)
+        captions << pages->tabText(i);
     EXPECT_EQ(captions, QStringList({"Lottotipp", "Berechnung", "Diagramm", "Datenbank",
                                      "Internet-Optionen"}));
     auto* inner = f.window->findChild<QTabWidget*>("PageControl2");

@@ -39,7 +39,8 @@ public:
     void showMessage(const std::string& text) override { messages.push_back(text); }
     bool askYesNo(const std::string& text, const std::string& caption) override {
         questions.push_back({text, caption});
-        if (yesNoAnswers.empty()) return true;
+        if (yesNoAnswers.empty())
+            return true;
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
         return answer;
@@ -47,7 +48,8 @@ public:
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override {
         inputs.push_back({prompt, caption});
-        if (inputAnswers.empty()) return initial;
+        if (inputAnswers.empty())
+            return initial;
         auto answer = inputAnswers.front();
         inputAnswers.pop_front();
         return answer;
@@ -62,7 +64,8 @@ public:
     void playSound(const std::string& path) override { sounds.push_back(path); }
     void processEvents() override {
         ++eventsProcessed;
-        if (onProcessEvents) onProcessEvents();
+        if (onProcessEvents)
+            onProcessEvents();
     }
     void setBusyCursor(bool busy) override { busyCursor.push_back(busy); }
     double today() override { return todayDate; }
@@ -71,7 +74,8 @@ public:
     void sleepMs(int) override {}
     HttpResponse httpGet(const HttpRequest& request) override {
         requests.push_back(request);
-        if (httpAnswers.empty()) return {};
+        if (httpAnswers.empty())
+            return {};
         auto answer = httpAnswers.front();
         httpAnswers.pop_front();
         return answer;
@@ -80,7 +84,8 @@ public:
 private:
     std::optional<std::string> nextFile(const FileDialogRequest& request) {
         fileDialogs.push_back(request);
-        if (fileAnswers.empty()) return std::nullopt;
+        if (fileAnswers.empty())
+            return std::nullopt;
         auto answer = fileAnswers.front();
         fileAnswers.pop_front();
         return answer;

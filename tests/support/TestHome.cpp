@@ -13,7 +13,8 @@ namespace zw::test {
 TZiehung MakeDraw(const DrawSpec& spec) {
     TZiehung z;
     const auto date = ParseDate(spec.date);
-    if (!date) throw std::invalid_argument("bad test date " + spec.date);
+    if (!date)
+        throw std::invalid_argument("bad test date " + spec.date);
     z.Datum = *date;
     for (std::size_t i = 0; i < spec.numbers.size() && i < 8; ++i)
         z.Zahlen[i] = static_cast<std::uint8_t>(spec.numbers[i]);
@@ -23,7 +24,8 @@ TZiehung MakeDraw(const DrawSpec& spec) {
 TestHome::TestHome() {
     std::string pattern =
         (std::filesystem::temp_directory_path() / "ziehwerk-test-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
+    if (!mkdtemp(pattern.data()))
+        throw std::runtime_error("mkdtemp failed");
     m_dir = pattern;
 }
 
@@ -34,14 +36,16 @@ TestHome::~TestHome() {
 
 void TestHome::writeDraws(const std::vector<DrawSpec>& draws) const {
     std::vector<TZiehung> records;
-    for (const DrawSpec& spec : draws) records.push_back(MakeDraw(spec));
+    for (const DrawSpec& spec : draws)
+        records.push_back(MakeDraw(spec));
     writeDraws(records);
 }
 
 void TestHome::writeDraws(const std::vector<TZiehung>& draws) const {
     TZiehungsDatei file;
     file.Anlegen(database());
-    for (const TZiehung& z : draws) file.Schreiben(z);
+    for (const TZiehung& z : draws)
+        file.Schreiben(z);
     file.Schliessen();
 }
 

@@ -9,7 +9,7 @@
 namespace zw::test {
 
 struct DrawSpec {
-    std::string date;  // "dd.mm.yyyy"
+    std::string date;          // "dd.mm.yyyy"
     std::vector<int> numbers;  // six main numbers, then the bonus (optional Superzahl eighth)
 };
 

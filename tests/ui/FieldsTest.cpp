@@ -10,8 +10,8 @@ TEST(TipFields, ChangeRuleKeepsPlainNumbersFromOneTo59) {
     test::FakePlatform platform;
     MainForm main(platform, "/nonexistent/", "/nonexistent/settings.reg");
     const std::pair<const char*, const char*> cases[] = {
-        {"7", "7"},  {"007", "7"}, {"59", "59"}, {"0", ""},   {"60", ""},
-        {"-5", ""},  {"12a", ""},  {"", ""},     {"  3", "3"}, {"3 ", ""}};
+        {"7", "7"}, {"007", "7"}, {"59", "59"}, {"0", ""},    {"60", ""},
+        {"-5", ""}, {"12a", ""},  {"", ""},     {"  3", "3"}, {"3 ", ""}};
     for (const auto& [typed, shown] : cases) {
         main.TextChanged("Edit43", typed);
         EXPECT_EQ(main.form.Edit(43).text, shown) << typed;

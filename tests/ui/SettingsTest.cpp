@@ -15,7 +15,8 @@ struct Started {
     std::unique_ptr<MainForm> main;
 
     void start(const std::string& settingsText = {}) {
-        if (!settingsText.empty()) home.writeFile("settings.reg", settingsText);
+        if (!settingsText.empty())
+            home.writeFile("settings.reg", settingsText);
         main = std::make_unique<MainForm>(platform, home.home(), home.settings());
         main->FormShow();
     }
@@ -107,8 +108,9 @@ TEST(Startup, StartDateClampedToTheFirstDrawWhenWithinTheLastWeek) {
 
 TEST(Startup, AValueOfTheWrongKindSkipsTheRestOfItsGroup) {
     Started s;
-    s.start(settings("\"UpDown1\"=dword:00000064\n\"UpDown2\"=\"viel\"\n"
-                     "\"UpDown3\"=dword:00000004\n\"Edit1\"=\"9\"\n\"Losnummer\"=\"77\"\n"));
+    s.start(
+        settings("\"UpDown1\"=dword:00000064\n\"UpDown2\"=\"viel\"\n"
+                 "\"UpDown3\"=dword:00000004\n\"Edit1\"=\"9\"\n\"Losnummer\"=\"77\"\n"));
     TForm1& f = s.main->form;
     EXPECT_EQ(f.Pos(1), 100);
     EXPECT_EQ(f.Pos(2), 250);  // designed
@@ -160,7 +162,8 @@ TEST(HintEcho, WritesTheHintIntoTheSecondPanel) {
     Started s;
     s.start();
     s.main->MouseMove("Label30");
-    EXPECT_EQ(s.main->form.StatusBar1[1], "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
+    EXPECT_EQ(s.main->form.StatusBar1[1],
+              "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!");
     s.main->MouseMove("Edit85");
     EXPECT_EQ(s.main->form.StatusBar1[1],
               "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");

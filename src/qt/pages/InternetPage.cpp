@@ -24,7 +24,8 @@ void BuildInternetPage(ControlBinder& b) {
 
     auto* links = new QGroupBox;
     auto* linkLayout = new QVBoxLayout(links);
-    for (const char* name : {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"}) {
+    for (const char* name :
+         {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"}) {
         auto* label = b.widget(name);
         label->setCursor(Qt::PointingHandCursor);
         QFont font = label->font();

@@ -6,11 +6,11 @@
 
 namespace zw::qt {
 
-void BuildTipPage(ControlBinder& binder);          // "Lottotipp"
+void BuildTipPage(ControlBinder& binder);           // "Lottotipp"
 void BuildCalculationPages(ControlBinder& binder);  // "Berechnung" with its four inner pages
-void BuildDiagramPage(ControlBinder& binder);      // "Diagramm"
-void BuildDatabasePage(ControlBinder& binder);     // "Datenbank"
-void BuildInternetPage(ControlBinder& binder);     // "Internet-Optionen"
+void BuildDiagramPage(ControlBinder& binder);       // "Diagramm"
+void BuildDatabasePage(ControlBinder& binder);      // "Datenbank"
+void BuildInternetPage(ControlBinder& binder);      // "Internet-Optionen"
 
 // A label and a control side by side, for form-like rows.
 QWidget* Row(ControlBinder& binder, std::initializer_list<const char*> names, bool stretch = true);

@@ -8,8 +8,10 @@ QWidget* Row(ControlBinder& binder, std::initializer_list<const char*> names, bo
     auto* row = new QWidget;
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
-    for (const char* name : names) layout->addWidget(binder.widget(name));
-    if (stretch) layout->addStretch(1);
+    for (const char* name : names)
+        layout->addWidget(binder.widget(name));
+    if (stretch)
+        layout->addStretch(1);
     return row;
 }
 

@@ -10,7 +10,9 @@ namespace zw::qt {
 
 namespace {
 
-std::string name(const char* prefix, int n) { return prefix + std::to_string(n); }
+std::string name(const char* prefix, int n) {
+    return prefix + std::to_string(n);
+}
 
 QWidget* drawPanel(ControlBinder& b) {
     auto* panel = b.widget("Panel1");
@@ -41,7 +43,8 @@ QWidget* sheet(ControlBinder& b) {
     for (int r = 0; r < kTippRows; ++r) {
         const TippRow& row = kTippSchein[static_cast<std::size_t>(r)];
         grid->addWidget(b.widget(name("Label", row.rowLabel)), r, 0);
-        for (int c = 0; c < 6; ++c) grid->addWidget(b.widget(name("Edit", row.fields[c])), r, 1 + c);
+        for (int c = 0; c < 6; ++c)
+            grid->addWidget(b.widget(name("Edit", row.fields[c])), r, 1 + c);
         grid->addWidget(b.widget("Tipp" + std::to_string(row.editButton) + "Edit"), r, 7);
         auto* hits = b.widget(name("Label", row.hitsLabel));
         hits->setMinimumWidth(hits->fontMetrics().horizontalAdvance("6 + B") + 8);
@@ -64,9 +67,11 @@ QWidget* actions(ControlBinder& b) {
         w->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
         layout->addWidget(w);
     };
-    for (const char* name : {"BitBtn4", "Warenkorb", "BitBtn7", "SpeedButton13"}) button(name);
+    for (const char* name : {"BitBtn4", "Warenkorb", "BitBtn7", "SpeedButton13"})
+        button(name);
     layout->addSpacing(12);
-    for (const char* name : {"SpeedButton4", "Button6", "SpeedButton11"}) button(name);
+    for (const char* name : {"SpeedButton4", "Button6", "SpeedButton11"})
+        button(name);
     layout->addWidget(b.widget("CheckBox32"));
     layout->addStretch(1);
     return column;

@@ -38,20 +38,20 @@ void statisticalPage(std::vector<ControlDecl>& out) {
                         "die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
     Spin(out, "Edit86", "UpDown13", page, 5, 75, 30, kPercentHint);
     out.push_back(Speed("SpeedButton22", page, "", "Ausstehende"));
-    out.push_back(Check("CheckBox1", page, "Zahlen mit einer häufigen Paarebildung bevorzugen",
-                        false));
+    out.push_back(
+        Check("CheckBox1", page, "Zahlen mit einer häufigen Paarebildung bevorzugen", false));
     out.push_back(Check("CheckBox11", page, "seltensten", false));
     out.push_back(Speed("SpeedButton23", page, "", "Paare"));
     out.push_back(Check("CheckBox6", page,
                         "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen", false));
     out.push_back(Check("CheckBox12", page, "seltensten", false));
     out.push_back(Speed("SpeedButton24", page, "", "Dreier"));
-    out.push_back(Check("CheckBox7", page, "Zahlen mit einer häufigen Viergruppenbildung bevorzugen",
-                        false));
+    out.push_back(
+        Check("CheckBox7", page, "Zahlen mit einer häufigen Viergruppenbildung bevorzugen", false));
     out.push_back(Check("CheckBox13", page, "seltensten", false));
     out.push_back(Speed("SpeedButton25", page, "", "Vierer"));
-    out.push_back(Check("CheckBox19", page, "benachbarte Zahlen der letzten Ziehung bevorzugen",
-                        false));
+    out.push_back(
+        Check("CheckBox19", page, "benachbarte Zahlen der letzten Ziehung bevorzugen", false));
     out.push_back(Label("Label96", page,
                         "Für höherer Quoten können verschiedene Zahlen  \"benachteiligt\" werden"));
     out.push_back(Check("CheckBox29", page,
@@ -73,8 +73,9 @@ void sheetOptimisationPage(std::vector<ControlDecl>& out) {
     out.push_back(Check("CheckBox27", page,
                         "Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden",
                         false));
-    out.push_back(Label("Label85", page, "Optimierung der einzelnen Tipps über die vergangenen "
-                                         "Ziehungen"));
+    out.push_back(Label("Label85", page,
+                        "Optimierung der einzelnen Tipps über die vergangenen "
+                        "Ziehungen"));
     out.push_back(Check("CheckBox9", page, "Tipp enspricht noch keiner Ziehung der Datenbank nit ",
                         true, kHistoryHint));
     Spin(out, "Edit42", "UpDown6", page, 4, 6, 5,
@@ -108,8 +109,9 @@ void sheetOptimisationPage(std::vector<ControlDecl>& out) {
 
 void mathematicalPage(std::vector<ControlDecl>& out) {
     const Sv page = "TabSheet7";
-    out.push_back(Label("Label86", page, "Diese Bedingungen werden in jeder Tippreihe "
-                                         "berücksichtigt"));
+    out.push_back(Label("Label86", page,
+                        "Diese Bedingungen werden in jeder Tippreihe "
+                        "berücksichtigt"));
     out.push_back(Label("Label87", page,
                         "Durch das Begrenzen der Quersummer können Sie Tipps wie 1-2-3-4-5-6 oder "
                         "39-41-43-46-47-49"));
@@ -128,11 +130,12 @@ void mathematicalPage(std::vector<ControlDecl>& out) {
     out.push_back(Check("CheckBox22", page, "mindest Anzahl von Primzahlen in jedem Tipp", false));
     Spin(out, "Edit83", "UpDown10", page, 0, 6, 2);
     out.push_back(Speed("SpeedButton29", page, "", "Diagramm der Primzahlen pro Tipp"));
-    out.push_back(Check("CheckBox25", page, "mindest Anzahl von geraden Zahlen in jedem Tipp",
-                        false));
+    out.push_back(
+        Check("CheckBox25", page, "mindest Anzahl von geraden Zahlen in jedem Tipp", false));
     Spin(out, "Edit89", "UpDown15", page, 0, 6, 2);
     out.push_back(Speed("SpeedButton31", page, "", "Diagramm der geraden Zahlen pro Tipp"));
-    out.push_back(Check("CheckBox26", page, "mindest Anzahl ungeraden Zahlen in jedem Tipp", false));
+    out.push_back(
+        Check("CheckBox26", page, "mindest Anzahl ungeraden Zahlen in jedem Tipp", false));
     Spin(out, "Edit90", "UpDown16", page, 0, 6, 2);
     out.push_back(Speed("SpeedButton32", page, "", "Diagramm der ungeraden Zahlen pro Tipp"));
     out.push_back(Label("Label89", page,
@@ -141,9 +144,10 @@ void mathematicalPage(std::vector<ControlDecl>& out) {
     out.push_back(Check("CheckBox8", page, "eine Paarbildung pro Tipp erzwingen", false));
     out.push_back(Speed("SpeedButton21", page, "", "Paare"));
     out.push_back(Label("Label91", page, "Dreier, "));
-    out.push_back(Label("Label90", page,
-                        "Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier "
-                        "ganz verhindert werden"));
+    out.push_back(
+        Label("Label90", page,
+              "Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier "
+              "ganz verhindert werden"));
     out.push_back(Check("CheckBox18", page, "keine Dreier , Vierer... Paare", true));
     out.push_back(Speed("SpeedButton27", page, "", "Dreier"));
     out.push_back(Speed("SpeedButton28", page, "", "Vierer"));
@@ -152,7 +156,8 @@ void mathematicalPage(std::vector<ControlDecl>& out) {
 void generalPage(std::vector<ControlDecl>& out) {
     const Sv page = "TabSheet10";
     out.push_back(Label("Label80", page, "Allgemeine Berechnungsoptionen"));
-    out.push_back(Check("CheckBox15", page, "für den Tipp nur bevorzugte Zahlen verwenden!", false));
+    out.push_back(
+        Check("CheckBox15", page, "für den Tipp nur bevorzugte Zahlen verwenden!", false));
     out.push_back(Check("CheckBox20", page,
                         "Liste für Zahlenreihengenerierung anzeigen / bearbeiten", false));
     out.push_back(Label("Label78", page,

@@ -13,8 +13,8 @@ void DeclareDatabasePage(std::vector<ControlDecl>& out) {
                        "Ende des Zeitraums für Statistiken und Prüfungen"));
     out.push_back(Speed("SpeedButton5", page, "Anzeigen",
                         "Die Ziehung an diesem Datum anzeigen und die Tipps prüfen"));
-    out.push_back(Bit("BitBtn1", page, "&Datenbank aktualisieren",
-                      "Neue Ziehungen vom Server laden"));
+    out.push_back(
+        Bit("BitBtn1", page, "&Datenbank aktualisieren", "Neue Ziehungen vom Server laden"));
     out.push_back(Speed("SpeedButton10", page, "Aktualisieren", "Neue Ziehungen vom Server laden"));
     out.push_back(Bit("BitBtn8", page, "Eingeben", "manuelle eingaben der Ziehungsdaten."));
     out.push_back(Bit("BitBtn6", page, "Löschen", "Löschen der aktuell angezeigten Ziehung"));
@@ -26,7 +26,8 @@ void DeclareDatabasePage(std::vector<ControlDecl>& out) {
     out.push_back(Push("Button9", page, "Primzahlen pro Tipp"));
     out.push_back(Push("Button10", page, "Ungerade pro Tipp"));
     out.push_back(Push("Button11", page, "Gerade pro Tipp"));
-    out.push_back(Check("CheckBox31", page, "Neuberechnung  nur wenn ein 3er erzielt wurde", false));
+    out.push_back(
+        Check("CheckBox31", page, "Neuberechnung  nur wenn ein 3er erzielt wurde", false));
     out.push_back(Make("Memo1", ControlKind::Memo, page));
 }
 

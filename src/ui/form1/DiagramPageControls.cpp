@@ -8,8 +8,8 @@ using namespace decl;
 void DeclareDiagramPage(std::vector<ControlDecl>& out) {
     const Sv page = "TabSheet5";
     out.push_back(Make("Panel5", ControlKind::Panel, page));
-    out.push_back(Speed("SpeedButton200", "Panel5", "Verteilung",
-                        "Verteilung der gezogenen Zahlen"));
+    out.push_back(
+        Speed("SpeedButton200", "Panel5", "Verteilung", "Verteilung der gezogenen Zahlen"));
     out.push_back(Speed("SpeedButton900", "Panel5", "QS", "Quersummenverteilung"));
     out.push_back(Speed("SpeedButton1", "Panel5", "2er", "Paare suchen"));
     out.push_back(Speed("SpeedButton3", "Panel5", "3er", "Dreier suchen"));

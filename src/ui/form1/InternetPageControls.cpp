@@ -8,7 +8,8 @@ using namespace decl;
 void DeclareInternetPage(std::vector<ControlDecl>& out) {
     const Sv page = "TabSheet3";
     out.push_back(Label("Label14", page, "Proxy-Server:"));
-    out.push_back(Edit("ProxyHostEdit", page, "Name oder Adresse des Proxy-Servers (leer: direkt)"));
+    out.push_back(
+        Edit("ProxyHostEdit", page, "Name oder Adresse des Proxy-Servers (leer: direkt)"));
     out.push_back(Label("Label15", page, "Port:"));
     out.push_back(Edit("ProxyPortEdit", page, "Port des Proxy-Servers"));
     out.push_back(Label("Label16", page, "Aktualisierungsserver:"));
@@ -17,7 +18,8 @@ void DeclareInternetPage(std::vector<ControlDecl>& out) {
     out.push_back(Label("Label17", page, "Für eine Ziehung:"));
     out.push_back(Edit("Edit81", page, "Preis einer Reihe für eine Ziehung"));
     out.push_back(Label("Label18", page, "Für eine Sa und Mi. Ziehung:"));
-    out.push_back(Edit("Edit82", page, "Preis einer Reihe für eine Samstags- und Mittwochsziehung"));
+    out.push_back(
+        Edit("Edit82", page, "Preis einer Reihe für eine Samstags- und Mittwochsziehung"));
     out.push_back(Label("Label52", page, "https://www.brisko.de/ziehwerk"));
     out.push_back(Label("Label54", page, "https://www.national-lottery.co.uk"));
     out.push_back(Label("Label56", page, "https://www.brisko.de"));

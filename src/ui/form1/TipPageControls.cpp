@@ -19,7 +19,8 @@ const std::array<RowNames, kTippRows>& rowNames() {
         std::array<RowNames, kTippRows> n;
         for (int r = 0; r < kTippRows; ++r) {
             const TippRow& row = kTippSchein[static_cast<std::size_t>(r)];
-            for (int c = 0; c < 6; ++c) n[r].fields[c] = FieldName(row.fields[c]);
+            for (int c = 0; c < 6; ++c)
+                n[r].fields[c] = FieldName(row.fields[c]);
             n[r].rowLabel = "Label" + std::to_string(row.rowLabel);
             n[r].caption = std::to_string(r + 1) + ". Tipp";
             n[r].editButton = "Tipp" + std::to_string(row.editButton) + "Edit";
@@ -44,14 +45,15 @@ void DeclareTipPage(std::vector<ControlDecl>& out) {
                         "berücksichtigen"));
     out.push_back(Speed("SpeedButton6", "Panel1", "◀", "vorhergehende Ziehung anzeigen"));
     out.push_back(Label("Label35", "Panel1", ""));
-    out.push_back(Label("Label13", "Panel1", "",
-                        "Quersummer (Summer aller Ziffern) der Ziehungszahlen"));
+    out.push_back(
+        Label("Label13", "Panel1", "", "Quersummer (Summer aller Ziffern) der Ziehungszahlen"));
     out.push_back(Speed("SpeedButton7", "Panel1", "▶", "nächste Ziehung anzeigen"));
 
     for (const RowNames& row : rowNames()) {
         out.push_back(Label(row.rowLabel, page, row.caption,
                             "Ist \"Tipp\" rot, wird diese Reihe nicht neu berechnet!"));
-        for (const std::string& field : row.fields) out.push_back(Edit(field, page));
+        for (const std::string& field : row.fields)
+            out.push_back(Edit(field, page));
         out.push_back(Speed(row.editButton, page, "…",
                             "Klicken Sie hier um Tipp 1 mit dem Tippformular zu ändern oder per "
                             "Zufallsgenerator erzeugen wollen"));
@@ -76,8 +78,7 @@ void DeclareTipPage(std::vector<ControlDecl>& out) {
     out.push_back(Make("Panel8", ControlKind::Panel, page));
     out.push_back(Label("Label43", "Panel8", "w w w . b r i s k o . d e"));
     out.push_back(Make("Panel9", ControlKind::Panel, page));
-    out.push_back(Label("Label44", "Panel9",
-                        "Z i e h w e r k    6 / 5 9     U K    V 2 . 0"));
+    out.push_back(Label("Label44", "Panel9", "Z i e h w e r k    6 / 5 9     U K    V 2 . 0"));
 }
 
 }  // namespace zw
