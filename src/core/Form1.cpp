@@ -23,8 +23,11 @@ Control& TForm1::numbered(std::array<Control*, kMaxNumber>& cache, const char* p
     if (n < 0 || n >= kMaxNumber)
         throw std::out_of_range("control number out of range");
     Control*& slot = cache[static_cast<std::size_t>(n)];
-    if (!slot)
-        slot = &controls[std::string(prefix) + std::to_string(n)];
+    if (!slot) {
+        std::string name(prefix);
+        name += std::to_string(n);
+        slot = &controls[name];
+    }
     return *slot;
 }
 
