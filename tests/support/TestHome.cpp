@@ -10,14 +10,14 @@
 
 namespace zw::test {
 
-TZiehung MakeDraw(const DrawSpec& spec) {
+TZiehung MakeDraw(const DrawSpec& given) {
     TZiehung z;
-    const auto date = ParseDate(spec.date);
+    const auto date = ParseDate(given.date);
     if (!date)
-        throw std::invalid_argument("bad test date " + spec.date);
+        throw std::invalid_argument("bad test date " + given.date);
     z.Datum = *date;
-    for (std::size_t i = 0; i < spec.numbers.size() && i < 8; ++i)
-        z.Zahlen[i] = static_cast<std::uint8_t>(spec.numbers[i]);
+    for (std::size_t i = 0; i < given.numbers.size() && i < 8; ++i)
+        z.Zahlen[i] = static_cast<std::uint8_t>(given.numbers[i]);
     return z;
 }
 
@@ -36,8 +36,8 @@ TestHome::~TestHome() {
 
 void TestHome::writeDraws(const std::vector<DrawSpec>& draws) const {
     std::vector<TZiehung> records;
-    for (const DrawSpec& spec : draws)
-        records.push_back(MakeDraw(spec));
+    for (const DrawSpec& given : draws)
+        records.push_back(MakeDraw(given));
     writeDraws(records);
 }
 

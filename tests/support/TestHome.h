@@ -13,7 +13,7 @@ struct DrawSpec {
     std::vector<int> numbers;  // six main numbers, then the bonus (optional Superzahl eighth)
 };
 
-TZiehung MakeDraw(const DrawSpec& spec);
+TZiehung MakeDraw(const DrawSpec& given);
 
 class TestHome {
 public:
