@@ -5,29 +5,19 @@
 
 #include "cli/App.h"
 #include "core/DrawSnapshot.h"
+#include "support/CliRun.h"
 #include "support/TestHome.h"
 
 namespace zw {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-    nlohmann::json json() const { return nlohmann::json::parse(out); }
-};
+using test::CliRun;
 
 class Cli : public ::testing::Test {
 protected:
     test::TestHome home;
 
-    CliRun run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--home", home.home(), "--settings", home.settings(), "--today",
-                                   "2026-12-12"});
-        std::ostringstream out, err;
-        const int status = cli::RunCli("ziehwerk-cli", args, out, err);
-        return {status, out.str(), err.str()};
-    }
+    CliRun run(std::vector<std::string> args) { return test::RunCliIn(home, std::move(args)); }
 };
 
 TEST_F(Cli, ImportThenDrawsInFileOrder) {

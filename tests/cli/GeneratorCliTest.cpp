@@ -7,17 +7,13 @@
 
 #include "cli/App.h"
 #include "core/Dates.h"
+#include "support/CliRun.h"
 #include "support/TestHome.h"
 
 namespace zw {
 namespace {
 
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-    nlohmann::json json() const { return nlohmann::json::parse(out); }
-};
+using test::CliRun;
 
 class GeneratorCli : public ::testing::Test {
 protected:
@@ -42,13 +38,7 @@ protected:
         home.writeDraws(draws);
     }
 
-    CliRun run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--home", home.home(), "--settings", home.settings(), "--today",
-                                   "2026-12-12"});
-        std::ostringstream out, err;
-        const int status = cli::RunCli("ziehwerk-cli", args, out, err);
-        return {status, out.str(), err.str()};
-    }
+    CliRun run(std::vector<std::string> args) { return test::RunCliIn(home, std::move(args)); }
 };
 
 TEST_F(GeneratorCli, RandomPrintsTheGeneratorsValuesFromTheSeed) {

@@ -5,29 +5,20 @@
 #include <sstream>
 
 #include "cli/App.h"
+#include "support/CliRun.h"
 #include "support/TestHome.h"
 #include "ui/DescriptionFile.h"
 
 namespace zw {
 namespace {
 
-struct Result {
-    int status;
-    std::string out;
-    std::string err;
-};
+using Result = test::CliRun;
 
 class LanguageCli : public ::testing::Test {
 protected:
     test::TestHome home;
 
-    Result run(std::vector<std::string> args) {
-        args.insert(args.begin(), {"--home", home.home(), "--settings", home.settings(), "--today",
-                                   "2026-12-12"});
-        std::ostringstream out, err;
-        const int status = cli::RunCli("ziehwerk-cli", args, out, err);
-        return {status, out.str(), err.str()};
-    }
+    Result run(std::vector<std::string> args) { return test::RunCliIn(home, std::move(args)); }
 };
 
 TEST_F(LanguageCli, ChoosesALanguageAndPrintsTheMessageLines) {
