@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <stdexcept>
 #include <vector>
 
@@ -12,6 +11,7 @@
 #include "core/DrawCsv.h"
 #include "core/DrawSnapshot.h"
 #include "core/ZiehungsDatei.h"
+#include "support/SyntheticDraws.h"
 
 namespace zw::bench {
 
@@ -67,24 +67,11 @@ const std::string& RealHistoryHome() {
 const std::string& SyntheticHistoryHome() {
     static const std::string home = [] {
         const std::string dir = MakeTemporaryHome();
-        std::mt19937 random(20260612);
         TZiehungsDatei file;
         file.Anlegen(dir + "ZahlenUK.dat");
-        double date = DateFromCivil(1997, 1, 1);  // a Wednesday
-        for (int i = 0; i < 3000; ++i) {
-            std::vector<int> balls;
-            while (balls.size() < 7) {
-                const int n = 1 + static_cast<int>(random() % 59);
-                if (std::find(balls.begin(), balls.end(), n) == balls.end())
-                    balls.push_back(n);
-            }
-            TZiehung z;
-            z.Datum = date;
-            for (std::size_t b = 0; b < 7; ++b)
-                z.Zahlen[b] = static_cast<std::uint8_t>(balls[b]);
+        // From a Wednesday, two draws a week.
+        for (const TZiehung& z : test::SyntheticDraws(3000, DateFromCivil(1997, 1, 1), 20260612))
             file.Schreiben(z);
-            date += i % 2 == 0 ? 3 : 4;  // Wednesday to Saturday, Saturday to Wednesday
-        }
         file.Schliessen();
         return dir;
     }();

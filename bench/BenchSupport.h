@@ -3,12 +3,12 @@
 // synthetic draw history of Wednesday and Saturday draws.
 #include <filesystem>
 #include <memory>
-#include <random>
 #include <string>
 
 #include "core/Form1.h"
 #include "core/ZiehungsDatei.h"
 #include "platform/Platform.h"
+#include "support/SyntheticDraws.h"
 #include "ui/Form1Declaration.h"
 
 namespace zw::bench {
@@ -43,27 +43,15 @@ public:
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         m_dir = pattern;
-        std::mt19937 random(20160305);
         TZiehungsDatei file;
         file.Anlegen(database());
-        double date = 34657;  // Saturday 19.11.1994
-        for (int i = 0; i < count; ++i) {
-            TZiehung z;
-            z.Datum = date;
-            date += i % 2 == 0 ? 4 : 3;  // Saturday -> Wednesday -> Saturday
-            std::uint64_t used = 0;
-            for (std::size_t k = 0; k < 7; ++k) {
-                int n;
-                do {
-                    n = std::uniform_int_distribution<int>(1, 59)(random);
-                } while (used & (std::uint64_t{1} << n));
-                used |= std::uint64_t{1} << n;
-                z.Zahlen[k] = static_cast<std::uint8_t>(n);
-            }
+        // From Saturday 19.11.1994, two draws a week.
+        const auto draws = test::SyntheticDraws(count, 34657, 20160305);
+        for (const TZiehung& z : draws)
             file.Schreiben(z);
-        }
         file.Schliessen();
-        m_last = date;
+        if (!draws.empty())
+            m_last = draws.back().Datum;
     }
     ~SyntheticHome() {
         std::error_code ec;

@@ -2,12 +2,11 @@
 #include <nlohmann/json.hpp>
 
 #include <numeric>
-#include <random>
-#include <sstream>
 
 #include "cli/App.h"
 #include "core/Dates.h"
 #include "support/CliRun.h"
+#include "support/SyntheticDraws.h"
 #include "support/TestHome.h"
 
 namespace zw {
@@ -21,21 +20,7 @@ protected:
 
     // Eighty made-up draws on Wednesdays and Saturdays up to the autumn of 2026.
     void writeHistory() {
-        std::mt19937 random(2026);
-        std::vector<TZiehung> draws;
-        double date = DateFromCivil(2026, 3, 4);
-        for (int i = 0; i < 80; ++i) {
-            TZiehung z;
-            z.Datum = date;
-            for (std::size_t b = 0; b < 7;) {
-                const auto n = static_cast<std::uint8_t>(1 + random() % 59);
-                if (std::find(z.Zahlen.begin(), z.Zahlen.begin() + b, n) == z.Zahlen.begin() + b)
-                    z.Zahlen[b++] = n;
-            }
-            draws.push_back(z);
-            date += i % 2 == 0 ? 3 : 4;
-        }
-        home.writeDraws(draws);
+        home.writeDraws(test::SyntheticDraws(80, DateFromCivil(2026, 3, 4), 2026));
     }
 
     CliRun run(std::vector<std::string> args) { return test::RunCliIn(home, std::move(args)); }

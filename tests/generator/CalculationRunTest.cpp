@@ -1,13 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <random>
 
 #include "core/Dates.h"
 #include "core/TippSchein.h"
 #include "generator/CalculationRun.h"
 #include "generator/PoolReview.h"
 #include "support/FakePlatform.h"
+#include "support/SyntheticDraws.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"
 
@@ -17,21 +17,7 @@ namespace {
 // Forty made-up draws on Wednesdays and Saturdays from 4 June 2025, inside the designed date
 // window and before the fake platform's today (9 December 2025).
 std::vector<TZiehung> History() {
-    std::mt19937 random(4711);
-    std::vector<TZiehung> draws;
-    double date = DateFromCivil(2025, 6, 4);
-    for (int i = 0; i < 40; ++i) {
-        TZiehung z;
-        z.Datum = date;
-        for (std::size_t b = 0; b < 7;) {
-            const auto n = static_cast<std::uint8_t>(1 + random() % 59);
-            if (std::find(z.Zahlen.begin(), z.Zahlen.begin() + b, n) == z.Zahlen.begin() + b)
-                z.Zahlen[b++] = n;
-        }
-        draws.push_back(z);
-        date += i % 2 == 0 ? 3 : 4;
-    }
-    return draws;
+    return test::SyntheticDraws(40, DateFromCivil(2025, 6, 4), 4711);
 }
 
 using Fields = std::vector<std::string>;

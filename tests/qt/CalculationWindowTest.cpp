@@ -12,30 +12,31 @@
 #include <QStatusBar>
 #include <QTest>
 #include <QTimer>
-#include <random>
 
 #include "core/Dates.h"
 #include "qt/WindowFixture.h"
+#include "support/SyntheticDraws.h"
 
 namespace zw {
 namespace {
 
 // Sixty draws on Wednesdays and Saturdays from 4 June 2025.
 std::vector<test::DrawSpec> History() {
-    std::mt19937 random(31);
     std::vector<test::DrawSpec> draws;
-    double date = DateFromCivil(2025, 6, 4);
-    for (int i = 0; i < 60; ++i) {
-        std::vector<int> numbers;
-        while (numbers.size() < 7) {
-            const int n = 1 + static_cast<int>(random() % 59);
-            if (std::find(numbers.begin(), numbers.end(), n) == numbers.end())
-                numbers.push_back(n);
-        }
-        draws.push_back({FormatDate(date), numbers});
-        date += i % 2 == 0 ? 3 : 4;
-    }
+    for (const TZiehung& z : test::SyntheticDraws(60, DateFromCivil(2025, 6, 4), 31))
+        draws.push_back(
+            {FormatDate(z.Datum), std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 7)});
     return draws;
+}
+
+// Six primes hold at most one even number: a run with these options can only end by its budget
+// (thirty million attempts) or a stop.
+void MakeRulesImpossible(TForm1& form) {
+    form.CheckBox(22).checked = true;
+    form.SetPosition(10, 6);
+    form.CheckBox(25).checked = true;
+    form.SetPosition(15, 2);
+    form.SetPosition(7, 30000);
 }
 
 QString StatusText(qt::MainWindow& window) {
@@ -45,12 +46,7 @@ QString StatusText(qt::MainWindow& window) {
 TEST(CalculationWindow, ALongRunKeepsTheWindowUsableAndASecondClickStopsIt) {
     test::WindowFixture f(History());
     TForm1& form = f.main->form;
-    // Six primes hold at most one even number: the run can only end by the budget or a stop.
-    form.CheckBox(22).checked = true;
-    form.SetPosition(10, 6);
-    form.CheckBox(25).checked = true;
-    form.SetPosition(15, 2);
-    form.SetPosition(7, 30000);
+    MakeRulesImpossible(form);
     f.window->binder().refresh();
     auto* button = f.window->findChild<QPushButton*>("BitBtn4");
     auto* rows = f.window->findChild<QSpinBox*>("UpDown8");
@@ -86,11 +82,7 @@ TEST(CalculationWindow, ALongRunKeepsTheWindowUsableAndASecondClickStopsIt) {
 TEST(CalculationWindow, ClosingTheWindowDuringARunStopsItFirst) {
     test::WindowFixture f(History());
     TForm1& form = f.main->form;
-    form.CheckBox(22).checked = true;
-    form.SetPosition(10, 6);
-    form.CheckBox(25).checked = true;
-    form.SetPosition(15, 2);
-    form.SetPosition(7, 30000);
+    MakeRulesImpossible(form);
     form.SetPosition(5, 1);
     bool stillOpenDuringRun = false;
     QTimer::singleShot(300, [&] {
