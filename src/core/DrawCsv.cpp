@@ -1,13 +1,15 @@
 #include "core/DrawCsv.h"
 
+#include <sys/stat.h>
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <set>
 #include <sstream>
 
 #include "core/Dates.h"
+#include "core/DrawFileChange.h"
+#include "core/FileChecks.h"
 #include "core/IoError.h"
 #include "core/TextConvert.h"
 #include "core/ZiehungsDatei.h"
@@ -123,15 +125,10 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
 }
 
 std::vector<TZiehung> ReadDrawCsvFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throwIoError(path);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        throwIoError(path);
+    // The operator's full history is a few hundred kilobytes; 1,000,000 rows fit well below.
+    const std::string text = ReadWholeFile(path, 256u << 20);
     try {
-        return ParseDrawCsv(buffer.str());
+        return ParseDrawCsv(text);
     } catch (const ConversionError& e) {
         throw ConversionError(path + ", " + e.what());
     }
@@ -149,48 +146,46 @@ std::string WriteDrawCsv(const std::vector<TZiehung>& draws) {
 }
 
 ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZiehung>& rows) {
-    std::vector<TZiehung> stored;
-    if (std::filesystem::exists(databasePath)) {
-        TZiehungsDatei file;
-        file.Oeffnen(databasePath);
-        TZiehung z;
-        while (!file.Ende()) {
-            file.Lesen(z);
-            stored.push_back(z);
-        }
-        file.Schliessen();
-    }
-    std::set<double> storedDates;
-    for (const TZiehung& z : stored)
-        storedDates.insert(z.Datum);
-
+    // Sorted first, merged in one pass: the order of the file (the operator's is newest first)
+    // costs nothing. The stable sort keeps the rounds of one night in file order.
+    std::vector<TZiehung> incoming = rows;
+    std::stable_sort(incoming.begin(), incoming.end(),
+                     [](const TZiehung& a, const TZiehung& b) { return a.Datum < b.Datum; });
     ImportResult result;
-    std::vector<TZiehung> merged = stored;
-    for (const TZiehung& row : rows) {
-        if (storedDates.count(row.Datum)) {
-            ++result.kept;
-            continue;
-        }
-        // After every record of the same or an earlier date: rows of one date keep file order.
-        const auto at =
-            std::upper_bound(merged.begin(), merged.end(), row.Datum,
-                             [](double date, const TZiehung& z) { return date < z.Datum; });
-        merged.insert(at, row);
-        ++result.added;
-    }
-    result.total = static_cast<int>(merged.size());
-    if (result.added == 0 && std::filesystem::exists(databasePath))
-        return result;
-
-    const std::string copy = databasePath + "~";
+    bool existed = true;
     {
-        TZiehungsDatei out;
-        out.Anlegen(copy);
-        for (const TZiehung& z : merged)
-            out.Schreiben(z);
-        out.Schliessen();
+        struct stat st {};
+        existed = ::stat(databasePath.c_str(), &st) == 0;
     }
-    TZiehungsDatei::Ersetzen(copy, databasePath);
+    ChangeDrawFile(databasePath, [&](std::vector<TZiehung>& stored) {
+        result = {};
+        std::vector<double> storedDates;
+        storedDates.reserve(stored.size());
+        for (const TZiehung& z : stored)
+            storedDates.push_back(z.Datum);
+        std::sort(storedDates.begin(), storedDates.end());
+
+        std::vector<TZiehung> merged;
+        merged.reserve(stored.size() + incoming.size());
+        auto next = stored.begin();
+        for (const TZiehung& row : incoming) {
+            if (std::binary_search(storedDates.begin(), storedDates.end(), row.Datum)) {
+                ++result.kept;
+                continue;
+            }
+            // After every stored record of the same or an earlier date.
+            while (next != stored.end() && next->Datum <= row.Datum)
+                merged.push_back(*next++);
+            merged.push_back(row);
+            ++result.added;
+        }
+        merged.insert(merged.end(), next, stored.end());
+        result.total = static_cast<int>(merged.size());
+        if (result.added == 0 && existed)
+            return false;
+        stored = std::move(merged);
+        return true;
+    });
     return result;
 }
 

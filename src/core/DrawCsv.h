@@ -23,8 +23,8 @@ struct ImportResult {
 
 // Merges rows into the database at databasePath: every row of a date not yet stored goes in at
 // its place in date order (rows of one date in file order); rows of a stored date are kept out.
-// The database is rewritten as a complete copy and replaced atomically; a missing database is
-// created.
+// The database is read afresh and rewritten under its lock (ChangeDrawFile), as a complete copy
+// that replaces it atomically; a missing database is created.
 ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZiehung>& rows);
 
 }  // namespace zw

@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <mutex>
 
+#include "core/FileChecks.h"
 #include "core/IoError.h"
 #include "core/ZiehungsDatei.h"
 
@@ -38,24 +39,13 @@ FileIdentity identityOf(const struct stat& st) {
     return id;
 }
 
-std::vector<TZiehung> readOpenFile(int fd, const std::string& path, off_t size) {
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + done, bytes.size() - done);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            throwIoError(path);
-        }
-        if (n == 0)
-            break;  // the file shrank meanwhile: take what is there
-        done += static_cast<std::size_t>(n);
-    }
+std::vector<TZiehung> parseRecords(const std::string& bytes) {
     std::vector<TZiehung> draws;
-    draws.reserve(done / TZiehung::kSize);
-    for (std::size_t offset = 0; offset + TZiehung::kSize <= done; offset += TZiehung::kSize)
-        draws.push_back(TZiehung::fromBytes(bytes.data() + offset));
+    draws.reserve(bytes.size() / TZiehung::kSize);
+    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+    for (std::size_t offset = 0; offset + TZiehung::kSize <= bytes.size();
+         offset += TZiehung::kSize)
+        draws.push_back(TZiehung::fromBytes(data + offset));
     return draws;
 }
 
@@ -70,23 +60,12 @@ std::uint64_t NumberMask(const std::uint8_t* numbers, int count) {
 }
 
 std::vector<TZiehung> ReadAllDraws(const std::string& path) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throwIoError(path);
+    constexpr std::size_t kMaxBytes = kMaxDrawRecords * TZiehung::kSize + TZiehung::kSize - 1;
     struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int e = errno;
-        ::close(fd);
-        throwIoError(path, e);
-    }
-    try {
-        auto draws = readOpenFile(fd, path, st.st_size);
-        ::close(fd);
-        return draws;
-    } catch (...) {
-        ::close(fd);
-        throw;
-    }
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<std::size_t>(st.st_size) > kMaxBytes)
+        throw IoError(TooManyRecordsMessage(path));
+    return parseRecords(ReadWholeFile(path, kMaxBytes));
 }
 
 std::shared_ptr<const DrawSnapshot> CurrentDraws(const std::string& path) {

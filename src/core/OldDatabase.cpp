@@ -1,39 +1,57 @@
 #include "core/OldDatabase.h"
 
-#include <filesystem>
+#include <sys/stat.h>
 
+#include <cerrno>
+
+#include "core/DrawFileChange.h"
+#include "core/FileLock.h"
 #include "core/IoError.h"
 #include "core/ZiehungsDatei.h"
 
 namespace zw {
 
+namespace {
+
+bool present(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+}  // namespace
+
+bool AltdateiWartet(const std::string& home) {
+    return !present(home + "ZahlenUK.dat") && present(home + "Zahlen.dat");
+}
+
 bool KonvertiereAltdatei(const std::string& home) {
-    namespace fs = std::filesystem;
     const std::string target = home + "ZahlenUK.dat";
     const std::string old = home + "Zahlen.dat";
-    std::error_code ec;
-    if (fs::exists(target, ec) || !fs::exists(old, ec))
+    if (!AltdateiWartet(home))
         return false;
-    // Write under a temporary name and rename, so a failed conversion never leaves a partial
-    // "ZahlenUK.dat" that would stop the next start from converting again.
-    const std::string temporary = target + "~";
     try {
+        // Two programs starting at once convert only once.
+        FileLock lock(target);
+        if (!AltdateiWartet(home))
+            return false;
         TZiehungsDatei source(TZiehung::kOldSize);
-        TZiehungsDatei copy;
         source.Oeffnen(old);
-        copy.Anlegen(temporary);
+        std::vector<TZiehung> draws;
+        draws.reserve(static_cast<std::size_t>(source.recordCount()));
         TZiehung record;
         while (!source.Ende()) {
             source.Lesen(record);
-            copy.Schreiben(record);
+            draws.push_back(record);
         }
         source.Schliessen();
-        copy.Schliessen();
-        TZiehungsDatei::Ersetzen(temporary, target);
+        // Written under a unique name and renamed: a failure leaves no "ZahlenUK.dat".
+        WriteDrawFile(target, draws);
         return true;
-    } catch (const IoError&) {
-        fs::remove(temporary, ec);
-        return false;
+    } catch (const IoError& e) {
+        throw IoError(std::string("Die alte Ziehungsdatei \"Zahlen.dat\" konnte nicht "
+                                  "umgewandelt werden; beim nächsten Start wird es erneut "
+                                  "versucht. ") +
+                      e.what());
     }
 }
 

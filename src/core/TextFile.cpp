@@ -1,30 +1,17 @@
 #include "core/TextFile.h"
 
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdio>
-#include <filesystem>
-
-#include "core/IoError.h"
+#include "core/FileChecks.h"
+#include "core/ReplacementFile.h"
 
 namespace zw {
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        throwIoError(path);
-    std::string content;
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throwIoError(path, error);
+namespace {
+// Far above any list, tip or language file; a larger one is not ours.
+constexpr std::size_t kMaxTextFileBytes = 64u << 20;
+}  // namespace
 
+std::vector<std::string> ReadTextLines(const std::string& path) {
+    const std::string content = ReadWholeFile(path, kMaxTextFileBytes);
     std::vector<std::string> lines;
     std::string line;
     for (std::size_t i = 0; i < content.size(); ++i) {
@@ -44,24 +31,9 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content) {
-    const std::string temporary = path + ".tmp";
-    std::FILE* file = std::fopen(temporary.c_str(), "wb");
-    if (!file)
-        throwIoError(temporary);
-    const bool written = std::fwrite(content.data(), 1, content.size(), file) == content.size() &&
-                         std::fflush(file) == 0 && ::fsync(fileno(file)) == 0;
-    const int error = errno;
-    std::fclose(file);
-    std::error_code ignored;
-    if (!written) {
-        std::filesystem::remove(temporary, ignored);
-        throwIoError(temporary, error);
-    }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int renameError = errno;
-        std::filesystem::remove(temporary, ignored);
-        throwIoError(path, renameError);
-    }
+    ReplacementFile file(path);
+    file.write(content);
+    file.commit();
 }
 
 }  // namespace zw

@@ -7,11 +7,14 @@
 
 namespace zw {
 
-// The file's lines without their ends (CR LF, LF or CR). The bytes are taken as they are.
+// The file's lines without their ends (CR LF, LF or CR). The bytes are taken as they are. Only a
+// regular file of sane size is read.
 std::vector<std::string> ReadTextLines(const std::string& path);
 
-// Writes content to a temporary file beside path, flushes it and renames it over path, so a
-// failed write leaves the old file as it was.
+// Writes content as a complete copy beside path under a unique name, flushes it and renames it
+// over path (ReplacementFile): a failed write leaves the old file as it was and says why. A link
+// at path is written through; the old file's mode is kept; a read-only file or anything that is
+// not a regular file is refused.
 void WriteFileAtomically(const std::string& path, std::string_view content);
 
 }  // namespace zw

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "core/FileChecks.h"
 #include "core/IoError.h"
 
 namespace zw {
@@ -132,18 +133,8 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path, CodePage withoutMark) {
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file)
-        throwIoError(path);
-    std::string bytes;
-    char buffer[16384];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, got);
-    // A directory opens and fails only when read.
-    if (std::ferror(file.get()))
-        throwIoError(path, errno ? errno : EIO);
+    // Language and description files are small; a device or FIFO named here is refused.
+    const std::string bytes = ReadWholeFile(path, 64u << 20);
     return SplitLines(DecodeText(bytes, withoutMark));
 }
 

@@ -6,6 +6,7 @@
 #include "core/DrawSnapshot.h"
 #include "core/DrawView.h"
 #include "core/Komplettcheck.h"
+#include "core/OldDatabase.h"
 #include "core/ZiehungsDatei.h"
 
 namespace zw {
@@ -35,6 +36,8 @@ void SpeedButton5Click(TForm1& form) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
         form.platform.showMessage(kReadDrawsFirst);
+        if (AltdateiWartet(form.Home))
+            return;  // the conversion of the old file is tried again at the next start
         TZiehungsDatei file;
         file.Anlegen(path);
         file.Schliessen();

@@ -5,9 +5,11 @@
 
 #include "core/Dates.h"
 #include "core/DrawNavigation.h"
+#include "core/FileChecks.h"
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
 #include "core/OldDatabase.h"
+#include "core/ReplacementFile.h"
 #include "core/TippSchein.h"
 #include "core/Update.h"
 #include "evaluation/HistorySearch.h"
@@ -98,13 +100,18 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
 
     // 15-17: database, random generator, date window.
     form.ZahlenFile = "ZahlenUK.dat";
-    KonvertiereAltdatei(form.Home);
+    // Copies that a killed or crashed run of the program left behind would fill the disk.
+    RemoveStaleTemporaries(FolderOf(form.DatabasePath()));
+    RemoveStaleTemporaries(FolderOf(settingsPath));
+    // A failed conversion is said and leaves no database, so the next start tries again; the
+    // update would make an empty one in its place.
+    const bool oldHistoryKept = !Run([&] { KonvertiereAltdatei(form.Home); });
     Randomize(form);
     form.aktDatum = form["DateTimePicker2"].date;
     form["DateTimePicker1"].date = platform.today();
 
     // 18: update, then the draw in view with its checks, then the number distribution.
-    if (options.runUpdate)
+    if (options.runUpdate && !oldHistoryKept)
         Run([&] { ZiehwerkClick(form); });
     Run([&] { SpeedButton5Click(form); });
     // Without a database the positioning has just said so (and normally made an empty one); a
@@ -120,9 +127,8 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
 }
 
 std::optional<std::string> MainForm::FormClose() {
-    SettingsStore store = SettingsStore::Load(settingsPath);
-    WriteSettings(form, store, links);
-    return store.Save(settingsPath);
+    return SettingsStore::Change(settingsPath,
+                                 [&](SettingsStore& store) { WriteSettings(form, store, links); });
 }
 
 bool MainForm::Click(std::string_view control) {

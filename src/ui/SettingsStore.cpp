@@ -7,12 +7,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/FileChecks.h"
+#include "core/FileLock.h"
 #include "core/IoError.h"
 #include "core/TextFile.h"
 
 namespace zw {
 
 namespace {
+
+// A settings file is a few kilobytes.
+constexpr std::size_t kMaxFileBytes = 4u << 20;
 
 std::string escape(const std::string& text) {
     std::string out;
@@ -220,12 +225,12 @@ SettingsStore SettingsStore::FromText(const std::string& text) {
 }
 
 SettingsStore SettingsStore::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    // A device or FIFO named as the settings file is refused without reading (or waiting on) it.
+    try {
+        return FromText(ReadWholeFile(path, kMaxFileBytes));
+    } catch (const IoError&) {
         return {};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return FromText(buffer.str());
+    }
 }
 
 std::optional<std::string> SettingsStore::Save(const std::string& path) const {
@@ -239,6 +244,22 @@ std::optional<std::string> SettingsStore::Save(const std::string& path) const {
         return e.what();
     }
     return std::nullopt;
+}
+
+std::optional<std::string> SettingsStore::Change(
+    const std::string& path, const std::function<void(SettingsStore&)>& change) {
+    std::error_code ec;
+    const std::filesystem::path target(path);
+    if (target.has_parent_path())
+        std::filesystem::create_directories(target.parent_path(), ec);
+    try {
+        FileLock lock(path);
+        SettingsStore store = Load(path);
+        change(store);
+        return store.Save(path);
+    } catch (const IoError& e) {
+        return e.what();
+    }
 }
 
 }  // namespace zw

@@ -6,6 +6,7 @@
 //   "Losnummer"="1234"
 //   "DateTimePicker2"=hex:00,00,00,00,00,ed,e0,40
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -32,6 +33,11 @@ public:
     static SettingsStore Load(const std::string& path);
     // Writes atomically (temporary file, flush, rename). Returns the error text on failure.
     std::optional<std::string> Save(const std::string& path) const;
+    // Under the settings file's lock: loads the file afresh, lets change set values and saves, so
+    // that two programs closing at once never interleave. Returns the error text on failure
+    // (also when another program keeps the file locked).
+    static std::optional<std::string> Change(const std::string& path,
+                                             const std::function<void(SettingsStore&)>& change);
 
     bool Has(const std::string& name) const { return m_values.count(name) != 0; }
 

@@ -1,0 +1,37 @@
+#include "core/DrawFileChange.h"
+
+#include <sys/stat.h>
+
+#include "core/DrawSnapshot.h"
+#include "core/FileLock.h"
+#include "core/IoError.h"
+#include "core/ReplacementFile.h"
+#include "core/ZiehungsDatei.h"
+
+namespace zw {
+
+void ChangeDrawFile(const std::string& path,
+                    const std::function<bool(std::vector<TZiehung>&)>& change) {
+    FileLock lock(path);
+    std::vector<TZiehung> draws;
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 || errno != ENOENT)
+        draws = ReadAllDraws(path);
+    if (change(draws))
+        WriteDrawFile(path, draws);
+}
+
+void WriteDrawFile(const std::string& path, const std::vector<TZiehung>& draws) {
+    if (static_cast<std::int64_t>(draws.size()) > kMaxDrawRecords)
+        throw IoError(TooManyRecordsMessage(path));
+    std::string bytes(draws.size() * TZiehung::kSize, '\0');
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        draws[i].toBytes(reinterpret_cast<std::uint8_t*>(bytes.data()) + i * TZiehung::kSize);
+    FileLock lock(path);  // taken already by ChangeDrawFile; here for direct callers
+    ReplacementFile file(path);
+    file.write(bytes);
+    file.commit();
+    noteOwnDrawFileWrite(path);
+}
+
+}  // namespace zw

@@ -1,0 +1,20 @@
+#pragma once
+// Rewrites of the whole draw database, exclusive between programs.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "core/Ziehung.h"
+
+namespace zw {
+
+// Under the database's lock: reads the file afresh (a missing file is empty), lets change edit
+// the draws, and when change returns true puts the complete new file in place of the old one
+// (ReplacementFile). Another program's change made before the lock is therefore never lost.
+void ChangeDrawFile(const std::string& path,
+                    const std::function<bool(std::vector<TZiehung>&)>& change);
+
+// Writes draws as the complete new content of the file at path, atomically.
+void WriteDrawFile(const std::string& path, const std::vector<TZiehung>& draws);
+
+}  // namespace zw

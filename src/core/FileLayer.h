@@ -1,0 +1,37 @@
+#pragma once
+// The system calls through which the program reads and writes its own files. Tests put a layer in
+// between that fails a write after some bytes, a rename, or lets a file vanish after its opening,
+// to show that every save leaves the old or the new file complete.
+#include <sys/types.h>
+
+#include <string>
+
+namespace zw {
+
+class FileLayer {
+public:
+    virtual ~FileLayer() = default;
+    virtual int open(const std::string& path, int flags, mode_t mode);
+    virtual ssize_t pread(int fd, void* buffer, std::size_t size, off_t offset);
+    virtual ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset);
+    virtual int fsync(int fd);
+    virtual int rename(const std::string& from, const std::string& to);
+    virtual int close(int fd);
+};
+
+// The layer in force: the real one unless a test has put its own in place.
+FileLayer& Files();
+
+// Puts a layer in place for the lifetime of this object.
+class ScopedFileLayer {
+public:
+    explicit ScopedFileLayer(FileLayer& layer);
+    ~ScopedFileLayer();
+    ScopedFileLayer(const ScopedFileLayer&) = delete;
+    ScopedFileLayer& operator=(const ScopedFileLayer&) = delete;
+
+private:
+    FileLayer* m_previous;
+};
+
+}  // namespace zw

@@ -1,0 +1,71 @@
+#pragma once
+// A file layer that fails like a real disk can: a write that stops after some bytes (full disk),
+// a rename that fails, a file that vanishes between its opening and its reading.
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <string>
+
+#include "core/FileLayer.h"
+
+namespace zw::test {
+
+class FailingFileLayer : public FileLayer {
+public:
+    // Writes succeed for this many bytes in all, then fail with ENOSPC (negative: never).
+    long long bytesUntilFull = -1;
+    bool failRename = false;
+    // The next existing file opened is removed at once, and reading it fails as on a network
+    // file system whose file went away.
+    bool vanishAfterOpen = false;
+
+    int open(const std::string& path, int flags, mode_t mode) override {
+        const int fd = FileLayer::open(path, flags, mode);
+        if (fd >= 0 && vanishAfterOpen && (flags & O_CREAT) == 0) {
+            ::unlink(path.c_str());
+            m_vanished = fd;
+            vanishAfterOpen = false;
+        }
+        return fd;
+    }
+    ssize_t pread(int fd, void* buffer, std::size_t size, off_t offset) override {
+        if (fd == m_vanished) {
+            errno = ESTALE;
+            return -1;
+        }
+        return FileLayer::pread(fd, buffer, size, offset);
+    }
+    ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) override {
+        if (bytesUntilFull < 0)
+            return FileLayer::pwrite(fd, data, size, offset);
+        if (bytesUntilFull == 0) {
+            errno = ENOSPC;
+            return -1;
+        }
+        const auto allowed = static_cast<std::size_t>(bytesUntilFull) < size
+                                 ? static_cast<std::size_t>(bytesUntilFull)
+                                 : size;
+        const ssize_t n = FileLayer::pwrite(fd, data, allowed, offset);
+        if (n > 0)
+            bytesUntilFull -= n;
+        return n;
+    }
+    int rename(const std::string& from, const std::string& to) override {
+        if (failRename) {
+            errno = EIO;
+            return -1;
+        }
+        return FileLayer::rename(from, to);
+    }
+    int close(int fd) override {
+        if (fd == m_vanished)
+            m_vanished = -1;
+        return FileLayer::close(fd);
+    }
+
+private:
+    int m_vanished = -1;
+};
+
+}  // namespace zw::test

@@ -1,0 +1,107 @@
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "core/DrawSnapshot.h"
+#include "core/FileLayer.h"
+#include "core/FileLock.h"
+#include "support/FailingFileLayer.h"
+#include "support/FakePlatform.h"
+#include "support/TestHome.h"
+#include "ui/MainForm.h"
+
+namespace zw {
+namespace {
+
+using test::MakeDraw;
+using test::TestHome;
+
+std::string oldRecords() {
+    std::string bytes;
+    for (const auto& z : {MakeDraw({"19.11.1994", {30, 3, 5, 44, 14, 22, 10, 4}}),
+                          MakeDraw({"26.11.1994", {16, 6, 44, 31, 12, 15, 37, 2}})}) {
+        std::uint8_t buffer[TZiehung::kSize] = {};
+        z.toBytes(buffer);
+        bytes.append(reinterpret_cast<const char*>(buffer), TZiehung::kOldSize);
+    }
+    return bytes;
+}
+
+bool saysConversionFailed(const test::FakePlatform& platform) {
+    for (const std::string& m : platform.messages)
+        if (m.find("\"Zahlen.dat\" konnte nicht umgewandelt werden") != std::string::npos)
+            return true;
+    return false;
+}
+
+TEST(StartupFiles, AFailedConversionIsSaidCreatesNothingAndIsTriedAgainAtTheNextStart) {
+    TestHome home;
+    home.writeFile("Zahlen.dat", oldRecords());
+    {
+        test::FakePlatform platform;
+        test::FailingFileLayer full;
+        full.bytesUntilFull = 40;
+        ScopedFileLayer scoped(full);
+        MainForm main(platform, home.home(), home.settings());
+        main.FormShow();
+        EXPECT_TRUE(saysConversionFailed(platform));
+        EXPECT_NE(platform.messages.front().find("No space left"), std::string::npos);
+    }
+    EXPECT_FALSE(std::filesystem::exists(home.database()));
+    {
+        test::FakePlatform platform;
+        MainForm main(platform, home.home(), home.settings());
+        main.FormShow();
+        EXPECT_FALSE(saysConversionFailed(platform));
+    }
+    EXPECT_EQ(ReadAllDraws(home.database()).size(), 2u);
+
+    // An old file that cannot be read at all: said at every start, nothing made in its place.
+    TestHome other;
+    std::filesystem::create_directory(other.path("Zahlen.dat"));
+    test::FakePlatform platform;
+    MainForm main(platform, other.home(), other.settings());
+    main.FormShow();
+    EXPECT_TRUE(saysConversionFailed(platform));
+    EXPECT_FALSE(std::filesystem::exists(other.database()));
+}
+
+TEST(StartupFiles, ClosingWhileAnotherProgramChangesTheSettingsSaysSoAndKeepsTheFile) {
+    TestHome home;
+    home.writeFile("settings.reg", "Windows Registry Editor Version 5.00\n");
+    test::FakePlatform platform;
+    MainForm main(platform, home.home(), home.settings());
+    main.FormShow();
+
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        const int fd = ::open((home.settings() + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
+        ::flock(fd, LOCK_EX);
+        (void)!::write(ready[1], "x", 1);
+        ::pause();
+        ::_exit(0);
+    }
+    char c;
+    (void)!::read(ready[0], &c, 1);
+    FileLock::SetDefaultWait(std::chrono::milliseconds(200));
+    const auto error = main.FormClose();
+    FileLock::SetDefaultWait(FileLock::kDefaultWait);
+    ::kill(other, SIGKILL);
+    ::waitpid(other, nullptr, 0);
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_NE(error->find("anderes Programm"), std::string::npos) << *error;
+    EXPECT_EQ(home.readFile("settings.reg"), "Windows Registry Editor Version 5.00\n");
+    EXPECT_FALSE(main.FormClose().has_value());  // the lock went with the other program
+}
+
+}  // namespace
+}  // namespace zw
