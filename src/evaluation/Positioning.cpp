@@ -7,6 +7,7 @@
 #include "core/DrawView.h"
 #include "core/Komplettcheck.h"
 #include "core/OldDatabase.h"
+#include "core/StatusTexts.h"
 #include "core/ZiehungsDatei.h"
 
 namespace zw {
@@ -35,7 +36,7 @@ void SpeedButton5Click(TForm1& form) {
     const std::string path = form.DatabasePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        form.platform.showMessage(kReadDrawsFirst);
+        form.platform.showMessage(StatusText(form, kReadDrawsFirst));
         if (AltdateiWartet(form.Home))
             return;  // the conversion of the old file is tried again at the next start
         TZiehungsDatei file;
