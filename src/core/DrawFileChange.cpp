@@ -2,6 +2,8 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+
 #include "core/DrawSnapshot.h"
 #include "core/FileLock.h"
 #include "core/IoError.h"
