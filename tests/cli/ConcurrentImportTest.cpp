@@ -23,8 +23,7 @@ namespace {
 using test::TestHome;
 
 std::string cliPath() {
-    return (std::filesystem::read_symlink("/proc/self/exe").parent_path() / "ziehwerk-cli")
-        .string();
+    return ZIEHWERK_CLI_EXE;
 }
 
 pid_t startCli(const TestHome& home, const std::vector<std::string>& command) {
