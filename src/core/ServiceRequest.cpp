@@ -1,6 +1,7 @@
 #include "core/ServiceRequest.h"
 
 #include "core/IoError.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 
 namespace zw {
@@ -23,9 +24,10 @@ std::optional<HttpRequest> ServiceRequest(TForm1& form, const std::string& pathA
     return request;
 }
 
-std::string RequestFailure(const HttpResponse& response) {
+std::string RequestFailure(const TForm1& form, const HttpResponse& response) {
     if (!response.transportOk)
-        return response.error.empty() ? "Keine Antwort vom Server" : response.error;
+        return response.error.empty() ? StatusText(form, "Keine Antwort vom Server")
+                                      : response.error;
     return std::to_string(response.status) + " " + response.statusText;
 }
 

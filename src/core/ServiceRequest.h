@@ -13,6 +13,6 @@ namespace zw {
 std::optional<HttpRequest> ServiceRequest(TForm1& form, const std::string& pathAndQuery);
 
 // What a failed request is reported as: the client's error, or the status with its text.
-std::string RequestFailure(const HttpResponse& response);
+std::string RequestFailure(const TForm1& form, const HttpResponse& response);
 
 }  // namespace zw

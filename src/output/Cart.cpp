@@ -1,15 +1,15 @@
 #include "output/Cart.h"
 
 #include <algorithm>
+#include <cctype>
 #include <vector>
 
 #include "core/ServiceRequest.h"
+#include "core/StatusTexts.h"
 #include "core/TippSchein.h"
 #include "core/Zettelcheck.h"
 
 namespace zw {
-
-const char* const kCartStatus = "Überprüfen Sie den Tipp im Warenkorb!!!";
 
 namespace {
 
@@ -55,35 +55,34 @@ std::string CartAddress(const std::string& answer, const std::array<std::string,
     return address + "&Tipps=" + std::to_string(last);
 }
 
-std::string CartAddressFault(const std::string& address) {
+std::string CartAddressFault(const TForm1& form, const std::string& address) {
     if (!startsWithNoCase(address, "http://") && !startsWithNoCase(address, "https://")) {
         const std::string shown = address.size() > 80 ? address.substr(0, 80) + "..." : address;
-        return "Die Warenkorb-Adresse ist keine http- oder https-Adresse und wird nicht "
-               "geöffnet: " +
-               shown;
+        return FillIn(
+            StatusText(form, "Die Warenkorb-Adresse ist keine http- oder https-Adresse: %1"),
+            {shown});
     }
     if (address.size() > kCartAddressLimit)
-        return "Die Warenkorb-Adresse ist länger als " + std::to_string(kCartAddressLimit) +
-               " Zeichen und wird nicht geöffnet.";
+        return FillIn(StatusText(form, "Die Warenkorb-Adresse wäre länger als %1 Zeichen."),
+                      {std::to_string(kCartAddressLimit)});
     const bool control = std::any_of(address.begin(), address.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte < 0x20 || byte == 0x7f;
     });
     if (control)
-        return "Die Warenkorb-Adresse enthält Steuerzeichen und wird nicht geöffnet.";
+        return StatusText(form, "Die Warenkorb-Adresse enthält Steuerzeichen.");
     return {};
 }
 
 void WarenkorbClick(TForm1& form) {
     const auto request = ServiceRequest(form, CartRequestPath(form.Pos(8)));
     if (!request) {
-        form.platform.showMessage(
-            "Kein Aktualisierungsserver eingestellt (Seite \"Internet-Optionen\")");
+        form.platform.showMessage(StatusText(form, "Kein Aktualisierungsserver eingestellt"));
         return;
     }
     const HttpResponse response = form.platform.httpGet(*request);
     if (!response.transportOk || response.status >= 400) {
-        form.platform.showMessage(RequestFailure(response));
+        form.platform.showMessage(RequestFailure(form, response));
         return;
     }
     // Both addresses are made from the rows as they are at the click, and both are checked
@@ -92,17 +91,17 @@ void WarenkorbClick(TForm1& form) {
     if (rowText(form, 6) != kEmptyRow)
         addresses.push_back(CartAddress(response.body, groupTexts(form, 6)));
     for (const std::string& address : addresses) {
-        if (const std::string fault = CartAddressFault(address); !fault.empty()) {
+        if (const std::string fault = CartAddressFault(form, address); !fault.empty()) {
             form.platform.showMessage(fault);
             return;
         }
     }
     form.platform.shellOpen(addresses[0]);
-    form.StatusBar1[1] = kCartStatus;
+    form.StatusBar1[1] = StatusText(form, "Überprüfen Sie den Tipp im Warenkorb!!!");
     if (addresses.size() == 2)
         form.platform.runAfter(kSecondCartDelayMs, [&form, second = addresses[1]] {
             form.platform.shellOpen(second);
-            form.StatusBar1[1] = kCartStatus;
+            form.StatusBar1[1] = StatusText(form, "Überprüfen Sie den Tipp im Warenkorb!!!");
         });
 }
 

@@ -9,7 +9,6 @@
 
 namespace zw {
 
-extern const char* const kCartStatus;  // "Überprüfen Sie den Tipp im Warenkorb!!!"
 constexpr std::size_t kCartAddressLimit = 2048;
 constexpr int kSecondCartDelayMs = 2000;
 
@@ -22,7 +21,7 @@ std::string CartAddress(const std::string& answer, const std::array<std::string,
 
 // Why the browser must not be given this address, or empty when it may be: only http:// and
 // https:// addresses that fit the 2048-character address and hold no control characters.
-std::string CartAddressFault(const std::string& address);
+std::string CartAddressFault(const TForm1& form, const std::string& address);
 
 // The button "Cart": asks the service, opens the first address and, when row 7 holds anything,
 // the second one two seconds later. Every failure is shown in a message box and opens nothing.

@@ -1,6 +1,7 @@
 #include "ui/ImportDraws.h"
 
 #include "core/DrawImport.h"
+#include "core/StatusTexts.h"
 #include "evaluation/Positioning.h"
 #include "stats/Distribution.h"
 
@@ -8,8 +9,8 @@ namespace zw {
 
 void ZiehungenImportierenClick(TForm1& form) {
     FileDialogRequest request;
-    request.title = "Ziehungen importieren";
-    request.filter = "Ziehungslisten (*.csv)";
+    request.title = StatusText(form, "Ziehungen importieren");
+    request.filter = StatusText(form, "Ziehungslisten (*.csv)");
     request.defaultExtension = "csv";
     request.directory = form.Home;
     const auto path = form.platform.openFileDialog(request);
