@@ -73,8 +73,10 @@ int ImportCommand(Context& context) {
         throw UsageError("import needs one FILE");
     const std::string path = context.args[0];
     ImportResult result;
-    const bool ok = context.main.Run(
-        [&] { result = MergeDraws(context.main.form.DatabasePath(), ReadDrawCsvFile(path)); });
+    const bool ok = context.main.Run([&] {
+        const auto rows = ReadDrawCsvFile(path, context.platform.today());
+        result = MergeDraws(context.main.form.DatabasePath(), rows);
+    });
     if (!ok)
         return 1;
     context.out["added"] = result.added;

@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <fstream>
 #include <set>
-#include <sstream>
 
 #include "core/Dates.h"
 #include "core/IoError.h"
 #include "core/TextConvert.h"
+#include "core/TextFile.h"
+#include "core/TextLines.h"
 #include "core/ZiehungsDatei.h"
 
 namespace zw {
@@ -34,8 +34,15 @@ std::vector<std::string> splitCsvLine(const std::string& line) {
     return cells;
 }
 
+// The year as written: a two-digit year would silently mean the first century.
+std::string_view yearText(std::string_view text) {
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-')
+        return text.substr(0, 4);
+    const auto last = text.find_last_of(".-");
+    return last == std::string_view::npos ? text : text.substr(last + 1);
+}
+
 std::optional<double> parseCsvDate(std::string_view text) {
-    text = TrimBlanks(text);
     if (auto date = ParseIsoOrGermanDate(text))
         return date;
     // dd-Mon-yyyy
@@ -63,18 +70,14 @@ std::optional<double> parseCsvDate(std::string_view text) {
 
 }  // namespace
 
-std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
+std::vector<TZiehung> ParseDrawCsv(const std::string& text, double latestDate) {
+    // UTF-8 with or without byte-order mark, UTF-16 as spreadsheets save it, any line ends.
+    const std::vector<std::string> lines = SplitLines(DecodeUtf8Text(text, CodePage::Windows1252));
     int lineNumber = 0;
     std::vector<int> columns;  // DrawDate, Ball 1..6, Bonus Ball
     std::vector<TZiehung> rows;
-    while (std::getline(in, line)) {
+    for (const std::string& line : lines) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF"))
-            line.erase(0, 3);
         if (TrimBlanks(line).empty())
             continue;
         const auto cells = splitCsvLine(line);
@@ -99,9 +102,18 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
                 badRow(lineNumber, "zu wenige Spalten");
             return cells[index];
         };
-        const auto date = parseCsvDate(cell(0));
+        const std::string dateText(TrimBlanks(cell(0)));
+        const auto date = parseCsvDate(dateText);
         if (!date)
-            badRow(lineNumber, "ungültiges Datum \"" + cell(0) + "\"");
+            badRow(lineNumber, "ungültiges Datum \"" + dateText + "\"");
+        if (yearText(dateText).size() != 4)
+            badRow(lineNumber, "Datum \"" + dateText + "\" ohne vierstellige Jahreszahl");
+        if (*date < kEarliestPickerDate)
+            badRow(lineNumber, "Datum \"" + dateText + "\" liegt vor der ersten Ziehung am " +
+                                   FormatDate(kEarliestPickerDate));
+        if (*date > latestDate)
+            badRow(lineNumber, "Datum \"" + dateText + "\" liegt nach dem heutigen Tag (" +
+                                   FormatDate(latestDate) + ")");
         z.Datum = *date;
         std::set<int> mains;
         for (int k = 1; k <= 7; ++k) {
@@ -122,16 +134,10 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
     return rows;
 }
 
-std::vector<TZiehung> ReadDrawCsvFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throwIoError(path);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        throwIoError(path);
+std::vector<TZiehung> ReadDrawCsvFile(const std::string& path, double latestDate) {
+    const std::string bytes = ReadWholeFile(path);
     try {
-        return ParseDrawCsv(buffer.str());
+        return ParseDrawCsv(bytes, latestDate);
     } catch (const ConversionError& e) {
         throw ConversionError(path + ", " + e.what());
     }
