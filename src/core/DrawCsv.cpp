@@ -9,6 +9,7 @@
 #include <set>
 
 #include "core/Dates.h"
+#include "core/DrawDamage.h"
 #include "core/IoError.h"
 #include "core/TextConvert.h"
 #include "core/TextFile.h"
@@ -240,6 +241,11 @@ ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZieh
         }
         file.Schliessen();
     }
+    // A NaN date compares false with everything: the duplicate and order checks would keep or
+    // place rows at random.
+    if (const auto damaged = DamagedRecords(stored); !damaged.empty())
+        throw ConversionError(databasePath + " enthält beschädigte Datensätze (" +
+                              DamageList(damaged) + "); es wird nichts importiert.");
     std::vector<TZiehung> merged = stored;
     const ImportResult result = MergeNewDates(merged, rows);
     if (result.added == 0 && std::filesystem::exists(databasePath))

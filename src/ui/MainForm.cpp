@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "core/Dates.h"
+#include "core/DrawDamageReport.h"
 #include "core/DrawNavigation.h"
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
@@ -105,6 +106,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // 15-17: database, random generator, date window.
     form.ZahlenFile = "ZahlenUK.dat";
     KonvertiereAltdatei(form.Home);
+    Run([&] { MeldeBeschaedigteDatensaetze(form); });
     Randomize(form);
     form.aktDatum = form["DateTimePicker2"].date;
     form["DateTimePicker1"].date = platform.today();
