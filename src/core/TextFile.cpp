@@ -9,6 +9,7 @@
 #include <filesystem>
 
 #include "core/IoError.h"
+#include "core/TextLines.h"
 
 namespace zw {
 
@@ -44,36 +45,7 @@ std::string ReadWholeFile(const std::string& path) {
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        throwIoError(path);
-    std::string content;
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throwIoError(path, error);
-
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(std::move(line));
-    return lines;
+    return SplitLines(ReadWholeFile(path));
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content) {
