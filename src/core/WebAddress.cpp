@@ -18,7 +18,7 @@ bool startsWithNoCase(std::string_view text, std::string_view prefix) {
 
 }  // namespace
 
-bool IsWebAddress(std::string_view address) {
+bool HasWebScheme(std::string_view address) {
     std::string_view rest;
     if (startsWithNoCase(address, "http://"))
         rest = address.substr(7);
@@ -26,13 +26,16 @@ bool IsWebAddress(std::string_view address) {
         rest = address.substr(8);
     else
         return false;
+    // A host must follow the scheme: "http:///etc/passwd" names none.
+    return !rest.empty() && rest.front() != '/' && rest.front() != '\\';
+}
+
+bool IsWebAddress(std::string_view address) {
     const bool clean = std::none_of(address.begin(), address.end(), [](char c) {
         const auto byte = static_cast<unsigned char>(c);
         return byte <= ' ' || byte == 0x7F;
     });
-    // A host must follow the scheme: "http:///etc/passwd" names none.
-    const bool hasHost = !rest.empty() && rest.front() != '/' && rest.front() != '\\';
-    return clean && hasHost;
+    return clean && HasWebScheme(address);
 }
 
 bool OpenWebAddress(Platform& platform, const std::string& address) {

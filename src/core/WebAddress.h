@@ -9,8 +9,11 @@
 
 namespace zw {
 
-// "http://" or "https://" (the scheme in any case) followed by a host, with no blank or control
-// character anywhere.
+// "http://" or "https://" (the scheme in any case) followed by a host: the one scheme check of
+// every address the program hands to the desktop.
+bool HasWebScheme(std::string_view address);
+
+// A web address by its scheme, with no blank or control character anywhere.
 bool IsWebAddress(std::string_view address);
 
 // Opens the address with the desktop's opener when it is a web address; otherwise tells the user
