@@ -40,16 +40,18 @@ FileIdentity identityOf(const struct stat& st) {
 }
 
 std::vector<TZiehung> parseRecords(const std::string& bytes) {
-    std::vector<TZiehung> draws;
-    draws.reserve(bytes.size() / TZiehung::kSize);
-    const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-    for (std::size_t offset = 0; offset + TZiehung::kSize <= bytes.size();
-         offset += TZiehung::kSize)
-        draws.push_back(TZiehung::fromBytes(data + offset));
-    return draws;
+    return DrawsFromBytes(reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 }  // namespace
+
+std::vector<TZiehung> DrawsFromBytes(const std::uint8_t* bytes, std::size_t size) {
+    std::vector<TZiehung> draws;
+    draws.reserve(size / TZiehung::kSize);
+    for (std::size_t offset = 0; offset + TZiehung::kSize <= size; offset += TZiehung::kSize)
+        draws.push_back(TZiehung::fromBytes(bytes + offset));
+    return draws;
+}
 
 std::uint64_t NumberMask(const std::uint8_t* numbers, int count) {
     std::uint64_t mask = 0;

@@ -2,32 +2,21 @@
 
 #include "core/FileChecks.h"
 #include "core/ReplacementFile.h"
+#include "core/TextLines.h"
 
 namespace zw {
 
 namespace {
-// Far above any list, tip or language file; a larger one is not ours.
+// Far above any list, tip, settings or language file; a larger one is not ours.
 constexpr std::size_t kMaxTextFileBytes = 64u << 20;
 }  // namespace
 
+std::string ReadWholeFile(const std::string& path) {
+    return ReadWholeFile(path, kMaxTextFileBytes);
+}
+
 std::vector<std::string> ReadTextLines(const std::string& path) {
-    const std::string content = ReadWholeFile(path, kMaxTextFileBytes);
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
-        }
-    }
-    if (!line.empty())
-        lines.push_back(std::move(line));
-    return lines;
+    return SplitLines(ReadWholeFile(path));
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content) {

@@ -7,8 +7,11 @@
 
 namespace zw {
 
-// The file's lines without their ends (CR LF, LF or CR). The bytes are taken as they are. Only a
-// regular file of sane size is read.
+// The whole file as it is. A folder is refused with "<path>: ist ein Ordner" rather than read as
+// an empty file; a device, a FIFO or a file above 64 MiB is refused too (FileChecks.h).
+std::string ReadWholeFile(const std::string& path);
+
+// The file's lines without their ends (CR LF, LF or CR). The bytes are taken as they are.
 std::vector<std::string> ReadTextLines(const std::string& path);
 
 // Writes content as a complete copy beside path under a unique name, flushes it and renames it
