@@ -33,9 +33,17 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
         if (static_cast<unsigned long long>(st.st_size) > maxBytes)
             throw IoError(path + ": Datei ist zu groß (mehr als " + std::to_string(maxBytes) +
                           " Bytes)");
-        content.resize(static_cast<std::size_t>(st.st_size));
+        // Read to the end rather than to the size stat gave: files of /proc say 0 and have more,
+        // and a file may grow while it is read.
+        content.resize(static_cast<std::size_t>(st.st_size) + 1);
         std::size_t done = 0;
-        while (done < content.size()) {
+        for (;;) {
+            if (done == content.size()) {
+                if (content.size() > maxBytes)
+                    throw IoError(path + ": Datei ist zu groß (mehr als " +
+                                  std::to_string(maxBytes) + " Bytes)");
+                content.resize(content.size() * 2 + 4096);
+            }
             const ssize_t n = Files().pread(fd, content.data() + done, content.size() - done,
                                             static_cast<off_t>(done));
             if (n < 0 && errno == EINTR)
@@ -43,9 +51,12 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
             if (n < 0)
                 throwIoError(path);
             if (n == 0)
-                break;  // the file shrank meanwhile: take what is there
+                break;
             done += static_cast<std::size_t>(n);
         }
+        if (done > maxBytes)
+            throw IoError(path + ": Datei ist zu groß (mehr als " + std::to_string(maxBytes) +
+                          " Bytes)");
         content.resize(done);
     } catch (...) {
         Files().close(fd);
