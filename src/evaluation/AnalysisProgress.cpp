@@ -1,6 +1,6 @@
 #include "evaluation/AnalysisProgress.h"
 
-#include "evaluation/AnalysisReports.h"
+#include "core/StatusTexts.h"
 
 namespace zw {
 
@@ -25,7 +25,7 @@ AnalysisWindowState::~AnalysisWindowState() {
 
 void AnalysisWindowState::sayCancelled() {
     m_form.StatusBar1[1] =
-        AnalysisText(m_form, "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
+        StatusText(m_form, "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
 }
 
 }  // namespace zw

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/Dates.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "core/TextFile.h"
 
@@ -69,7 +70,7 @@ double ChanceOfThreeOrMore() {
 
 std::vector<std::string> ControlReportLines(const TForm1& form, const WeekdayTables& settings,
                                             const WeekdayTables& chance) {
-    std::vector<std::string> lines{"", AnalysisText(form, "Zufall")};
+    std::vector<std::string> lines{"", StatusText(form, "Zufall")};
     appendHitLines(lines, chance);
     lines.emplace_back();
 
@@ -78,23 +79,21 @@ std::vector<std::string> ControlReportLines(const TForm1& form, const WeekdayTab
     const double expected = rows * p;
     const double deviation = std::sqrt(rows * p * (1 - p));
     const long ours = settings.rowsWithThreeOrMore();
-    lines.push_back(AnalysisText(form, "Reihen mit 3 oder mehr Treffern") + ": " +
-                    AnalysisText(form, "Einstellungen") + " " + std::to_string(ours) + ", " +
-                    AnalysisText(form, "Zufall") + " " +
-                    std::to_string(chance.rowsWithThreeOrMore()) + ", " +
-                    AnalysisText(form, "erwartet") + " " + FormatDecimal(expected, 1) + " ± " +
-                    FormatDecimal(deviation, 1) + " (" + AnalysisText(form, "Binomialverteilung") +
-                    ", p = " + FormatDecimal(p, 5) + ", " + std::to_string(settings.rows()) + " " +
-                    AnalysisText(form, "Reihen") + ")");
+    lines.push_back(
+        FillIn(StatusText(form,
+                          "Reihen mit 3 oder mehr Treffern: Einstellungen %1, Zufall %2, "
+                          "erwartet %3 ± %4"),
+               {std::to_string(ours), std::to_string(chance.rowsWithThreeOrMore()),
+                FormatDecimal(expected, 1), FormatDecimal(deviation, 1)}) +
+        " " +
+        FillIn(StatusText(form, "(Binomialverteilung, p = %1, %2 Reihen)"),
+               {FormatDecimal(p, 5), std::to_string(settings.rows())}));
     // Two standard deviations: what chance alone exceeds about once in forty replays.
     if (rows > 0 && ours > expected + 2 * deviation)
         lines.push_back(
-            AnalysisText(form, "Die Einstellungen brachten deutlich mehr Dreier als der Zufall."));
+            StatusText(form, "Die Einstellungen brachten deutlich mehr Dreier als der Zufall."));
     else
-        lines.push_back(AnalysisText(
-            form,
-            "Die Einstellungen schlagen den Zufall nicht: mehr Dreier als erwartet brachten "
-            "sie nicht."));
+        lines.push_back(StatusText(form, "Die Einstellungen schlagen den Zufall nicht."));
     return lines;
 }
 
@@ -119,11 +118,7 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
 void SaveAndOpenReport(TForm1& form, const std::string& path, const std::string& bytes) {
     WriteFileAtomically(path, bytes);
     if (!form.platform.shellOpen(path))
-        form.StatusBar1[1] = AnalysisText(form, "Der Bericht liegt in") + " " + path;
-}
-
-std::string AnalysisText(const TForm1&, const std::string& german) {
-    return german;
+        form.StatusBar1[1] = FillIn(StatusText(form, "Der Bericht liegt in %1"), {path});
 }
 
 }  // namespace zw

@@ -50,7 +50,4 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines);
 // shell to open it; when nothing can open it, the second status panel says where it is.
 void SaveAndOpenReport(TForm1& form, const std::string& path, const std::string& bytes);
 
-// Our own texts of the analyses (not message lines), in the window's language where known.
-std::string AnalysisText(const TForm1& form, const std::string& german);
-
 }  // namespace zw

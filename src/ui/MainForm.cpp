@@ -8,9 +8,9 @@
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
 #include "core/OldDatabase.h"
+#include "core/StatusTexts.h"
 #include "core/TippSchein.h"
 #include "core/Update.h"
-#include "evaluation/AnalysisReports.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "generator/CalculationRun.h"
@@ -242,7 +242,7 @@ void MainForm::registerEvents() {
         // During an analysis the button stops the analysis's own run, but starts none of its own.
         if (analysis.running && !form.Berechnunglaeuft) {
             form.StatusBar1[1] =
-                AnalysisText(form, "Während einer Analyse ist keine eigene Berechnung möglich.");
+                StatusText(form, "Während einer Analyse ist keine eigene Berechnung möglich.");
             return;
         }
         Label28Click(form, Form6);

@@ -1,0 +1,16 @@
+# Ziehwerk: texts of the program beyond the numbered message lines, one per line as
+# German=Translation (UTF-8). %1, %2 ... stand for values the program puts in.
+Kein Aktualisierungsserver eingestellt=Сервер обновлений не задан
+Aktualisierung ist in dieser Version noch nicht verfügbar=Обновление в этой версии пока недоступно
+In dieser Richtung kann keine weitere Ziehung angezeigt werden=В этом направлении больше нет тиражей для показа
+%1. %2 ist gesperrt, enthält aber keine sechs Zahlen.=%1. %2 заблокирована, но не содержит шести чисел.
+Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein=Число %1 входит в расчёт с весом %2
+Lesen Sie zuerst die Daten der Ziehungen ein=Сначала загрузите данные тиражей
+Zufall=Случай
+Reihen mit 3 oder mehr Treffern: Einstellungen %1, Zufall %2, erwartet %3 ± %4=Ставки с 3 и более совпадениями: параметры %1, случай %2, ожидается %3 ± %4
+(Binomialverteilung, p = %1, %2 Reihen)=(биномиальное распределение, p = %1, %2 ставок)
+Die Einstellungen brachten deutlich mehr Dreier als der Zufall.=Параметры дали заметно больше троек, чем случай.
+Die Einstellungen schlagen den Zufall nicht.=Параметры не превосходят случай.
+Analyse abgebrochen; es wurde kein Bericht geschrieben.=Анализ прерван; отчёт не записан.
+Der Bericht liegt in %1=Отчёт находится в %1
+Während einer Analyse ist keine eigene Berechnung möglich.=Во время анализа отдельный расчёт невозможен.
