@@ -7,8 +7,8 @@ In dieser Richtung kann keine weitere Ziehung angezeigt werden=W tym kierunku ni
 Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein=Liczba %1 wchodzi do obliczeń z wagą %2
 Lesen Sie zuerst die Daten der Ziehungen ein=Najpierw wczytaj dane losowań
 Zufall=Przypadek
-Reihen mit 3 oder mehr Treffern: Einstellungen %1, Zufall %2, erwartet %3 ± %4=Typy z 3 lub więcej trafieniami: parametry %1, przypadek %2, oczekiwane %3 ± %4
-(Binomialverteilung, p = %1, %2 Reihen)=(rozkład dwumianowy, p = %1, %2 typów)
+Reihen mit 3+ Treffern: Einstellungen %1, Zufall %2, erwartet %3 ± %4=Typy z 3 lub więcej trafieniami: parametry %1, przypadek %2, oczekiwane %3 ± %4
+(Binomialverteilung, Wahrscheinlichkeit %1, %2 Reihen)=(rozkład dwumianowy, prawdopodobieństwo %1, %2 typów)
 Die Einstellungen brachten deutlich mehr Dreier als der Zufall.=Parametry dały wyraźnie więcej trójek niż przypadek.
 Die Einstellungen schlagen den Zufall nicht.=Parametry nie pokonują przypadku.
 Analyse abgebrochen; es wurde kein Bericht geschrieben.=Analiza przerwana; nie zapisano raportu.

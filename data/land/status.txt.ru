@@ -7,8 +7,8 @@ In dieser Richtung kann keine weitere Ziehung angezeigt werden=В этом на�
 Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein=Число %1 входит в расчёт с весом %2
 Lesen Sie zuerst die Daten der Ziehungen ein=Сначала загрузите данные тиражей
 Zufall=Случай
-Reihen mit 3 oder mehr Treffern: Einstellungen %1, Zufall %2, erwartet %3 ± %4=Ставки с 3 и более совпадениями: параметры %1, случай %2, ожидается %3 ± %4
-(Binomialverteilung, p = %1, %2 Reihen)=(биномиальное распределение, p = %1, %2 ставок)
+Reihen mit 3+ Treffern: Einstellungen %1, Zufall %2, erwartet %3 ± %4=Ставки с 3 и более совпадениями: параметры %1, случай %2, ожидается %3 ± %4
+(Binomialverteilung, Wahrscheinlichkeit %1, %2 Reihen)=(биномиальное распределение, вероятность %1, %2 ставок)
 Die Einstellungen brachten deutlich mehr Dreier als der Zufall.=Параметры дали заметно больше троек, чем случай.
 Die Einstellungen schlagen den Zufall nicht.=Параметры не превосходят случай.
 Analyse abgebrochen; es wurde kein Bericht geschrieben.=Анализ прерван; отчёт не записан.

@@ -7,8 +7,8 @@ In dieser Richtung kann keine weitere Ziehung angezeigt werden=No se puede mostr
 Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein=El número %1 entra en el cálculo con la ponderación %2
 Lesen Sie zuerst die Daten der Ziehungen ein=Primero cargue los datos de los sorteos
 Zufall=Azar
-Reihen mit 3 oder mehr Treffern: Einstellungen %1, Zufall %2, erwartet %3 ± %4=Apuestas con 3 o más aciertos: parámetros %1, azar %2, esperado %3 ± %4
-(Binomialverteilung, p = %1, %2 Reihen)=(distribución binomial, p = %1, %2 apuestas)
+Reihen mit 3+ Treffern: Einstellungen %1, Zufall %2, erwartet %3 ± %4=Apuestas con 3 o más aciertos: parámetros %1, azar %2, esperado %3 ± %4
+(Binomialverteilung, Wahrscheinlichkeit %1, %2 Reihen)=(distribución binomial, probabilidad %1, %2 apuestas)
 Die Einstellungen brachten deutlich mehr Dreier als der Zufall.=Los parámetros dieron claramente más tres aciertos que el azar.
 Die Einstellungen schlagen den Zufall nicht.=Los parámetros no superan al azar.
 Analyse abgebrochen; es wurde kein Bericht geschrieben.=Análisis cancelado; no se escribió ningún informe.

@@ -79,15 +79,14 @@ std::vector<std::string> ControlReportLines(const TForm1& form, const WeekdayTab
     const double expected = rows * p;
     const double deviation = std::sqrt(rows * p * (1 - p));
     const long ours = settings.rowsWithThreeOrMore();
+    const std::string comparison =
+        StatusText(form, "Reihen mit 3+ Treffern: Einstellungen %1, Zufall %2, erwartet %3 ± %4");
+    const std::string distribution =
+        StatusText(form, "(Binomialverteilung, Wahrscheinlichkeit %1, %2 Reihen)");
     lines.push_back(
-        FillIn(StatusText(form,
-                          "Reihen mit 3 oder mehr Treffern: Einstellungen %1, Zufall %2, "
-                          "erwartet %3 ± %4"),
-               {std::to_string(ours), std::to_string(chance.rowsWithThreeOrMore()),
-                FormatDecimal(expected, 1), FormatDecimal(deviation, 1)}) +
-        " " +
-        FillIn(StatusText(form, "(Binomialverteilung, p = %1, %2 Reihen)"),
-               {FormatDecimal(p, 5), std::to_string(settings.rows())}));
+        FillIn(comparison, {std::to_string(ours), std::to_string(chance.rowsWithThreeOrMore()),
+                            FormatDecimal(expected, 1), FormatDecimal(deviation, 1)}) +
+        " " + FillIn(distribution, {FormatDecimal(p, 5), std::to_string(settings.rows())}));
     // Two standard deviations: what chance alone exceeds about once in forty replays.
     if (rows > 0 && ours > expected + 2 * deviation)
         lines.push_back(

@@ -197,7 +197,7 @@ TEST_F(ParameterAnalysisCalculated, TheControlColumnChangesNeitherTheReportLines
     EXPECT_EQ(lastResult.control->rows(), lastResult.settings.rows());
     const std::string block = with.substr(without.size());
     EXPECT_EQ(block.rfind("\r\nZufall\r\n0x\t=>\t", 0), 0u) << block;
-    EXPECT_NE(block.find("Reihen mit 3 oder mehr Treffern: Einstellungen "), std::string::npos);
+    EXPECT_NE(block.find("Reihen mit 3+ Treffern: Einstellungen "), std::string::npos);
     EXPECT_NE(block.find("erwartet "), std::string::npos);
 }
 
@@ -212,8 +212,8 @@ TEST(ChanceComparison, TheBinomialExpectationAndTheVerdict) {
     chance.saturday[3][1] = 11;
     auto lines = ControlReportLines(main.form, settings, chance);
     EXPECT_EQ(lines[lines.size() - 2],
-              "Reihen mit 3 oder mehr Treffern: Einstellungen 10, Zufall 11, erwartet 10,9 ± 3,3 "
-              "(Binomialverteilung, p = 0,01086, 1000 Reihen)");
+              "Reihen mit 3+ Treffern: Einstellungen 10, Zufall 11, erwartet 10,9 ± 3,3 "
+              "(Binomialverteilung, Wahrscheinlichkeit 0,01086, 1000 Reihen)");
     EXPECT_EQ(lines.back().rfind("Die Einstellungen schlagen den Zufall nicht", 0), 0u);
     settings.saturday[0][0] = 970;
     settings.saturday[4][1] = 30;  // 40 of 1,000: far beyond chance
