@@ -16,10 +16,10 @@
 #include "core/TippSchein.h"
 #include "core/Zettelcheck.h"
 #include "core/ZiehungsDatei.h"
-#include "evaluation/HistoryTestsPlain.h"
 #include "generator/ParameterAnalysis.h"
 #include "generator/SimilarityAnalysis.h"
 #include "support/FakePlatform.h"
+#include "support/HistoryTestsPlain.h"
 #include "ui/MainForm.h"
 
 namespace zw::bench {
