@@ -13,6 +13,7 @@
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
+#include <functional>
 
 #include "core/Dates.h"
 #include "evaluation/AnalysisProgress.h"
@@ -74,7 +75,14 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
     bool progressShown = false, cancelShown = false, startDisabled = false;
     int doneDuringRun = 0, totalDuringRun = 0;
     QString status0, status1;
-    QTimer::singleShot(900, [&] {
+    int polls = 0;
+    // Looks at the window once a few draws are replayed (however busy the machine is), then
+    // presses Esc.
+    std::function<void()> watch = [&] {
+        if (f.main->analysis.done < 3 && ++polls < 600) {
+            QTimer::singleShot(50, watch);
+            return;
+        }
         QTest::qWait(120);  // the window repaints at a human rate, not at every attempt
         progressShown = progress->isVisible();
         cancelShown = cancel->isVisible();
@@ -89,7 +97,8 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
             f.window->grab().save(QDir(dir).filePath("analysis-running.png"));
         }
         QTest::keyClick(f.window.get(), Qt::Key_Escape);
-    });
+    };
+    QTimer::singleShot(50, watch);
     AnswerInputBox("4711");
     start->click();  // returns when the analysis has ended
 
