@@ -99,6 +99,7 @@ private:
     void prepare() {
         m_form.sortieren = false;  // leaving a field during the run does not check the sheet
         m_form.LaufMax = m_form.Pos(7) * 1000;
+        m_form.Fortschritt = {0, m_form.LaufMax, 0};
         m_form.platform.setBusyCursor(true);
         m_last = LastThreeDraws(m_form);
         SpeedButton11Click(m_form);
@@ -146,6 +147,7 @@ private:
         while (k < 7 && m_runs < m_form.LaufMax && running()) {
             m_form.platform.processEvents();
             ++m_runs;
+            m_form.Fortschritt = {m_runs, m_form.LaufMax, r};
             if (m_runs == m_form.LaufMax / 2)
                 m_form.CheckBox(8).checked = false;
             if (r >= 3)

@@ -27,6 +27,7 @@
 #include "stats/Overdue.h"
 #include "stats/Superzahl.h"
 #include "stats/TipDistribution.h"
+#include "ui/DiagramToolbar.h"
 #include "ui/Form1Declaration.h"
 #include "ui/Form6Declaration.h"
 #include "ui/Localisation.h"
@@ -69,15 +70,23 @@ bool MainForm::Run(const std::function<void()>& operation) {
     m_lastRunFailed = false;
     try {
         operation();
-        return true;
     } catch (const IoError& e) {
         m_lastRunFailed = true;
         platform.showMessage(e.what());
     } catch (const ConversionError& e) {
         m_lastRunFailed = true;
         platform.showMessage(e.what());
+    } catch (const std::bad_alloc&) {
+        m_lastRunFailed = true;
+        platform.showMessage("Nicht genug Arbeitsspeicher für diese Aktion");
+    } catch (const std::exception& e) {
+        // A fault of the program itself: the user hears of it and can go on working.
+        m_lastRunFailed = true;
+        platform.showMessage(std::string("Die Aktion wurde wegen eines Fehlers abgebrochen: ") +
+                             e.what());
     }
-    return false;
+    MarkChartInToolbar(form);
+    return !m_lastRunFailed;
 }
 
 void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOptions options) {
@@ -123,6 +132,16 @@ std::optional<std::string> MainForm::FormClose() {
     SettingsStore store = SettingsStore::Load(settingsPath);
     WriteSettings(form, store, links);
     return store.Save(settingsPath);
+}
+
+bool MainForm::CloseQuery() {
+    const auto error = FormClose();
+    if (!error)
+        return true;
+    return platform.askYesNo("Die Einstellungen konnten nicht gespeichert werden:\n" + *error +
+                                 "\n\nTrotzdem schließen? Die geänderten Einstellungen gehen "
+                                 "dann verloren.",
+                             "Einstellungen nicht gespeichert");
 }
 
 bool MainForm::Click(std::string_view control) {
