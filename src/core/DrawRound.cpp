@@ -30,4 +30,8 @@ int RoundOfDrawInView(const TForm1& form) {
     return first == last ? 0 : form.Position - first + 1;
 }
 
+std::string RoundText(const TForm1& /*form*/, int round) {
+    return std::to_string(round) + ". Ziehung";
+}
+
 }  // namespace zw

@@ -83,6 +83,9 @@ public:
                 return outcome;
             }
             m_pool = *pool;
+            // The history tests of the rules clear the chart as they go; afterwards it shows
+            // the last statistic the pool was built from again, caption and bars together.
+            m_poolChart = m_form.Chart1;
             calculateRows();
             finish();
         } catch (...) {
@@ -232,9 +235,16 @@ private:
         m_form.Berechnunglaeuft = false;
         SpeedButton5Click(m_form);
         Komplettcheck(m_form);
+        restoreChart();
+    }
+
+    void restoreChart() {
+        if (m_poolChart)
+            m_form.Chart1 = *m_poolChart;
     }
 
     void restoreAfterFailure() {
+        restoreChart();
         m_saved.restore(m_form);
         m_button.caption = m_savedCaption;
         m_form.sortieren = true;
@@ -258,6 +268,7 @@ private:
 
     LastDraws m_last;
     NumberPool m_pool;
+    std::optional<TChart> m_poolChart;
     bool m_poolChecked = false;
     bool m_poolUsable = false;
     std::array<TipRow, 13> m_rows{};

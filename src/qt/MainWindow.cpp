@@ -1,11 +1,13 @@
 #include "qt/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QLayout>
 #include <QMenuBar>
+#include <QProgressBar>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
-#include <iostream>
 
 #include "qt/Form6Dialog.h"
 #include "qt/pages/Pages.h"
@@ -23,6 +25,11 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
         showActivePage();
     };
     m_binder.afterEvent = [this] { afterEvent(); };
+    // Whatever asked the desktop to open a file, the second panel says when it could not.
+    m_platform.onOpenFailed = [this](const std::string& text, const std::string& target) {
+        m_main.form.StatusBar1[1] = text + ": " + target;
+        m_binder.refresh();
+    };
     m_main.Form6.showModal = [this](TForm6& model) {
         Form6Dialog dialog(model, m_main, this);
         // Its list-file dialogs open over it.
@@ -48,6 +55,7 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     setCentralWidget(m_pages);
 
     auto* bar = m_binder.as<QStatusBar>("StatusBar1");
+    buildProgressBar(bar);
     bar->addPermanentWidget(m_binder.widget("SpeedButton8"));
     setStatusBar(bar);
     m_binder.widget("Memo2");
@@ -55,6 +63,29 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
 
     resize(m_main.form.width, m_main.form.height);
     m_binder.refresh();
+}
+
+void MainWindow::buildProgressBar(QStatusBar* bar) {
+    m_progress = new QProgressBar;
+    m_progress->setObjectName("RunProgress");
+    m_progress->setMinimumWidth(260);
+    m_progress->setVisible(false);
+    bar->addPermanentWidget(m_progress);
+    // Refreshed with the window at a human rate while the run goes on; the run itself stays on
+    // the window's thread, so the window answers as before.
+    m_binder.onRefresh([this] {
+        const TForm1& form = m_main.form;
+        const bool running = form.Berechnunglaeuft;
+        if (m_progress->isVisibleTo(this) != running)
+            m_progress->setVisible(running);
+        if (!running)
+            return;
+        const TForm1::RunProgress& p = form.Fortschritt;
+        m_progress->setRange(0, std::max(1, p.budget));
+        m_progress->setValue(std::clamp(p.attempts, 0, std::max(1, p.budget)));
+        m_progress->setFormat(p.row > 0 ? QString("%1. Tipp: %v / %m").arg(p.row)
+                                        : QString("%v / %m"));
+    });
 }
 
 void MainWindow::buildMenu() {
@@ -89,6 +120,8 @@ void MainWindow::start() {
     for (const QString& a : m_arguments)
         arguments.push_back(a.toStdString());
     m_main.FormShow(arguments);
+    // The settings hold the size of the last close in the normal state.
+    resize(m_main.form.width, m_main.form.height);
     m_binder.refresh();
     afterEvent();
 }
@@ -101,6 +134,10 @@ void MainWindow::showActivePage() {
 
 void MainWindow::afterEvent() {
     showActivePage();
+    if (m_main.form.Sprache != m_laidOutLanguage) {
+        m_laidOutLanguage = m_main.form.Sprache;
+        relayoutPages();
+    }
     if (m_main.closeRequested && !m_main.form.Berechnunglaeuft)
         QTimer::singleShot(0, this, &QWidget::close);
 }
@@ -120,8 +157,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (const auto error = m_main.FormClose())
-        std::cerr << "ziehwerk: the settings were not saved: " << *error << '\n';
+    // Settings that cannot be written are shown with the reason; the user may stay.
+    if (!m_main.CloseQuery()) {
+        m_main.closeRequested = false;
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
@@ -137,6 +178,15 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         m_main.form.windowNormal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void MainWindow::relayoutPages() {
+    for (QWidget* w : m_pages->findChildren<QWidget*>()) {
+        if (QLayout* layout = w->layout())
+            layout->invalidate();
+        w->updateGeometry();
+        QCoreApplication::postEvent(w, new QEvent(QEvent::LayoutRequest));
+    }
 }
 
 void MainWindow::applyPageScale() {

@@ -7,6 +7,8 @@
 #include "qt/QtPlatform.h"
 #include "ui/MainForm.h"
 
+class QProgressBar;
+class QStatusBar;
 class QTabWidget;
 
 namespace zw::qt {
@@ -30,6 +32,10 @@ private:
     void afterEvent();
     void showActivePage();
     void applyPageScale();
+    // Lays out every page again, shown or not: a language switch changes the captions of pages
+    // that are hidden at the time.
+    void relayoutPages();
+    void buildProgressBar(QStatusBar* bar);
 
     QtPlatform& m_platform;
     MainForm& m_main;
@@ -38,6 +44,8 @@ private:
     QTabWidget* m_pages = nullptr;
     bool m_started = false;
     double m_basePointSize = 0;
+    int m_laidOutLanguage = -1;
+    QProgressBar* m_progress = nullptr;
 };
 
 }  // namespace zw::qt

@@ -19,6 +19,9 @@
 
 namespace zw::qt {
 
+const char* const kOpenMissingFile = "Die Datei gibt es nicht";
+const char* const kOpenNoProgram = "Kein Programm zum Öffnen gefunden";
+
 namespace {
 
 QString q(const std::string& text) {
@@ -94,8 +97,18 @@ std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& r
 
 void QtPlatform::shellOpen(const std::string& target) {
     const QString text = q(target);
-    const QUrl url = text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(text);
-    QDesktopServices::openUrl(url);
+    const bool address = text.contains("://");
+    const auto fail = [&](const char* why) {
+        if (onOpenFailed)
+            onOpenFailed(why, address ? target : QFileInfo(text).absoluteFilePath().toStdString());
+    };
+    if (!address && !QFileInfo::exists(text)) {
+        fail(kOpenMissingFile);
+        return;
+    }
+    // False when the desktop has no program to hand the file or address to.
+    if (!QDesktopServices::openUrl(address ? QUrl(text) : QUrl::fromLocalFile(text)))
+        fail(kOpenNoProgram);
 }
 
 void QtPlatform::playSound(const std::string& path) {

@@ -210,6 +210,10 @@ void MainForm::SetDate(std::string_view picker, double date) {
     c.date = date < c.minDate ? c.minDate : date;
 }
 
+void MainForm::DateRefused(std::string_view typed) {
+    form.StatusBar1[1] = "Kein gültiges Datum (frühestens 19.11.1994): " + std::string(typed);
+}
+
 void MainForm::Resize(int height, int width) {
     form.width = width;
     FormResize(form, height);

@@ -48,6 +48,9 @@ public:
     void SpinMouseUp(std::string_view upDown);
     void SpinStep(std::string_view upDown, int delta);  // a click on a spin arrow
     void SetDate(std::string_view picker, double date);
+    // A text typed into a date picker that is no date the picker can take: the picker keeps its
+    // date, and the second panel says why.
+    void DateRefused(std::string_view typed);
     void Resize(int height, int width);
 
     // Runs an operation the way an event does: any failure ends it and is shown in a message

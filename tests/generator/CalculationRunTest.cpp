@@ -104,6 +104,15 @@ TEST_F(CalculationRun, DesignedOptionsFillTwelveSortedRowsWithTheirSums) {
     EXPECT_GE(platform.eventsProcessed, 12);
 }
 
+TEST_F(CalculationRun, TheChartShowsTheLastPoolStatisticAfterTheRun) {
+    calculate();
+    const TChart& chart = form().Chart1;
+    EXPECT_TRUE(chart.Series2.Active);
+    EXPECT_EQ(chart.Series2.Count(), 59u);  // the history tests on the way cleared it
+    EXPECT_EQ(chart.Statistic, "Button5Click");
+    EXPECT_EQ(chart.BottomAxisTitle.rfind("Welche Zahl ist überfällig", 0), 0u);
+}
+
 TEST_F(CalculationRun, TheSameLuckyNumberGivesTheSameRows) {
     std::vector<Fields> first, second;
     platform.inputAnswers.push_back("777");
