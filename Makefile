@@ -2,9 +2,11 @@
 BUILD ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
+# ccache, where the machine has it, makes rebuilds in fresh folders cheap.
+LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run test test-asan bench clean
+.PHONY: all deps configure build database run serve test test-asan bench clean
 
 all: build
 
@@ -12,7 +14,7 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD)
@@ -23,6 +25,13 @@ database: build
 
 run: database
 	@bash scripts/run-window $(BUILD)/bin
+
+# The update service on the shared draw history, on 127.0.0.1:8059 unless SERVE_ARGS says otherwise
+# (e.g. SERVE_ARGS="--port 0"). The program is pointed at it with UpdateServer=http://127.0.0.1:8059.
+SERVE_ARGS ?=
+serve: configure
+	@cmake --build $(BUILD) --target ziehwerk-service
+	@$(BUILD)/bin/ziehwerk-service $(SERVE_ARGS) $(SHARED_DATA)/*.csv
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j2
