@@ -37,8 +37,10 @@ void step(TForm1& form, Direction direction) {
     const auto sayWhereItEnded = [&](int shown) {
         std::string& panel = form.StatusBar1[1];
         if (shown == start)
-            panel = direction == Direction::Back ? kNoOlderDraw : kNoNewerDraw;
-        else if (panel == kNoOlderDraw || panel == kNoNewerDraw || panel == kNoFurtherDraw)
+            panel = StatusText(form, direction == Direction::Back ? kNoOlderDraw : kNoNewerDraw);
+        else if (panel == StatusText(form, kNoOlderDraw) ||
+                 panel == StatusText(form, kNoNewerDraw) ||
+                 panel == StatusText(form, kNoFurtherDraw))
             panel.clear();
     };
     for (;;) {

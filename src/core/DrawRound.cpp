@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "core/DrawSnapshot.h"
+#include "core/StatusTexts.h"
 
 namespace zw {
 
@@ -30,8 +31,8 @@ int RoundOfDrawInView(const TForm1& form) {
     return first == last ? 0 : form.Position - first + 1;
 }
 
-std::string RoundText(const TForm1& /*form*/, int round) {
-    return std::to_string(round) + ". Ziehung";
+std::string RoundText(const TForm1& form, int round) {
+    return FillIn(StatusText(form, "%1. Ziehung"), {std::to_string(round)});
 }
 
 }  // namespace zw

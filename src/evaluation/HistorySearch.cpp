@@ -6,6 +6,7 @@
 #include "core/DrawView.h"
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
 #include "core/Zettelcheck.h"
@@ -70,7 +71,7 @@ void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>
     for (int x = 0; x <= 9; ++x)
         form.Chart1.Series2.AddXY(x, 0);
     if (!found)
-        form.StatusBar1[1] = kNothingFound;
+        form.StatusBar1[1] = StatusText(form, kNothingFound);
 }
 
 }  // namespace zw

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QTimer>
 
+#include "core/StatusTexts.h"
 #include "qt/Form6Dialog.h"
 #include "qt/pages/Pages.h"
 
@@ -27,7 +28,7 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     m_binder.afterEvent = [this] { afterEvent(); };
     // Whatever asked the desktop to open a file, the second panel says when it could not.
     m_platform.onOpenFailed = [this](const std::string& text, const std::string& target) {
-        m_main.form.StatusBar1[1] = text + ": " + target;
+        m_main.form.StatusBar1[1] = FillIn(StatusText(m_main.form, text), {target});
         m_binder.refresh();
     };
     m_main.Form6.showModal = [this](TForm6& model) {
@@ -83,7 +84,10 @@ void MainWindow::buildProgressBar(QStatusBar* bar) {
         const TForm1::RunProgress& p = form.Fortschritt;
         m_progress->setRange(0, std::max(1, p.budget));
         m_progress->setValue(std::clamp(p.attempts, 0, std::max(1, p.budget)));
-        m_progress->setFormat(p.row > 0 ? QString("%1. Tipp: %v / %m").arg(p.row)
+        // "3. Tipp: 1234 / 50000", with "Tipp" from the message lines of the language.
+        m_progress->setFormat(p.row > 0 ? QString("%1. %2: %v / %m")
+                                              .arg(p.row)
+                                              .arg(QString::fromStdString(form.Message(24)))
                                         : QString("%v / %m"));
     });
 }

@@ -19,8 +19,8 @@
 
 namespace zw::qt {
 
-const char* const kOpenMissingFile = "Die Datei gibt es nicht";
-const char* const kOpenNoProgram = "Kein Programm zum Öffnen gefunden";
+const char* const kOpenMissingFile = "Die Datei gibt es nicht: %1";
+const char* const kOpenNoProgram = "Kein Programm zum Öffnen gefunden: %1";
 
 namespace {
 

@@ -23,8 +23,9 @@ public:
     void setParentWindow(QWidget* window) { m_parent = window; }
     // Called from processEvents() at most every 50 ms, so a long run repaints at a human rate.
     std::function<void()> onRefresh;
-    // Told when the desktop could not open a document or address: a German text to show and
-    // the target it is about. Every caller of shellOpen gets this sign without asking for it.
+    // Told when the desktop could not open a document or address: a German text to show, with
+    // %1 for the target, and the target it is about. Every caller of shellOpen gets this sign
+    // without asking for it.
     std::function<void(const std::string& text, const std::string& target)> onOpenFailed;
 
     void showMessage(const std::string& text) override;

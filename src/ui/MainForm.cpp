@@ -8,6 +8,7 @@
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
 #include "core/OldDatabase.h"
+#include "core/StatusTexts.h"
 #include "core/TippSchein.h"
 #include "core/Update.h"
 #include "evaluation/HistorySearch.h"
@@ -78,12 +79,12 @@ bool MainForm::Run(const std::function<void()>& operation) {
         platform.showMessage(e.what());
     } catch (const std::bad_alloc&) {
         m_lastRunFailed = true;
-        platform.showMessage("Nicht genug Arbeitsspeicher für diese Aktion");
+        platform.showMessage(StatusText(form, "Nicht genug Arbeitsspeicher für diese Aktion"));
     } catch (const std::exception& e) {
         // A fault of the program itself: the user hears of it and can go on working.
         m_lastRunFailed = true;
-        platform.showMessage(std::string("Die Aktion wurde wegen eines Fehlers abgebrochen: ") +
-                             e.what());
+        platform.showMessage(FillIn(
+            StatusText(form, "Die Aktion wurde wegen eines Fehlers abgebrochen: %1"), {e.what()}));
     }
     MarkChartInToolbar(form);
     return !m_lastRunFailed;
@@ -138,10 +139,12 @@ bool MainForm::CloseQuery() {
     const auto error = FormClose();
     if (!error)
         return true;
-    return platform.askYesNo("Die Einstellungen konnten nicht gespeichert werden:\n" + *error +
-                                 "\n\nTrotzdem schließen? Die geänderten Einstellungen gehen "
-                                 "dann verloren.",
-                             "Einstellungen nicht gespeichert");
+    return platform.askYesNo(
+        StatusText(form, "Die Einstellungen konnten nicht gespeichert werden:") + "\n" + *error +
+            "\n\n" +
+            StatusText(form,
+                       "Trotzdem schließen? Die geänderten Einstellungen gehen dann verloren."),
+        StatusText(form, "Einstellungen nicht gespeichert"));
 }
 
 bool MainForm::Click(std::string_view control) {
@@ -211,7 +214,8 @@ void MainForm::SetDate(std::string_view picker, double date) {
 }
 
 void MainForm::DateRefused(std::string_view typed) {
-    form.StatusBar1[1] = "Kein gültiges Datum (frühestens 19.11.1994): " + std::string(typed);
+    form.StatusBar1[1] =
+        FillIn(StatusText(form, "Kein gültiges Datum (frühestens 19.11.1994): %1"), {typed});
 }
 
 void MainForm::Resize(int height, int width) {

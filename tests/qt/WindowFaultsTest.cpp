@@ -20,6 +20,7 @@
 
 #include "core/Dates.h"
 #include "core/DrawNavigation.h"
+#include "core/StatusTexts.h"
 #include "qt/WindowFixture.h"
 #include "qt/chart/ChartView.h"
 #include "support/SyntheticDraws.h"
@@ -181,12 +182,12 @@ TEST(ShellOpen, TheSecondPanelSaysWhenNothingCanOpenTheManual) {
     f.window->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
     auto* panel = f.window->findChild<QLabel*>("StatusPanel1");
     EXPECT_EQ(panel->text().toStdString(),
-              std::string(qt::kOpenNoProgram) + ": " + f.home.path("Ziehwerk.pdf"));
+              FillIn(qt::kOpenNoProgram, {f.home.path("Ziehwerk.pdf")}));
 
     std::filesystem::remove(f.home.path("Ziehwerk.pdf"));
     f.window->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
     EXPECT_EQ(panel->text().toStdString(),
-              std::string(qt::kOpenMissingFile) + ": " + f.home.path("Ziehwerk.pdf"));
+              FillIn(qt::kOpenMissingFile, {f.home.path("Ziehwerk.pdf")}));
 }
 
 TEST(StatusBar, TwoFramedPanelsTheSecondTheWider) {
