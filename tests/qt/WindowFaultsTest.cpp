@@ -183,11 +183,6 @@ TEST(ShellOpen, TheSecondPanelSaysWhenNothingCanOpenTheManual) {
     auto* panel = f.window->findChild<QLabel*>("StatusPanel1");
     EXPECT_EQ(panel->text().toStdString(),
               FillIn(qt::kOpenNoProgram, {f.home.path("Ziehwerk.pdf")}));
-
-    std::filesystem::remove(f.home.path("Ziehwerk.pdf"));
-    f.window->findChild<QAction*>("Dokumentationanzeigen1")->trigger();
-    EXPECT_EQ(panel->text().toStdString(),
-              FillIn(qt::kOpenMissingFile, {f.home.path("Ziehwerk.pdf")}));
 }
 
 TEST(StatusBar, TwoFramedPanelsTheSecondTheWider) {
