@@ -26,6 +26,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu();
@@ -36,12 +37,14 @@ private:
     // that are hidden at the time.
     void relayoutPages();
     void buildProgressBar(QStatusBar* bar);
+    void showAnalysisProgress();
 
     QtPlatform& m_platform;
     MainForm& m_main;
     ControlBinder m_binder;
     QStringList m_arguments;
     QTabWidget* m_pages = nullptr;
+    QProgressBar* m_analysisProgress = nullptr;
     bool m_started = false;
     double m_basePointSize = 0;
     int m_laidOutLanguage = -1;

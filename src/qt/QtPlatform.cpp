@@ -96,20 +96,20 @@ std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& r
     return dialog.selectedFiles().front().toStdString();
 }
 
-void QtPlatform::shellOpen(const std::string& target) {
+bool QtPlatform::shellOpen(const std::string& target) {
     const QString text = q(target);
     const bool address = text.contains("://");
     const auto fail = [&](const char* why) {
         if (onOpenFailed)
             onOpenFailed(why, address ? target : QFileInfo(text).absoluteFilePath().toStdString());
+        return false;
     };
-    if (!address && !QFileInfo::exists(text)) {
-        fail(kOpenMissingFile);
-        return;
-    }
+    if (!address && !QFileInfo::exists(text))
+        return fail(kOpenMissingFile);
     // False when the desktop has no program to hand the file or address to.
     if (!QDesktopServices::openUrl(address ? QUrl(text) : QUrl::fromLocalFile(text)))
-        fail(kOpenNoProgram);
+        return fail(kOpenNoProgram);
+    return true;
 }
 
 void QtPlatform::playSound(const std::string& path) {
