@@ -11,7 +11,7 @@ CMAKE_FLAGS ?=
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run serve test test-asan bench format-check clean
+.PHONY: all deps configure build database run serve test test-asan fuzz bench format-check clean
 
 all: build
 
@@ -45,6 +45,16 @@ test: build
 test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
+# Every parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, each for
+# FUZZ_SECONDS; any finding fails. A clang build of the parser sources only, in build-fuzz.
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+fuzz: deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+		$(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
+	@cmake --build $(FUZZ_BUILD)
+	@bash scripts/run-fuzz $(FUZZ_BUILD)/bin $(FUZZ_SECONDS) $(CURDIR)/$(FUZZ_BUILD)/artifacts
+
 # Benchmarks are measured on the release build.
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
@@ -55,4 +65,4 @@ format-check:
 	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf build build-release build-asan
+	rm -rf build build-release build-asan build-fuzz
