@@ -1,5 +1,6 @@
-#include <QApplication>
 #include <QDir>
+
+#include "qt/Application.h"
 
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
@@ -7,7 +8,7 @@
 #include "ui/SettingsStore.h"
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    zw::qt::Application app(argc, argv);
     QApplication::setApplicationName("Briskos Dovav");
 
     QString home = qEnvironmentVariable("ZIEHWERK_HOME");

@@ -54,6 +54,9 @@ public:
     TBarSeries Series1;
     TValueAxis LeftAxis;
     std::string BottomAxisTitle;  // the category-axis caption every statistic composes
+    // The operation whose result Series2 holds ("SpeedButton2Click", "Button5Click" ...), so the
+    // diagram toolbar can mark the chart in view; empty when no statistic filled it.
+    std::string Statistic;
 
     // The range the value axis shows: fixed, or with Automatic from the bar base 0 up to the
     // largest visible value.

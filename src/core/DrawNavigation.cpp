@@ -12,6 +12,8 @@
 namespace zw {
 
 const char* const kNoFurtherDraw = "In dieser Richtung kann keine weitere Ziehung angezeigt werden";
+const char* const kNoNewerDraw = "Das ist die neueste Ziehung";
+const char* const kNoOlderDraw = "Weiter zurück geht es nicht: das ist die älteste Ziehung";
 
 namespace {
 
@@ -30,8 +32,20 @@ void step(TForm1& form, Direction direction) {
     const int count = static_cast<int>(draws.size());
     form.aktDatum = form["DateTimePicker2"].date;
 
-    int position = form.Position;
+    const int start = form.Position;
+    int position = start;
     std::set<int> tried;
+    // A step that ends where it began has run into the end of the history: say so, and let
+    // the next step that moves take that text away again.
+    const auto sayWhereItEnded = [&](int shown) {
+        std::string& panel = form.StatusBar1[1];
+        if (shown == start)
+            panel = StatusText(form, direction == Direction::Back ? kNoOlderDraw : kNoNewerDraw);
+        else if (panel == StatusText(form, kNoOlderDraw) ||
+                 panel == StatusText(form, kNoNewerDraw) ||
+                 panel == StatusText(form, kNoFurtherDraw))
+            panel.clear();
+    };
     for (;;) {
         if (!tried.insert(std::clamp(position, -1, count)).second) {
             form.StatusBar1[1] = StatusText(form, kNoFurtherDraw);
@@ -49,6 +63,7 @@ void step(TForm1& form, Direction direction) {
         const TZiehung& draw = draws[static_cast<std::size_t>(k)];
         if (!WochentagUebersprungen(draw.Datum, form.Checked(16), form.Checked(17))) {
             ShowDrawInView(form, draw, position, kBlanksAfterDateStep);
+            sayWhereItEnded(position);
             Komplettcheck(form);
             return;
         }

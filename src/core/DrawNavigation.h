@@ -7,6 +7,9 @@ namespace zw {
 
 // The second status panel's text when no draw in the direction of a step may be shown.
 extern const char* const kNoFurtherDraw;
+// The second status panel's text when a step stays on the newest or the oldest draw it may show.
+extern const char* const kNoNewerDraw;
+extern const char* const kNoOlderDraw;
 
 // "vorhergehende Ziehung anzeigen": never reaches the first record (index 0).
 void SpeedButton6Click(TForm1& form);

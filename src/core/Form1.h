@@ -55,6 +55,15 @@ public:
     bool Zusatz = false;
     std::array<std::array<int, 2>, 7> Statistik{};
 
+    // How far the calculation run has got, for a progress display: candidates tried against the
+    // budget of the whole run, and the row (1..12) being drawn. Meaningful while Berechnunglaeuft.
+    struct RunProgress {
+        int attempts = 0;
+        int budget = 0;
+        int row = 0;
+    };
+    RunProgress Fortschritt;
+
     // Window geometry the settings keep.
     int height = 0;
     int width = 0;

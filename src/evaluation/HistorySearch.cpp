@@ -6,11 +6,14 @@
 #include "core/DrawView.h"
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
 #include "core/Zettelcheck.h"
 
 namespace zw {
+
+const char* const kNothingFound = "Nichts gefunden: kein Tipp erreicht die gesuchte Trefferzahl";
 
 namespace {
 
@@ -43,8 +46,10 @@ void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>
     form.Chart1.Series2.Active = true;
     form.Chart1.Series1.Active = false;
     form.Chart1.Series2.Clear();
+    form.Chart1.Statistic.clear();
 
     const auto snapshot = CurrentDraws(form.DatabasePath());
+    bool found = false;
     for (const TZiehung& draw : snapshot->draws) {
         if (!(form.aktDatum <= draw.Datum && draw.Datum <= form.dfb))
             continue;
@@ -61,6 +66,7 @@ void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>
             hits.fontColour = form.Gewinn >= 3 ? kClRed : kClBlack;
             if (form.Gewinn < *stopCount)
                 continue;
+            found = true;
             if (onHit)
                 onHit({draw.Datum, static_cast<int>(r) + 1, form.Gewinn});
             const std::string question =
@@ -71,6 +77,8 @@ void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>
     }
     for (int x = 0; x <= 9; ++x)
         form.Chart1.Series2.AddXY(x, 0);
+    if (!found)
+        form.StatusBar1[1] = StatusText(form, kNothingFound);
 }
 
 }  // namespace zw

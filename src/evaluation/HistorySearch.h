@@ -9,6 +9,9 @@
 
 namespace zw {
 
+// The second status panel's text after a search that found no row with the count.
+extern const char* const kNothingFound;
+
 struct SearchHit {
     double date = 0;
     int row = 0;  // 1..12
@@ -22,6 +25,7 @@ std::optional<int> AskStopCount(TForm1& form, const std::string& prompt);
 // Asks for the stop count (default "6"; Cancel ends the search before it starts; a text that is
 // no whole number ends it with a ConversionError). onHit, when given, hears of every hit just
 // before its question is asked.
+// When no row reaches the count in any draw, the second status panel says so.
 void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>& onHit = {});
 
 }  // namespace zw

@@ -84,6 +84,9 @@ public:
                 return outcome;
             }
             m_pool = *pool;
+            // The history tests of the rules clear the chart as they go; afterwards it shows
+            // the last statistic the pool was built from again, caption and bars together.
+            m_poolChart = m_form.Chart1;
             calculateRows();
             finish();
         } catch (...) {
@@ -100,6 +103,7 @@ private:
     void prepare() {
         m_form.sortieren = false;  // leaving a field during the run does not check the sheet
         m_form.LaufMax = m_form.Pos(7) * 1000;
+        m_form.Fortschritt = {0, m_form.LaufMax, 0};
         m_form.platform.setBusyCursor(true);
         m_last = LastThreeDraws(m_form);
         SpeedButton11Click(m_form);
@@ -148,6 +152,7 @@ private:
         while (k < 7 && m_runs < m_form.LaufMax && running()) {
             m_form.platform.processEvents();
             ++m_runs;
+            m_form.Fortschritt = {m_runs, m_form.LaufMax, r};
             if (m_runs == m_form.LaufMax / 2)
                 m_form.CheckBox(8).checked = false;
             if (r >= 3)
@@ -232,9 +237,16 @@ private:
         m_form.Berechnunglaeuft = false;
         SpeedButton5Click(m_form);
         Komplettcheck(m_form);
+        restoreChart();
+    }
+
+    void restoreChart() {
+        if (m_poolChart)
+            m_form.Chart1 = *m_poolChart;
     }
 
     void restoreAfterFailure() {
+        restoreChart();
         m_saved.restore(m_form);
         m_button.caption = m_savedCaption;
         m_form.sortieren = true;
@@ -258,6 +270,7 @@ private:
 
     LastDraws m_last;
     NumberPool m_pool;
+    std::optional<TChart> m_poolChart;
     bool m_poolChecked = false;
     bool m_poolUsable = false;
     std::array<TipRow, 13> m_rows{};

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/Komplettcheck.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
 
@@ -57,6 +58,10 @@ void TippEdit(TForm1& form, Form6Host& host, int Anfang, int Ende) {
         }
     }
     backToCalculation();
+    // The row's hit colours and hit text belong to the numbers it held before: check it again,
+    // as leaving a field does.
+    if (result == ModalResult::Ok && form.sortieren)
+        Komplettcheck(form);
 }
 
 }  // namespace zw

@@ -55,7 +55,9 @@ ControlBinder::ControlBinder(MainForm& main, QObject* parent) : QObject(parent),
 void ControlBinder::forward(const std::function<void()>& event) {
     if (m_refreshing)
         return;  // programmatic changes while showing the model are no events
-    event();
+    // The model catches the failures of its operations; this catches those of the events that
+    // set values without an operation (typing, a date), so no fault ends the program.
+    m_main.Run(event);
     refresh();
     if (afterEvent)
         afterEvent();
@@ -155,10 +157,16 @@ QWidget* ControlBinder::create(const Control& control) {
             return spin;
         }
         case ControlKind::DatePicker: {
-            auto* picker = new QDateEdit;
+            auto* picker = new ModelDateEdit;
             picker->setCalendarPopup(true);
             picker->setDisplayFormat("dd.MM.yyyy");
             picker->setMinimumDate(toQDate(kEarliestPickerDate));
+            // A date reaches the model when the typing ends: every key of "01.01.2026" as a
+            // date of its own would be shown back into the field while it is typed.
+            picker->setKeyboardTracking(false);
+            picker->onRefused = [this](const QString& typed) {
+                forward([this, typed] { m_main.DateRefused(typed.toStdString()); });
+            };
             connect(picker, &QDateEdit::dateChanged, this, [this, name](const QDate& date) {
                 forward([this, name, date] { m_main.SetDate(name, fromQDate(date)); });
             });
@@ -168,10 +176,14 @@ QWidget* ControlBinder::create(const Control& control) {
             return new QTabWidget;
         case ControlKind::StatusBar: {
             auto* bar = new QStatusBar;
+            // Two sunken panels: the transfer status takes a third, results and hints the rest.
             for (int panel = 0; panel < 2; ++panel) {
                 auto* text = new QLabel;
                 text->setObjectName(QString("StatusPanel%1").arg(panel));
-                bar->addWidget(text, panel == 0 ? 1 : 3);
+                text->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+                text->setMinimumWidth(120);
+                text->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+                bar->addWidget(text, panel == 0 ? 1 : 2);
             }
             return bar;
         }
@@ -214,6 +226,9 @@ void ControlBinder::show(const Control& c, QWidget* w) {
     } else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
         if (!caption.isEmpty())
             button->setText(caption);
+        // A button the page made checkable shows a state of the model (the chart in view).
+        if (button->isCheckable())
+            button->setChecked(c.checked);
     } else if (auto* spin = qobject_cast<QSpinBox*>(w)) {
         if (spin->value() != c.position)
             spin->setValue(c.position);
@@ -232,8 +247,11 @@ void ControlBinder::show(const Control& c, QWidget* w) {
         chart->showModel();
     } else if (auto* bar = qobject_cast<QStatusBar*>(w)) {
         for (int panel = 0; panel < 2; ++panel)
-            if (auto* text = bar->findChild<QLabel*>(QString("StatusPanel%1").arg(panel)))
-                text->setText(ToQt(m_main.form.StatusBar1[static_cast<std::size_t>(panel)]));
+            if (auto* text = bar->findChild<QLabel*>(QString("StatusPanel%1").arg(panel))) {
+                const QString shown = ToQt(m_main.form.StatusBar1[static_cast<std::size_t>(panel)]);
+                text->setText(shown);
+                text->setToolTip(shown);  // the whole text, when the panel is too narrow
+            }
     }
     if (c.kind() == ControlKind::TabSheet) {
         // The page's caption is its tab's text.
@@ -285,6 +303,8 @@ void ControlBinder::refresh() {
             show(m_main.form[name], w);
     for (auto& [name, a] : m_actions)
         showAction(m_main.form[name], a);
+    for (const auto& show : m_extraViews)
+        show();
     m_refreshing = false;
 }
 

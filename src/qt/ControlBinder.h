@@ -39,8 +39,12 @@ public:
     // Runs after every forwarded event (the window refreshes itself and reacts to a close).
     std::function<void()> afterEvent;
 
-    // Forwards an event to the model, then refreshes.
+    // Forwards an event to the model, then refreshes. A failure the model did not catch is
+    // shown in a message box, and the window goes on.
     void forward(const std::function<void()>& event);
+    // Widgets of the window that show model state but are no declared control (the round of the
+    // draw in view, the run's progress) refresh themselves with every refresh.
+    void onRefresh(std::function<void()> show) { m_extraViews.push_back(std::move(show)); }
 
     // Controls that no page has placed (a layout mistake, listed by a test).
     std::vector<std::string> unplaced() const;
@@ -57,6 +61,7 @@ private:
     std::map<std::string, QPointer<QWidget>, std::less<>> m_widgets;
     std::map<std::string, QAction*, std::less<>> m_actions;
     bool m_refreshing = false;
+    std::vector<std::function<void()>> m_extraViews;
 };
 
 // "&Berechnen" stays as it is (Qt uses the same mnemonic sign).

@@ -1,7 +1,9 @@
 #include "qt/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QShortcut>
@@ -11,6 +13,7 @@
 #include <algorithm>
 #include <iostream>
 
+#include "core/StatusTexts.h"
 #include "qt/Form6Dialog.h"
 #include "qt/pages/Pages.h"
 
@@ -28,6 +31,11 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
         showAnalysisProgress();
     };
     m_binder.afterEvent = [this] { afterEvent(); };
+    // Whatever asked the desktop to open a file, the second panel says when it could not.
+    m_platform.onOpenFailed = [this](const std::string& text, const std::string& target) {
+        m_main.form.StatusBar1[1] = FillIn(StatusText(m_main.form, text), {target});
+        m_binder.refresh();
+    };
     m_main.Form6.showModal = [this](TForm6& model) {
         Form6Dialog dialog(model, m_main, this);
         // Its list-file dialogs open over it.
@@ -53,6 +61,7 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     setCentralWidget(m_pages);
 
     auto* bar = m_binder.as<QStatusBar>("StatusBar1");
+    buildProgressBar(bar);
     bar->addPermanentWidget(m_binder.widget("SpeedButton8"));
     // A running analysis of the draw history: the draws replayed, and the button that stops it.
     m_analysisProgress = new QProgressBar;
@@ -72,6 +81,32 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
 
     resize(m_main.form.width, m_main.form.height);
     m_binder.refresh();
+}
+
+void MainWindow::buildProgressBar(QStatusBar* bar) {
+    m_progress = new QProgressBar;
+    m_progress->setObjectName("RunProgress");
+    m_progress->setMinimumWidth(260);
+    m_progress->setVisible(false);
+    bar->addPermanentWidget(m_progress);
+    // Refreshed with the window at a human rate while the run goes on; the run itself stays on
+    // the window's thread, so the window answers as before.
+    m_binder.onRefresh([this] {
+        const TForm1& form = m_main.form;
+        const bool running = form.Berechnunglaeuft;
+        if (m_progress->isVisibleTo(this) != running)
+            m_progress->setVisible(running);
+        if (!running)
+            return;
+        const TForm1::RunProgress& p = form.Fortschritt;
+        m_progress->setRange(0, std::max(1, p.budget));
+        m_progress->setValue(std::clamp(p.attempts, 0, std::max(1, p.budget)));
+        // "3. Tipp: 1234 / 50000", with "Tipp" from the message lines of the language.
+        m_progress->setFormat(p.row > 0 ? QString("%1. %2: %v / %m")
+                                              .arg(p.row)
+                                              .arg(QString::fromStdString(form.Message(24)))
+                                        : QString("%v / %m"));
+    });
 }
 
 void MainWindow::buildMenu() {
@@ -106,6 +141,8 @@ void MainWindow::start() {
     for (const QString& a : m_arguments)
         arguments.push_back(a.toStdString());
     m_main.FormShow(arguments);
+    // The settings hold the size of the last close in the normal state.
+    resize(m_main.form.width, m_main.form.height);
     m_binder.refresh();
     afterEvent();
 }
@@ -131,8 +168,17 @@ void MainWindow::showAnalysisProgress() {
 
 void MainWindow::afterEvent() {
     showActivePage();
-    showAnalysisProgress();
-    if (m_main.closeRequested && !m_main.form.Berechnunglaeuft && !m_main.analysis.running)
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <iostream>
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -159,8 +205,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (const auto error = m_main.FormClose())
-        std::cerr << "ziehwerk: the settings were not saved: " << *error << '\n';
+    // Settings that cannot be written are shown with the reason; the user may stay.
+    if (!m_main.CloseQuery()) {
+        m_main.closeRequested = false;
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 
@@ -178,14 +228,17 @@ void MainWindow::changeEvent(QEvent* event) {
         m_main.form.windowNormal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    // Esc where no shortcut saw it (a key sent to the window itself).
-    if (event->key() == Qt::Key_Escape && m_main.analysis.running) {
-        m_binder.forward([this] { m_main.Click(kCancelAnalysisButton); });
-        event->accept();
-        return;
-    }
-    QMainWindow::keyPressEvent(event);
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLayout>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <algorithm>
+#include <iostream>
 }
 
 void MainWindow::applyPageScale() {

@@ -8,6 +8,7 @@
 #include "ui/MainForm.h"
 
 class QProgressBar;
+class QStatusBar;
 class QTabWidget;
 
 namespace zw::qt {
@@ -32,6 +33,10 @@ private:
     void afterEvent();
     void showActivePage();
     void applyPageScale();
+    // Lays out every page again, shown or not: a language switch changes the captions of pages
+    // that are hidden at the time.
+    void relayoutPages();
+    void buildProgressBar(QStatusBar* bar);
     void showAnalysisProgress();
 
     QtPlatform& m_platform;
@@ -42,6 +47,8 @@ private:
     QProgressBar* m_analysisProgress = nullptr;
     bool m_started = false;
     double m_basePointSize = 0;
+    int m_laidOutLanguage = -1;
+    QProgressBar* m_progress = nullptr;
 };
 
 }  // namespace zw::qt

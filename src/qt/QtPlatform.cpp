@@ -20,6 +20,9 @@
 
 namespace zw::qt {
 
+const char* const kOpenMissingFile = "Die Datei gibt es nicht: %1";
+const char* const kOpenNoProgram = "Kein Programm zum Öffnen gefunden: %1";
+
 namespace {
 
 QString q(const std::string& text) {
@@ -95,8 +98,18 @@ std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& r
 
 bool QtPlatform::shellOpen(const std::string& target) {
     const QString text = q(target);
-    const QUrl url = text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(text);
-    return QDesktopServices::openUrl(url);
+    const bool address = text.contains("://");
+    const auto fail = [&](const char* why) {
+        if (onOpenFailed)
+            onOpenFailed(why, address ? target : QFileInfo(text).absoluteFilePath().toStdString());
+        return false;
+    };
+    if (!address && !QFileInfo::exists(text))
+        return fail(kOpenMissingFile);
+    // False when the desktop has no program to hand the file or address to.
+    if (!QDesktopServices::openUrl(address ? QUrl(text) : QUrl::fromLocalFile(text)))
+        return fail(kOpenNoProgram);
+    return true;
 }
 
 void QtPlatform::playSound(const std::string& path) {

@@ -11,6 +11,10 @@ class QSoundEffect;
 
 namespace zw::qt {
 
+// What onOpenFailed says: the file is missing, or nothing on the desktop opens it.
+extern const char* const kOpenMissingFile;
+extern const char* const kOpenNoProgram;
+
 class QtPlatform : public Platform {
 public:
     explicit QtPlatform(QWidget* parentWindow = nullptr);
@@ -19,6 +23,10 @@ public:
     void setParentWindow(QWidget* window) { m_parent = window; }
     // Called from processEvents() at most every 50 ms, so a long run repaints at a human rate.
     std::function<void()> onRefresh;
+    // Told when the desktop could not open a document or address: a German text to show, with
+    // %1 for the target, and the target it is about. Every caller of shellOpen gets this sign
+    // without asking for it.
+    std::function<void(const std::string& text, const std::string& target)> onOpenFailed;
 
     void showMessage(const std::string& text) override;
     bool askYesNo(const std::string& text, const std::string& caption) override;

@@ -1,5 +1,7 @@
 #include "qt/Widgets.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
@@ -41,6 +43,64 @@ void ModelSpinBox::stepBy(int steps) {
         onStep(steps);
     else
         QSpinBox::stepBy(steps);
+}
+
+bool ModelDateEdit::refuseTyped() {
+    const QString typed = m_typed;
+    m_typed.clear();
+    if (typed.size() != 10)
+        return false;  // not a whole date: the picker's own sections decide
+    const QDate date = QDate::fromString(typed, "dd.MM.yyyy");
+    if (date.isValid() && date >= minimumDate() && date <= maximumDate())
+        return false;
+    setDate(m_before);
+    if (onRefused)
+        onRefused(typed);
+    return true;
+}
+
+void ModelDateEdit::focusOutEvent(QFocusEvent* event) {
+    refuseTyped();
+    QDateEdit::focusOutEvent(event);
+}
+
+void ModelDateEdit::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        if (refuseTyped()) {
+            event->accept();
+            return;
+        }
+    }
+    // The picker takes typing section by section. A whole date typed over the whole text would
+    // land digit by digit in whatever section the cursor is in; start it in the day instead,
+    // so "01.01.2026" fills day, month and year in turn.
+    const QString text = event->text();
+    const bool selectAll = event->matches(QKeySequence::SelectAll);
+    const bool typedOverAll = lineEdit()->hasSelectedText() &&
+                              lineEdit()->selectedText() == lineEdit()->text() && !text.isEmpty() &&
+                              text[0].isDigit();
+    if (selectAll || typedOverAll) {
+        m_typed.clear();
+        setCurrentSection(QDateTimeEdit::DaySection);
+        setSelectedSection(QDateTimeEdit::DaySection);
+        if (selectAll) {
+            event->accept();
+            return;
+        }
+    }
+    if (!text.isEmpty() && (text[0].isDigit() || text == ".")) {
+        if (m_typed.isEmpty())
+            m_before = date();
+        m_typed += text;
+    }
+    // A section filled completely moves on by itself; the "." typed after it is then the one
+    // already passed, not a wish to skip the next section.
+    const int cursor = lineEdit()->cursorPosition();
+    if (text == "." && cursor > 0 && lineEdit()->text().at(cursor - 1) == '.') {
+        event->accept();
+        return;
+    }
+    QDateEdit::keyPressEvent(event);
 }
 
 }  // namespace zw::qt

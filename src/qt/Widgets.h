@@ -1,6 +1,7 @@
 #pragma once
 // Small widgets the binder needs: a label that can be clicked, and a spin box that hands its
 // arrow clicks to the model, so the spin buttons' interlocks run before and after each step.
+#include <QDateEdit>
 #include <QLabel>
 #include <QSpinBox>
 #include <functional>
@@ -35,6 +36,28 @@ protected:
 private:
     bool onArrows(const QPoint& position) const;
     bool m_arrowPressed = false;
+};
+
+// A date picker whose date can be typed whole. The picker hands a typed date over when the typing
+// ends (Enter, leaving the field), not at every key, and says when what was typed is no date it
+// can take (31.02.2026, a date before its earliest).
+class ModelDateEdit : public QDateEdit {
+    Q_OBJECT
+public:
+    using QDateEdit::QDateEdit;
+    std::function<void(const QString& typed)> onRefused;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // True when the keys typed since the typing began make a whole date the picker cannot take.
+    // Qt would quietly make another date of it (31.02. becomes 28.02.): the picker goes back to
+    // its date before the typing instead, and onRefused says so.
+    bool refuseTyped();
+    QString m_typed;
+    QDate m_before;
 };
 
 }  // namespace zw::qt

@@ -91,12 +91,15 @@ void neighbourGroups(TForm1& form, const GroupKind& kind) {
 
 void Button2Click(TForm1& form) {
     neighbourGroups(form, kPaare);
+    form.Chart1.Statistic = "Button2Click";
 }
 void Button3Click(TForm1& form) {
     neighbourGroups(form, kDreier);
+    form.Chart1.Statistic = "Button3Click";
 }
 void Button4Click(TForm1& form) {
     neighbourGroups(form, kVierer);
+    form.Chart1.Statistic = "Button4Click";
 }
 
 }  // namespace zw

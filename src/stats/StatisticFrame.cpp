@@ -37,7 +37,8 @@ bool HatGueltigeZahlen(const TZiehung& draw) {
     return mainsValid && draw.bonus() <= 59;
 }
 
-void BeginSeries2(TChart& chart) {
+void BeginSeries2(TChart& chart, std::string statistic) {
+    chart.Statistic = std::move(statistic);
     chart.Series2.Active = true;
     chart.Series1.Active = false;
     chart.Series2.Clear();

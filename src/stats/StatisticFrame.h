@@ -44,8 +44,8 @@ double EndDate(TForm1& form);
 // its bytes would index past their tables, and a 0 would match the unused places of a group.
 bool HatGueltigeZahlen(const TZiehung& draw);
 
-// Series2 becomes the one active series, without points.
-void BeginSeries2(TChart& chart);
+// Series2 becomes the one active series, without points, filled by the named operation.
+void BeginSeries2(TChart& chart, std::string statistic = {});
 // Fixed value axis from the smallest to the largest Y of Series2.
 void FixedAxisOnSeries2(TChart& chart);
 void AutomaticAxis(TChart& chart);

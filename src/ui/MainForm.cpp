@@ -33,6 +33,7 @@
 #include "stats/Overdue.h"
 #include "stats/Superzahl.h"
 #include "stats/TipDistribution.h"
+#include "ui/DiagramToolbar.h"
 #include "ui/Form1Declaration.h"
 #include "ui/Form6Declaration.h"
 #include "ui/ImportDraws.h"
@@ -78,15 +79,23 @@ bool MainForm::Run(const std::function<void()>& operation) {
     m_lastRunFailed = false;
     try {
         operation();
-        return true;
     } catch (const IoError& e) {
         m_lastRunFailed = true;
         platform.showMessage(e.what());
     } catch (const ConversionError& e) {
         m_lastRunFailed = true;
         platform.showMessage(e.what());
+    } catch (const std::bad_alloc&) {
+        m_lastRunFailed = true;
+        platform.showMessage(StatusText(form, "Nicht genug Arbeitsspeicher für diese Aktion"));
+    } catch (const std::exception& e) {
+        // A fault of the program itself: the user hears of it and can go on working.
+        m_lastRunFailed = true;
+        platform.showMessage(FillIn(
+            StatusText(form, "Die Aktion wurde wegen eines Fehlers abgebrochen: %1"), {e.what()}));
     }
-    return false;
+    MarkChartInToolbar(form);
+    return !m_lastRunFailed;
 }
 
 void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOptions options) {
@@ -138,6 +147,18 @@ std::optional<std::string> MainForm::FormClose() {
     SettingsStore store = SettingsStore::Load(settingsPath);
     WriteSettings(form, store, links);
     return store.Save(settingsPath);
+}
+
+bool MainForm::CloseQuery() {
+    const auto error = FormClose();
+    if (!error)
+        return true;
+    return platform.askYesNo(
+        StatusText(form, "Die Einstellungen konnten nicht gespeichert werden:") + "\n" + *error +
+            "\n\n" +
+            StatusText(form,
+                       "Trotzdem schließen? Die geänderten Einstellungen gehen dann verloren."),
+        StatusText(form, "Einstellungen nicht gespeichert"));
 }
 
 bool MainForm::Click(std::string_view control) {
@@ -204,6 +225,11 @@ void MainForm::SpinStep(std::string_view upDown, int delta) {
 void MainForm::SetDate(std::string_view picker, double date) {
     Control& c = form[picker];
     c.date = date < c.minDate ? c.minDate : date;
+}
+
+void MainForm::DateRefused(std::string_view typed) {
+    form.StatusBar1[1] =
+        FillIn(StatusText(form, "Kein gültiges Datum (frühestens 19.11.1994): %1"), {typed});
 }
 
 void MainForm::Resize(int height, int width) {

@@ -36,6 +36,9 @@ public:
     void FormShow(const std::vector<std::string>& arguments = {}, StartupOptions options = {});
     // Shutdown: writes every setting. Returns the error text when the file could not be written.
     std::optional<std::string> FormClose();
+    // Shutdown as the window closes: writes the settings, and when they cannot be written shows
+    // why and asks whether to close anyway. Returns whether the window may close.
+    bool CloseQuery();
 
     // Events. Each returns false when the control has no such handler.
     bool Click(std::string_view control);
@@ -47,10 +50,13 @@ public:
     void SpinMouseUp(std::string_view upDown);
     void SpinStep(std::string_view upDown, int delta);  // a click on a spin arrow
     void SetDate(std::string_view picker, double date);
+    // A text typed into a date picker that is no date the picker can take: the picker keeps its
+    // date, and the second panel says why.
+    void DateRefused(std::string_view typed);
     void Resize(int height, int width);
 
-    // Runs an operation the way an event does: an I/O or conversion error ends it and is shown
-    // in a message box. Returns false when it ended with such an error.
+    // Runs an operation the way an event does: any failure ends it and is shown in a message
+    // box, and the program goes on. Returns false when it ended with a failure.
     bool Run(const std::function<void()>& operation);
     bool lastRunFailed() const { return m_lastRunFailed; }
 

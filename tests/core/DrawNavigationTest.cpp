@@ -25,19 +25,20 @@ struct StepCase {
     bool back;
     bool saturday, wednesday;
     int to;
+    const char* status = "";  // a step that stays where it was says why
 };
 
 TEST(DrawNavigation, StepsByPositionWithTheSkipRule) {
     const StepCase cases[] = {
         {"back inside the file", 3, true, true, true, 2},
         {"forward inside the file", 2, false, true, true, 3},
-        {"back from index 1 stays on index 1", 1, true, true, true, 1},
-        {"forward from the last stays on the last", 4, false, true, true, 4},
+        {"back from index 1 stays on index 1", 1, true, true, true, 1, kNoOlderDraw},
+        {"forward from the last stays on the last", 4, false, true, true, 4, kNoNewerDraw},
         {"back from the first goes to index 1", 0, true, true, true, 1},
         {"back over a skipped Wednesday", 4, true, true, false, 2},
         {"forward over a skipped Wednesday", 0, false, true, false, 2},
         {"forward onto a skipped last Saturday turns back to the Wednesday", 3, false, false, true,
-         3},
+         3, kNoNewerDraw},
         {"a position past the end becomes the last record", 40, false, true, true, 4},
     };
     for (const StepCase& c : cases) {
@@ -54,8 +55,23 @@ TEST(DrawNavigation, StepsByPositionWithTheSkipRule) {
         EXPECT_EQ(f.form.Datum1, expected.Datum) << c.name;
         EXPECT_EQ(f.form["DateTimePicker1"].date, expected.Datum) << c.name;
         EXPECT_EQ(f.form.Zahl[1], expected.Zahlen[0]) << c.name;
-        EXPECT_EQ(f.form.StatusBar1[1], "") << c.name;
+        EXPECT_EQ(f.form.StatusBar1[1], c.status) << c.name;
     }
+}
+
+TEST(DrawNavigation, TheEndTextGoesWhenAStepMovesAgain) {
+    FormWithDraws f(kWeek);
+    f.form.Position = 4;
+    SpeedButton7Click(f.form);
+    EXPECT_EQ(f.form.StatusBar1[1], kNoNewerDraw);
+    SpeedButton6Click(f.form);
+    EXPECT_EQ(f.form.Position, 3);
+    EXPECT_EQ(f.form.StatusBar1[1], "");
+
+    // Another text in the panel (a hint, a result) is left alone.
+    f.form.StatusBar1[1] = "Tipps wurden neu berechnet";
+    SpeedButton6Click(f.form);
+    EXPECT_EQ(f.form.StatusBar1[1], "Tipps wurden neu berechnet");
 }
 
 TEST(DrawNavigation, SundayCountsAsSaturdayAndOtherDaysAreNeverSkipped) {

@@ -62,6 +62,21 @@ TEST(SpeedButton4Click, AsksAtEveryRowThatReachesTheCountAndNoEndsAtOnce) {
     EXPECT_EQ(s.form.Chart1.Series2.Count(), 0u);
 }
 
+TEST(SpeedButton4Click, SaysSoWhenNoRowReachesTheCount) {
+    Search s;
+    s.run("6");
+    EXPECT_FALSE(s.hits.empty());
+    EXPECT_EQ(s.form.StatusBar1[1], "");
+
+    Search none;
+    none.setRow(0, {"50", "51", "52", "53", "54", "55"});
+    none.setRow(4, {"", "", "", "", "", ""});
+    none.run("3");
+    EXPECT_TRUE(none.hits.empty());
+    EXPECT_TRUE(none.platform.questions.empty());
+    EXPECT_EQ(none.form.StatusBar1[1], kNothingFound);
+}
+
 TEST(SpeedButton4Click, ExaminesOnlyWednesdaySaturdayAndSundayAndEndsWithTenEmptyPoints) {
     Search s;
     s.run("6");

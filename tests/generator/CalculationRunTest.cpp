@@ -104,6 +104,15 @@ TEST_F(CalculationRun, DesignedOptionsFillTwelveSortedRowsWithTheirSums) {
     EXPECT_GE(platform.eventsProcessed, 12);
 }
 
+TEST_F(CalculationRun, TheChartShowsTheLastPoolStatisticAfterTheRun) {
+    calculate();
+    const TChart& chart = form().Chart1;
+    EXPECT_TRUE(chart.Series2.Active);
+    EXPECT_EQ(chart.Series2.Count(), 59u);  // the history tests on the way cleared it
+    EXPECT_EQ(chart.Statistic, "Button5Click");
+    EXPECT_EQ(chart.BottomAxisTitle.rfind("Welche Zahl ist überfällig", 0), 0u);
+}
+
 TEST_F(CalculationRun, TheSameLuckyNumberGivesTheSameRows) {
     std::vector<Fields> first, second;
     platform.inputAnswers.push_back("777");
@@ -191,6 +200,24 @@ TEST_F(CalculationRun, RelaxedLimitsShowDuringTheRunAndAreRestoredAfterIt) {
     EXPECT_EQ(form().Pos(5), 1);
     EXPECT_EQ(form().Pos(4), 0);
     EXPECT_EQ(form()["Edit41"].text, "1");
+}
+
+TEST_F(CalculationRun, ProgressShowsTheAttemptsAgainstTheBudgetAndTheRowBeingDrawn) {
+    write(1, {"1", "2", "3", "4", "5", "6"});
+    lock(1);
+    makeImpossible();
+    form().SetPosition(7, 2);
+    std::vector<std::array<int, 3>> seen;
+    platform.onProcessEvents = [&] {
+        const TForm1::RunProgress& p = form().Fortschritt;
+        if (platform.eventsProcessed == 1 || platform.eventsProcessed == 500)
+            seen.push_back({p.attempts, p.budget, p.row});
+    };
+    calculate();
+    // The run's first attempt is for row 2 (row 1 is locked); an impossible rule set uses up
+    // the whole budget there.
+    EXPECT_EQ(seen, (std::vector<std::array<int, 3>>{{0, 2000, 0}, {499, 2000, 2}}));
+    EXPECT_EQ(form().Fortschritt.attempts, 2000);
 }
 
 TEST_F(CalculationRun, ASecondClickStopsTheRun) {

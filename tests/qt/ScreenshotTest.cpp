@@ -1,9 +1,11 @@
-// Pictures of the calculation pages and the number-selection dialog for a person to look at.
+// Pictures of every page and the number-selection dialog, in German, English and Russian, for a
+// person to look at.
 // Runs only when ZIEHWERK_SCREENSHOT_DIR names a folder, best under Xvfb:
 //   ZIEHWERK_SCREENSHOT_DIR=shots QT_QPA_PLATFORM=xcb xvfb-run -a bin/ziehwerk_qt_tests
 //       --gtest_filter='Screenshots.*'
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include "core/Dates.h"
 #include "qt/Form6Dialog.h"
 #include "qt/WindowFixture.h"
 
@@ -77,6 +80,54 @@ TEST(Screenshots, NumberDialog) {
         dialog->reject();
     });
     f.main->Form6.ShowModal();
+}
+
+// The shipped language files, as the program finds them beside itself.
+void CopyLanguageFiles(test::TestHome& home) {
+    const QDir shipped(QCoreApplication::applicationDirPath() + "/land");
+    QDir().mkpath(QString::fromStdString(home.path("land")));
+    for (const QString& name : shipped.entryList(QDir::Files))
+        QFile::copy(shipped.filePath(name), QString::fromStdString(home.path("land/")) + name);
+}
+
+TEST(Screenshots, EveryPageInThreeLanguages) {
+    if (screenshotDir().isEmpty())
+        GTEST_SKIP() << "ZIEHWERK_SCREENSHOT_DIR not set";
+    QDir().mkpath(screenshotDir());
+    std::vector<test::DrawSpec> draws;
+    for (int week = 0; week < 30; ++week) {
+        const double saturday = DateFromCivil(2025, 6, 7) + 7 * week;
+        draws.push_back({FormatDate(saturday), {1 + week % 50, 8, 15, 22, 36, 59, 4}});
+    }
+    test::WindowFixture f(draws);
+    CopyLanguageFiles(f.home);
+    f.window->resize(f.main->form.width, f.main->form.height);
+    auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
+    auto* inner = f.window->findChild<QTabWidget*>("PageControl2");
+    for (const auto& [code, item] : {std::pair{"de", "Deutsch1"}, std::pair{"en", "Englisch1"},
+                                     std::pair{"ru", "Russisch1"}}) {
+        f.window->findChild<QAction*>(item)->trigger();
+        QTest::qWait(50);
+        for (const char* page : {"TabSheet1", "TabSheet5", "TabSheet2", "TabSheet3"}) {
+            pages->setCurrentWidget(f.window->findChild<QWidget*>(page));
+            QTest::qWait(50);
+            save(f.window.get(), QString("%1-%2").arg(code, page));
+        }
+        pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet6"));
+        for (const char* page : {"TabSheet8", "TabSheet9", "TabSheet7", "TabSheet10"}) {
+            inner->setCurrentWidget(f.window->findChild<QWidget*>(page));
+            QTest::qWait(50);
+            save(f.window.get(), QString("%1-TabSheet6-%2").arg(code, page));
+        }
+        const QString dialogName = QString("%1-form6").arg(code);
+        QTimer::singleShot(100, [dialogName] {
+            auto* dialog = dynamic_cast<qt::Form6Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            save(dialog, dialogName);
+            dialog->reject();
+        });
+        f.window->findChild<QToolButton*>("Tipp1Edit")->click();
+    }
 }
 
 }  // namespace

@@ -16,10 +16,17 @@ struct WindowFixture {
     std::unique_ptr<MainForm> main;
     std::unique_ptr<qt::MainWindow> window;
 
-    explicit WindowFixture(const std::vector<DrawSpec>& draws = {}) {
+    // settings: the lines of a settings file to start with (none when empty).
+    explicit WindowFixture(const std::vector<DrawSpec>& draws = {},
+                           const std::string& settings = {}) {
         // Always a database, empty when no draws are given: without one, start-up's positioning
         // would stop at its message box.
         home.writeDraws(draws);
+        if (!settings.empty())
+            home.writeFile("settings.reg",
+                           "Windows Registry Editor Version 5.00\n\n"
+                           "[HKEY_CURRENT_USER\\SOFTWARE\\Brisko\\Kugelfix]\n" +
+                               settings);
         main = std::make_unique<MainForm>(platform, home.home(), home.settings());
         window = std::make_unique<qt::MainWindow>(platform, *main, QStringList{});
         window->show();

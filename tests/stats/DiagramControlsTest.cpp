@@ -1,4 +1,5 @@
 #include "stats/StatsFixture.h"
+#include "ui/DiagramToolbar.h"
 
 namespace zw {
 namespace {
@@ -54,6 +55,32 @@ TEST_F(StatsTest, ControlsStartTheirDiagrams) {
         EXPECT_EQ(form.ActivePage, c.diagramPage ? "TabSheet5" : "TabSheet1") << c.control;
     }
     EXPECT_TRUE(platform.messages.empty());
+}
+
+// The toolbar of "Diagramm" marks the button of the chart in view, however it was started.
+TEST_F(StatsTest, TheToolbarMarksTheChartInView) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"SpeedButton200", "SpeedButton200"},
+        {"Button5", "SpeedButton9"},
+        {"SpeedButton26", "SpeedButton200"},
+        {"Label88", "SpeedButton900"},
+        {"SpeedButton3", "SpeedButton3"},
+        {"Label89", "SpeedButton1"},
+        {"Button4", "SpeedButton2"},
+        {"Button9", ""},
+        {"Button8", ""},
+        {"SpeedButton1", "SpeedButton1"},
+    };
+    const char* toolbar[] = {"SpeedButton200", "SpeedButton900", "SpeedButton1",
+                             "SpeedButton3",   "SpeedButton2",   "SpeedButton9"};
+    smallHistory();
+    for (const auto& [control, marked] : cases) {
+        ASSERT_TRUE(main.Click(control)) << control;
+        for (const char* button : toolbar)
+            EXPECT_EQ(form[button].checked, std::string(button) == marked)
+                << control << " marks " << button;
+    }
+    EXPECT_EQ(ToolbarButtonOf("Button6Click"), "");
 }
 
 TEST_F(StatsTest, TheDatabasePageHasThePerDrawButtons) {

@@ -41,6 +41,7 @@ void activateSeries2(TForm1& form) {
     form.Chart1.Series2.Active = true;
     form.Chart1.Series1.Active = false;
     form.Chart1.Series2.Clear();
+    form.Chart1.Statistic.clear();
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "core/DrawNavigation.h"
 #include "core/StatusTexts.h"
 #include "core/TextLines.h"
+#include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "ui/Localisation.h"
 
@@ -43,6 +44,9 @@ std::set<std::string> TextsInSources() {
     }
     // Texts that tests compare with are named constants.
     texts.insert(kNoFurtherDraw);
+    texts.insert(kNoNewerDraw);
+    texts.insert(kNoOlderDraw);
+    texts.insert(kNothingFound);
     texts.insert(kReadDrawsFirst);
     return texts;
 }

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "core/TippSchein.h"
+#include "evaluation/Positioning.h"
 #include "support/FakePlatform.h"
+#include "support/FormWithDraws.h"
 #include "ui/MainForm.h"
 
 namespace zw {
@@ -85,6 +87,27 @@ TEST(TippEdit, OkWritesTheTickedNumbersAscendingIntoTheFirstFields) {
         e.main.Click("Tipp3Edit");
         EXPECT_EQ(e.row(3), c.expected);
     }
+}
+
+TEST(TippEdit, TheWrittenRowIsCheckedAgainstTheDrawInView) {
+    test::FormWithDraws f({{"05.03.2016", {3, 12, 25, 33, 41, 59, 7}}});
+    f.form["DateTimePicker1"].date = test::FormWithDraws::date("05.03.2016");
+    SpeedButton5Click(f.form);
+    f.setRow(2, {"3", "12", "25", "33", "41", "7"});
+    f.main.FieldExit("Edit13");
+    ASSERT_EQ(f.hitsLabel(2).caption, "5 + B");
+    ASSERT_EQ(f.field(2, 0).colour, kClLime);
+
+    f.main.Form6.showModal = [](TForm6& dialog) {
+        for (int n = 1; n <= 59; ++n)
+            dialog.SetTicked(n, n >= 50 && n <= 55);
+        return ModalResult::Ok;
+    };
+    f.main.Click("Tipp3Edit");
+    EXPECT_EQ(f.row(2), (std::array<std::string, 6>{"50", "51", "52", "53", "54", "55"}));
+    EXPECT_EQ(f.hitsLabel(2).caption, "0");
+    for (int column = 0; column < 6; ++column)
+        EXPECT_EQ(f.field(2, column).colour, kClWindow) << column;
 }
 
 TEST(TippEdit, MarkingStopsAtTheFirstEmptyField) {

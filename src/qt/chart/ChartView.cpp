@@ -106,6 +106,10 @@ void DrawChart(QChart& chart, const TChart& model) {
     categories->setRange(-0.5, std::max<double>(0.5, static_cast<double>(points.size()) - 0.5));
     for (const auto& [index, text] : CategoryLabels(points))
         categories->append(text, index);
+    // A category axis without categories has no size: Qt then stacks it, its caption included,
+    // in the chart's corner. An empty statistic keeps its axis with one blank label.
+    if (points.empty())
+        categories->append(" ", 0);
     categories->setGridLineVisible(false);
     categories->setTitleText(keepBlanks(model.BottomAxisTitle));
     chart.addAxis(categories, Qt::AlignBottom);
@@ -128,7 +132,6 @@ void DrawChart(QChart& chart, const TChart& model) {
 ChartView::ChartView(const TChart& model, QWidget* parent)
     : QChartView(new QChart, parent), m_model(model) {
     setRenderHint(QPainter::Antialiasing);
-    chart()->setMargins(QMargins(4, 4, 4, 4));
     showModel();
 }
 
@@ -147,8 +150,24 @@ void ChartView::showModel() {
     Drawn now = current();
     if (m_drawn && *m_drawn == now)
         return;
-    DrawChart(*chart(), m_model);
+    // A fresh chart each time: Qt Charts does not lay out again axes replaced in a chart that
+    // was drawn before (stale labels, the new axes stacked in a corner), least of all while the
+    // view is hidden.
+    auto* fresh = new QChart;
+    fresh->setMargins(QMargins(4, 4, 4, 4));
+    DrawChart(*fresh, m_model);
+    QChart* old = chart();
+    setChart(fresh);
+    delete old;
     m_drawn = std::move(now);
+    m_drawnHidden = !isVisible();
+}
+
+void ChartView::showEvent(QShowEvent* event) {
+    QChartView::showEvent(event);
+    if (m_drawnHidden)
+        m_drawn.reset();
+    showModel();
 }
 
 std::optional<std::string> RenderChartPng(const TChart& model, const std::string& path) {

@@ -15,8 +15,13 @@ class ChartView : public QChartView {
 public:
     explicit ChartView(const TChart& model, QWidget* parent = nullptr);
 
-    // Draws the model again when it changed since the last drawing.
+    // Draws the model again when it changed since the last drawing. A drawing made while the
+    // view was hidden is made again when it is shown: Qt Charts lays out a chart changed while
+    // hidden against a stale size.
     void showModel();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     struct Drawn {
@@ -31,6 +36,7 @@ private:
 
     const TChart& m_model;
     std::optional<Drawn> m_drawn;
+    bool m_drawnHidden = false;
 };
 
 // Fills chart with the active series of the model (replacing what it held).

@@ -82,8 +82,9 @@ void CaptionWithFields::place() {
 }
 
 bool CaptionWithFields::event(QEvent* event) {
+    // A caption changed while its page was hidden asks for no layout: place on showing too.
     if (event->type() == QEvent::LayoutRequest || event->type() == QEvent::FontChange ||
-        event->type() == QEvent::Polish)
+        event->type() == QEvent::Polish || event->type() == QEvent::Show)
         place();
     return QWidget::event(event);
 }

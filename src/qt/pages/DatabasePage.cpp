@@ -1,4 +1,5 @@
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 
 #include "qt/pages/Pages.h"
@@ -14,7 +15,11 @@ void BuildDatabasePage(ControlBinder& b) {
     QFont big = drawLabel->font();
     big.setPointSizeF(big.pointSizeF() * 1.3);
     drawLabel->setFont(big);
-    viewLayout->addWidget(drawLabel);
+    auto* drawLine = new QHBoxLayout;
+    drawLine->addWidget(drawLabel);
+    drawLine->addWidget(DrawRoundLabel(b, "DrawRoundDatabase"));
+    drawLine->addStretch(1);
+    viewLayout->addLayout(drawLine);
     viewLayout->addWidget(Row(b, {"Label11", "DateTimePicker1", "SpeedButton5"}));
     layout->addWidget(view);
 

@@ -1,4 +1,5 @@
 #include <QHBoxLayout>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "qt/pages/Pages.h"
@@ -8,9 +9,14 @@ namespace zw::qt {
 void BuildDiagramPage(ControlBinder& b) {
     auto* toolbar = b.widget("Panel5");
     auto* bar = new QHBoxLayout(toolbar);
+    // Checkable: the model marks the button of the chart in view.
     for (const char* name : {"SpeedButton200", "SpeedButton900", "SpeedButton1", "SpeedButton3",
-                             "SpeedButton2", "SpeedButton9"})
-        bar->addWidget(b.widget(name));
+                             "SpeedButton2", "SpeedButton9"}) {
+        auto* button = b.as<QToolButton>(name);
+        button->setCheckable(true);
+        button->setFocusPolicy(Qt::NoFocus);
+        bar->addWidget(button);
+    }
     bar->addStretch(1);
     bar->addWidget(b.widget("Label10"));
     bar->addWidget(b.widget("DateTimePicker2"));

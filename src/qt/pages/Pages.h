@@ -12,6 +12,9 @@ void BuildDiagramPage(ControlBinder& binder);       // "Diagramm"
 void BuildDatabasePage(ControlBinder& binder);      // "Datenbank"
 void BuildInternetPage(ControlBinder& binder);      // "Internet-Optionen"
 
+// "1. Ziehung" or "2. Ziehung" beside the draw in view on a night of two rounds, else empty.
+QWidget* DrawRoundLabel(ControlBinder& binder, const char* objectName);
+
 // A label and a control side by side, for form-like rows.
 QWidget* Row(ControlBinder& binder, std::initializer_list<const char*> names, bool stretch = true);
 

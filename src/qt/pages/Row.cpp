@@ -1,4 +1,7 @@
 #include <QHBoxLayout>
+#include <QLabel>
+
+#include "core/DrawRound.h"
 
 #include "qt/pages/Pages.h"
 
@@ -13,6 +16,20 @@ QWidget* Row(ControlBinder& binder, std::initializer_list<const char*> names, bo
     if (stretch)
         layout->addStretch(1);
     return row;
+}
+
+QWidget* DrawRoundLabel(ControlBinder& binder, const char* objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    MainForm& main = binder.main();
+    binder.onRefresh([label, &main] {
+        const int round = RoundOfDrawInView(main.form);
+        const QString text =
+            round > 0 ? QString::fromStdString(RoundText(main.form, round)) : QString();
+        if (label->text() != text)
+            label->setText(text);
+    });
+    return label;
 }
 
 }  // namespace zw::qt

@@ -29,6 +29,7 @@ QWidget* drawPanel(ControlBinder& b) {
     draw->setMinimumWidth(
         draw->fontMetrics().horizontalAdvance("Sa 05.03.16     33  44  55  11  22  59 B:59"));
     layout->addWidget(draw);
+    layout->addWidget(DrawRoundLabel(b, "DrawRoundTip"));
     layout->addSpacing(12);
     layout->addWidget(b.widget("Label13"));
     layout->addWidget(b.widget("SpeedButton7"));
