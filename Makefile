@@ -1,12 +1,17 @@
 # The two commands of a fresh machine: `make run` and `make test`.
-BUILD ?= build
-BUILD_TYPE ?= RelWithDebInfo
+# PRESET is one of CMakePresets.json: dev (build/), release (build-release/), asan (build-asan/).
+PRESET ?= dev
+BUILD_dev := build
+BUILD_release := build-release
+BUILD_asan := build-asan
+BUILD := $(BUILD_$(PRESET))
+# Extra cache settings, e.g. CMAKE_FLAGS=-DZIEHWERK_WERROR=ON as CI builds.
 CMAKE_FLAGS ?=
 # ccache, where the machine has it, makes rebuilds in fresh folders cheap.
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run serve test test-asan fuzz bench clean
+.PHONY: all deps configure build database run serve test test-asan fuzz bench format-check clean
 
 all: build
 
@@ -14,10 +19,10 @@ deps:
 	@bash scripts/install-deps
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
+	@cmake --preset $(PRESET) $(LAUNCHER) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD)
+	@cmake --build --preset $(PRESET)
 
 # The default database beside the program, built once from the real draw history.
 database: build
@@ -34,12 +39,11 @@ serve: configure
 	@$(BUILD)/bin/ziehwerk-service $(SERVE_ARGS) $(SHARED_DATA)/*.csv
 
 test: build
-	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j2
+	@ctest --preset $(PRESET)
 
 # The Qt-free tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-asan:
-	@$(MAKE) --no-print-directory test BUILD=build-asan BUILD_TYPE=Debug \
-		CMAKE_FLAGS="-DZIEHWERK_SANITIZE=ON -DZIEHWERK_BUILD_GUI=OFF -DZIEHWERK_BUILD_BENCH=OFF"
+	@$(MAKE) --no-print-directory test PRESET=asan
 
 # Every parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, each for
 # FUZZ_SECONDS; any finding fails. A clang build of the parser sources only, in build-fuzz.
@@ -51,8 +55,14 @@ fuzz: deps
 	@cmake --build $(FUZZ_BUILD)
 	@bash scripts/run-fuzz $(FUZZ_BUILD)/bin $(FUZZ_SECONDS) $(CURDIR)/$(FUZZ_BUILD)/artifacts
 
-bench: build
-	@$(BUILD)/bin/ziehwerk_bench
+# Benchmarks are measured on the release build.
+bench:
+	@$(MAKE) --no-print-directory build PRESET=release
+	@build-release/bin/ziehwerk_bench
+
+# Fails on any file that clang-format would change.
+format-check:
+	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
-	rm -rf $(BUILD) build-asan build-fuzz
+	rm -rf build build-release build-asan build-fuzz

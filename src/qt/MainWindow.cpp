@@ -179,7 +179,7 @@ void MainWindow::afterEvent() {
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
-        QTimer::singleShot(0, this, &QWidget::close);
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {

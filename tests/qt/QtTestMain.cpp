@@ -5,7 +5,10 @@
 #include <QDir>
 #include <cstdlib>
 
+#include "support/PinnedLocale.h"
+
 int main(int argc, char** argv) {
+    zw::test::PinGermanLocale();
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     if (!std::getenv("XDG_RUNTIME_DIR")) {
