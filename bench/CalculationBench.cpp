@@ -7,9 +7,9 @@
 
 #include "BenchHistories.h"
 #include "core/TippSchein.h"
-#include "support/HistoryTestsPlain.h"
 #include "generator/CalculationRun.h"
 #include "support/FakePlatform.h"
+#include "support/HistoryTestsPlain.h"
 #include "ui/MainForm.h"
 
 namespace zw::bench {

@@ -179,7 +179,7 @@ void MainWindow::afterEvent() {
 #include <QTimer>
 #include <algorithm>
 #include <iostream>
-        QTimer::singleShot(0, this, &QWidget::close);
+    QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -228,17 +228,23 @@ void MainWindow::changeEvent(QEvent* event) {
         m_main.form.windowNormal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
 }
 
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLayout>
-#include <QMenuBar>
-#include <QProgressBar>
-#include <QShortcut>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QTimer>
-#include <algorithm>
-#include <iostream>
+void MainWindow::relayoutPages() {
+    for (QWidget* w : m_pages->findChildren<QWidget*>()) {
+        if (QLayout* layout = w->layout())
+            layout->invalidate();
+        w->updateGeometry();
+        QCoreApplication::postEvent(w, new QEvent(QEvent::LayoutRequest));
+    }
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc where no shortcut saw it (a key sent to the window itself).
+    if (event->key() == Qt::Key_Escape && m_main.analysis.running) {
+        m_binder.forward([this] { m_main.Click(kCancelAnalysisButton); });
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::applyPageScale() {

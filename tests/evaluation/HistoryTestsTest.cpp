@@ -5,8 +5,8 @@
 
 #include "core/ZiehungsDatei.h"
 #include "evaluation/HistoryTests.h"
-#include "support/HistoryTestsPlain.h"
 #include "support/FormWithDraws.h"
+#include "support/HistoryTestsPlain.h"
 
 namespace zw {
 namespace {
