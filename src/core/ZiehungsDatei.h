@@ -22,6 +22,9 @@ public:
     void Lesen(TZiehung& out);
     void Schreiben(const TZiehung& record);
     void Schliessen();
+    // Appends one whole record after the last complete one and writes it through at once. When
+    // the write fails the file is cut back to its former records, so no part of a record stays.
+    void Anhaengen(const TZiehung& record);
 
     // Puts the complete, closed copy in the place of target in one atomic rename. On failure the
     // target is left as it was, the copy keeps its name, and IoError says why.
