@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/IoError.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 
 namespace zw {
@@ -49,9 +50,9 @@ std::string ServiceAddress(TForm1& form) {
                     [](char c) { return plainAddressCharacter(static_cast<unsigned char>(c)); }) &&
         validAuthority(std::string_view(address).substr(hostStart, hostEnd - hostStart));
     if (!ok)
-        throw ConversionError(
-            "Aktualisierungsserver \"" + address +
-            "\": erwartet wird http://Rechner[:Port] oder https://Rechner[:Port]");
+        throw ConversionError(FillIn(
+            StatusText(form, "Ungültiger Aktualisierungsserver „%1“ (http(s)://Rechner[:Port])"),
+            {address}));
     while (address.back() == '/')
         address.pop_back();
     return address;
@@ -66,7 +67,8 @@ HttpRequest ServiceRequest(TForm1& form, std::string url) {
     if (!port)
         throw ConversionError("'" + portText + "' ist kein gültiger Integerwert");
     if (!request.proxyHost.empty() && (*port < 1 || *port > 65535))
-        throw ConversionError("Proxy-Port " + portText + " liegt nicht zwischen 1 und 65535");
+        throw ConversionError(
+            FillIn(StatusText(form, "Proxy-Port %1 liegt nicht zwischen 1 und 65535"), {portText}));
     request.proxyPort = *port;
     request.userAgent = kServiceUserAgent;
     request.accept = kServiceAcceptedTypes;

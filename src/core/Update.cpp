@@ -9,6 +9,7 @@
 #include "core/DrawView.h"
 #include "core/IoError.h"
 #include "core/ServiceRequest.h"
+#include "core/StatusTexts.h"
 #include "core/UpdateReply.h"
 #include "core/ZiehungsDatei.h"
 
@@ -16,7 +17,6 @@ namespace zw {
 
 namespace {
 
-const char* const kNoService = "Kein Aktualisierungsserver eingestellt";
 const char* const kDrawPath = "/lotto/kugelfix.asp?Programm=Kugelfix&Datum=";
 const double kLatestDate = DateFromCivil(9999, 12, 31);
 
@@ -83,13 +83,14 @@ TZiehung recordFor(const ReplyDraw& reply, double date, const std::optional<TZie
 }
 
 void showReplyStatus(TForm1& form, const HttpResponse& response, double date) {
-    form.StatusBar1[0] = "Received " + std::to_string(response.size()) + " bytes";
-    form.StatusBar1[1] = "Not guarantee the accuracy of the numbers!";
+    form.StatusBar1[0] =
+        FillIn(StatusText(form, "Received %1 bytes"), {std::to_string(response.size())});
+    form.StatusBar1[1] = StatusText(form, "Not guarantee the accuracy of the numbers!");
     if (response.status == 500)
-        form.StatusBar1[0] = FormatDate(date) + " noch nicht da!";
+        form.StatusBar1[0] = FillIn(StatusText(form, "%1 noch nicht da!"), {FormatDate(date)});
     else if (response.status > 200)
-        form.StatusBar1[0] =
-            "Failed : " + std::to_string(response.status) + " " + response.statusText;
+        form.StatusBar1[0] = FillIn(StatusText(form, "Failed : %1 %2"),
+                                    {std::to_string(response.status), response.statusText});
 }
 
 }  // namespace
@@ -118,7 +119,7 @@ UpdateOutcome FetchNewDraws(TForm1& form) {
         return UpdateOutcome::AlreadyRunning;
     const std::string service = ServiceAddress(form);
     if (service.empty()) {
-        form.StatusBar1[0] = kNoService;
+        form.StatusBar1[0] = StatusText(form, "Kein Aktualisierungsserver eingestellt");
         return UpdateOutcome::NoService;
     }
 
@@ -130,7 +131,8 @@ UpdateOutcome FetchNewDraws(TForm1& form) {
 
     const std::optional<TZiehung> last = lastStoredDraw(path);
     if (last && !(std::isfinite(last->Datum) && last->Datum < kLatestDate)) {
-        platform.showMessage(path + ": die letzte Ziehung hat kein gültiges Datum");
+        platform.showMessage(
+            FillIn(StatusText(form, "%1: die letzte Ziehung hat kein gültiges Datum"), {path}));
         return UpdateOutcome::Ran;
     }
     if (last && last->Datum > 0)
@@ -155,10 +157,10 @@ UpdateOutcome FetchNewDraws(TForm1& form) {
             return UpdateOutcome::Ran;
         }
         request.cancelled = [&stop] { return !stop.visible; };
-        form.StatusBar1[0] = "Loading";
+        form.StatusBar1[0] = StatusText(form, "Loading");
         const HttpResponse response = platform.httpGet(request);
         if (!response.transportOk) {
-            form.StatusBar1[0] = "Failed : " + response.error;
+            form.StatusBar1[0] = FillIn(StatusText(form, "Failed : %1"), {response.error});
             // A request given up because the user stopped the run needs no message box.
             if (stop.visible)
                 platform.showMessage(response.error);

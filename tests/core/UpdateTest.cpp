@@ -371,7 +371,8 @@ TEST(Update, WithoutAServiceNothingIsAskedAndTheFirstPanelSaysSo) {
         f.update();
         EXPECT_TRUE(f.platform.requests.empty()) << bad;
         ASSERT_EQ(f.platform.messages.size(), 1u) << bad;
-        EXPECT_NE(f.platform.messages[0].find("http://Rechner[:Port]"), std::string::npos);
+        EXPECT_NE(f.platform.messages[0].find("Ungültiger Aktualisierungsserver"),
+                  std::string::npos);
     }
 }
 
