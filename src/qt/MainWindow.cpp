@@ -120,6 +120,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A running update ends at its stop button; what it appended stays.
+    if (m_main.form["SpeedButton8"].visible)
+        m_main.Click("SpeedButton8");
     if (const auto error = m_main.FormClose())
         std::cerr << "ziehwerk: the settings were not saved: " << *error << '\n';
     event->accept();
