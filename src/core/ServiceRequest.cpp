@@ -58,14 +58,17 @@ std::string ServiceAddress(TForm1& form) {
     return address;
 }
 
-HttpRequest ServiceRequest(TForm1& form, std::string url) {
-    HttpRequest request;
-    request.url = std::move(url);
-    request.proxyHost = std::string(TrimBlanks(form["ProxyHostEdit"].text));
+std::optional<HttpRequest> ServiceRequest(TForm1& form, const std::string& pathAndQuery) {
     const std::string& portText = form["ProxyPortEdit"].text;
     const auto port = StrToIntPlain(portText);
     if (!port)
         throw ConversionError("'" + portText + "' ist kein gültiger Integerwert");
+    const std::string address = ServiceAddress(form);
+    if (address.empty())
+        return std::nullopt;
+    HttpRequest request;
+    request.url = address + pathAndQuery;
+    request.proxyHost = std::string(TrimBlanks(form["ProxyHostEdit"].text));
     if (!request.proxyHost.empty() && (*port < 1 || *port > 65535))
         throw ConversionError(
             FillIn(StatusText(form, "Proxy-Port %1 liegt nicht zwischen 1 und 65535"), {portText}));
@@ -75,6 +78,13 @@ HttpRequest ServiceRequest(TForm1& form, std::string url) {
     request.timeoutMs = std::clamp(form.HttpTimeout, 1, kMaxHttpTimeoutSeconds) * 1000;
     request.maxBodyBytes = kServiceMaxReplyBytes;
     return request;
+}
+
+std::string RequestFailure(const TForm1& form, const HttpResponse& response) {
+    if (!response.transportOk)
+        return response.error.empty() ? StatusText(form, "Keine Antwort vom Server")
+                                      : response.error;
+    return std::to_string(response.status) + " " + response.statusText;
 }
 
 }  // namespace zw

@@ -1,8 +1,10 @@
 #pragma once
-// Requests to the program's update service, the address set as "UpdateServer" on the page
+// Requests to the program's service, the address set as "UpdateServer" on the page
 // "Internet-Optionen": its address, and the settings every request to it shares (the proxy of
 // that page read anew for each request, user agent, accepted types, time-out, cap on the body).
+// The update and the cart both ask through here.
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "core/Form1.h"
@@ -19,9 +21,13 @@ inline constexpr int kMaxHttpTimeoutSeconds = 3600;  // "HttpTimeout" is kept wi
 // port, an optional path) throws ConversionError with a text for the user.
 std::string ServiceAddress(TForm1& form);
 
-// A GET of url through the proxy that ProxyHostEdit and ProxyPortEdit hold now (an empty host:
-// a direct connection). A port that is not a whole number throws ConversionError, as does a
-// port outside 1..65535 when a proxy host is set.
-HttpRequest ServiceRequest(TForm1& form, std::string url);
+// A GET of pathAndQuery on the service, through the proxy that ProxyHostEdit and ProxyPortEdit
+// hold now (an empty host: a direct connection); nullopt when no service is set. A proxy port
+// that is not a whole number throws ConversionError before anything else is looked at, as do a
+// port outside 1..65535 with a proxy host and a malformed service address.
+std::optional<HttpRequest> ServiceRequest(TForm1& form, const std::string& pathAndQuery);
+
+// What a failed request is reported as: the client's error, or the status with its text.
+std::string RequestFailure(const TForm1& form, const HttpResponse& response);
 
 }  // namespace zw

@@ -107,18 +107,17 @@ double NaechsterZiehungstag(double date) {
     }
 }
 
-std::string DrawRequestUrl(const std::string& serviceAddress, double date) {
+std::string DrawRequestPath(double date) {
     const CivilDate day = CivilFromDate(date);
     char digits[16];
     std::snprintf(digits, sizeof digits, "%04d%02d%02d", day.year, day.month, day.day);
-    return serviceAddress + kDrawPath + digits;
+    return kDrawPath + std::string(digits);
 }
 
 UpdateOutcome FetchNewDraws(TForm1& form) {
     if (!form["Aktualisieren1"].enabled)
         return UpdateOutcome::AlreadyRunning;
-    const std::string service = ServiceAddress(form);
-    if (service.empty()) {
+    if (ServiceAddress(form).empty()) {
         form.StatusBar1[0] = StatusText(form, "Kein Aktualisierungsserver eingestellt");
         return UpdateOutcome::NoService;
     }
@@ -151,7 +150,7 @@ UpdateOutcome FetchNewDraws(TForm1& form) {
 
         HttpRequest request;
         try {
-            request = ServiceRequest(form, DrawRequestUrl(service, date));
+            request = ServiceRequest(form, DrawRequestPath(date)).value();
         } catch (const ConversionError& e) {
             platform.showMessage(e.what());
             return UpdateOutcome::Ran;

@@ -21,7 +21,7 @@ enum class UpdateOutcome {
 // end it too and are thrown on after the buttons are restored.
 UpdateOutcome FetchNewDraws(TForm1& form);
 
-// The address of the request for one draw date.
-std::string DrawRequestUrl(const std::string& serviceAddress, double date);
+// The path and query of the request for one draw date.
+std::string DrawRequestPath(double date);
 
 }  // namespace zw

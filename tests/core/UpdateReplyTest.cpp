@@ -63,9 +63,9 @@ TEST(NaechsterZiehungstag, WednesdayAndSaturdayFollowEachOther) {
         EXPECT_EQ(NaechsterZiehungstag(wednesday + other), wednesday + other);
 }
 
-TEST(DrawRequestUrl, AsksForTheDateAsYyyymmdd) {
-    EXPECT_EQ(DrawRequestUrl("http://127.0.0.1:8080", DateFromCivil(2026, 3, 7)),
-              "http://127.0.0.1:8080/lotto/kugelfix.asp?Programm=Kugelfix&Datum=20260307");
+TEST(DrawRequestPath, AsksForTheDateAsYyyymmdd) {
+    EXPECT_EQ(DrawRequestPath(DateFromCivil(2026, 3, 7)),
+              "/lotto/kugelfix.asp?Programm=Kugelfix&Datum=20260307");
 }
 
 }  // namespace
