@@ -1,7 +1,6 @@
 # Ziehwerk: texts of the program beyond the numbered message lines, one per line as
 # German=Translation (UTF-8). %1, %2 ... stand for values the program puts in.
 Kein Aktualisierungsserver eingestellt=Nie ustawiono serwera aktualizacji
-Aktualisierung ist in dieser Version noch nicht verfügbar=Aktualizacja nie jest jeszcze dostępna w tej wersji
 In dieser Richtung kann keine weitere Ziehung angezeigt werden=W tym kierunku nie można wyświetlić kolejnego losowania
 %1. %2 ist gesperrt, enthält aber keine sechs Zahlen.=%1. %2 jest zablokowany, ale nie zawiera sześciu liczb.
 Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein=Liczba %1 wchodzi do obliczeń z wagą %2
@@ -34,3 +33,12 @@ Die Einstellungen schlagen den Zufall nicht.=Parametry nie pokonują przypadku.
 Analyse abgebrochen; es wurde kein Bericht geschrieben.=Analiza przerwana; nie zapisano raportu.
 Der Bericht liegt in %1=Raport znajduje się w %1
 Während einer Analyse ist keine eigene Berechnung möglich.=Podczas analizy osobne obliczenie nie jest możliwe.
+Loading=Ładowanie
+Received %1 bytes=Odebrano bajtów: %1
+Not guarantee the accuracy of the numbers!=Brak gwarancji poprawności liczb!
+%1 noch nicht da!=%1 jeszcze niedostępne!
+Failed : %1 %2=Błąd: %1 %2
+Failed : %1=Błąd: %1
+Ungültiger Aktualisierungsserver „%1“ (http(s)://Rechner[:Port])=Nieprawidłowy serwer aktualizacji „%1” (http(s)://host[:port])
+%1: die letzte Ziehung hat kein gültiges Datum=%1: ostatnie losowanie nie ma prawidłowej daty
+Proxy-Port %1 liegt nicht zwischen 1 und 65535=Port proxy %1 nie mieści się w zakresie od 1 do 65535

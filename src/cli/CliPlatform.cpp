@@ -59,10 +59,4 @@ std::uint32_t CliPlatform::millisecondsSinceStart() {
                                           .count());
 }
 
-HttpResponse CliPlatform::httpGet(const HttpRequest&) {
-    HttpResponse response;
-    response.error = "no HTTP client in this build";
-    return response;
-}
-
 }  // namespace zw::cli

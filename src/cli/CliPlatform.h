@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/CurlHttpClient.h"
 #include "platform/Platform.h"
 
 namespace zw::cli {
@@ -43,7 +44,10 @@ public:
     std::uint64_t performanceCounter() override;
     std::uint32_t millisecondsSinceStart() override;
     void sleepMs(int) override {}
-    HttpResponse httpGet(const HttpRequest& request) override;
+    HttpResponse httpGet(const HttpRequest& request) override { return m_http.get(request); }
+
+private:
+    CurlHttpClient m_http;
 };
 
 }  // namespace zw::cli

@@ -20,7 +20,7 @@ const std::vector<Command>& Commands() {
         {"draws", DrawsCommand},        {"import", ImportCommand},     {"export", ExportCommand},
         {"view", ViewCommand},          {"stats", StatsCommand},       {"sheet", SheetCommand},
         {"calc", CalcCommand},          {"pool", PoolCommand},         {"random", RandomCommand},
-        {"lucky", LuckyCommand},        {"search", SearchCommand},     {"update", NotAvailableYet},
+        {"lucky", LuckyCommand},        {"search", SearchCommand},     {"update", UpdateCommand},
         {"entry", NotAvailableYet},     {"delete", NotAvailableYet},   {"tipfile", NotAvailableYet},
         {"textsheet", NotAvailableYet}, {"cart", CartCommand},         {"analyse", AnalyseCommand},
         {"language", LanguageCommand},  {"messages", MessagesCommand}, {"check", CheckCommand},

@@ -23,6 +23,7 @@ int LuckyCommand(Context& context);
 int CartCommand(Context& context);
 int AnalyseCommand(Context& context);
 int CheckCommand(Context& context);
+int UpdateCommand(Context& context);
 
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);

@@ -1,6 +1,7 @@
 #include "cli/ControlSetter.h"
 
 #include "cli/Command.h"
+#include "core/ServiceRequest.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
 
@@ -56,6 +57,14 @@ void SetControl(MainForm& main, const std::string& assignment) {
     }
     if (name == "ProxyHostEdit" || name == "ProxyPortEdit" || name == "UpdateServer") {
         form[name].text = value;
+        return;
+    }
+    if (name == "HttpTimeout") {
+        const int seconds = integerValue(name, value);
+        if (seconds < 1 || seconds > kMaxHttpTimeoutSeconds)
+            throw UsageError("--set HttpTimeout: " + value + " is outside 1.." +
+                             std::to_string(kMaxHttpTimeoutSeconds));
+        form.HttpTimeout = seconds;
         return;
     }
     if (name == "LosNr") {

@@ -35,6 +35,7 @@ public:
     int LaufMax = 100000;
     bool sortieren = false;
     bool Berechnunglaeuft = false;
+    int HttpTimeout = 30;  // seconds a request to the update service may take (setting)
     int Groesse = 0;
     double dfb = 0;
     double aktDatum = 0;

@@ -40,6 +40,9 @@ public:
     // failed append leaves the file as it was.
     void Schreiben(const TZiehung& record);
     void Schliessen();
+    // Appends one whole record after the last complete one and writes it through at once. When
+    // the write fails the file is cut back to its former records, so no part of a record stays.
+    void Anhaengen(const TZiehung& record);
 
     // Puts the complete, closed copy in the place of target in one atomic rename, under the
     // file's lock, keeping target's mode and writing through a link to its target. Refuses a

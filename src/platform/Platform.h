@@ -2,6 +2,7 @@
 // What the program asks of the outside world. The Qt window, the command line and the tests each
 // provide their own implementation; the model never talks to a toolkit, a clock or the network
 // directly.
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -20,17 +21,24 @@ struct FileDialogRequest {
 
 struct HttpRequest {
     std::string url;
-    std::string proxyHost;  // empty: direct connection
+    std::string proxyHost;  // empty: direct connection (never the environment's proxy)
     int proxyPort = 0;
     std::string userAgent;
+    std::string accept;                      // the Accept header; empty: the client's own
+    int timeoutMs = 30000;                   // the whole request, connection included
+    std::size_t maxBodyBytes = 1024 * 1024;  // a longer body fails the request
+    // Asked while the request waits for its answer; true gives the request up (the user
+    // stopped the run). Empty: never given up.
+    std::function<bool()> cancelled;
 };
 
 struct HttpResponse {
     bool transportOk = false;  // false: no reply at all (error holds why)
     int status = 0;
-    std::string statusText;
+    std::string statusText;  // the reason phrase of the last status line ("Not Found")
     std::string body;
     std::string error;
+    std::size_t size() const { return body.size(); }
 };
 
 class Platform {

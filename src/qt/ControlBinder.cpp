@@ -294,6 +294,7 @@ void ControlBinder::showAction(const Control& c, QAction* a) {
     a->setToolTip(ToQt(c.hint));
     a->setCheckable(c.checked || a->isCheckable());
     a->setChecked(c.checked);
+    a->setEnabled(c.enabled);
 }
 
 void ControlBinder::refresh() {

@@ -168,18 +168,9 @@ void MainWindow::showAnalysisProgress() {
 
 void MainWindow::afterEvent() {
     showActivePage();
-#include <QCoreApplication>
-#include <QKeyEvent>
-#include <QLayout>
-#include <QMenuBar>
-#include <QProgressBar>
-#include <QShortcut>
-#include <QStatusBar>
-#include <QTabWidget>
-#include <QTimer>
-#include <algorithm>
-#include <iostream>
-    QTimer::singleShot(0, this, &QWidget::close);
+    showAnalysisProgress();
+    if (m_main.closeRequested && !m_main.form.Berechnunglaeuft && !m_main.analysis.running)
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void MainWindow::showEvent(QShowEvent* event) {
@@ -205,6 +196,9 @@ void MainWindow::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    // A running update ends at its stop button; what it appended stays.
+    if (m_main.form["SpeedButton8"].visible)
+        m_main.Click("SpeedButton8");
     // Settings that cannot be written are shown with the reason; the user may stay.
     if (!m_main.CloseQuery()) {
         m_main.closeRequested = false;

@@ -1,7 +1,5 @@
 #include "qt/QtPlatform.h"
 
-#include <curl/curl.h>
-
 #include <QApplication>
 #include <QDate>
 #include <QDesktopServices>
@@ -27,26 +25,6 @@ namespace {
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-std::size_t collectBody(char* data, std::size_t size, std::size_t count, void* target) {
-    static_cast<std::string*>(target)->append(data, size * count);
-    return size * count;
-}
-
-// The reason phrase comes only from the status line itself.
-std::size_t collectStatusLine(char* data, std::size_t size, std::size_t count, void* target) {
-    const std::string line(data, size * count);
-    if (line.rfind("HTTP/", 0) == 0) {
-        auto* response = static_cast<HttpResponse*>(target);
-        const auto firstBlank = line.find(' ');
-        const auto secondBlank = line.find(' ', firstBlank + 1);
-        std::string reason = secondBlank == std::string::npos ? "" : line.substr(secondBlank + 1);
-        while (!reason.empty() && (reason.back() == '\r' || reason.back() == '\n'))
-            reason.pop_back();
-        response->statusText = reason;
-    }
-    return size * count;
 }
 
 }  // namespace
@@ -173,37 +151,8 @@ void QtPlatform::runAfter(int ms, std::function<void()> action) {
 }
 
 HttpResponse QtPlatform::httpGet(const HttpRequest& request) {
-    HttpResponse response;
-    CURL* curl = curl_easy_init();
-    if (!curl) {
-        response.error = "libcurl could not start";
-        return response;
-    }
-    curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
-    // An empty proxy means a direct connection, not $http_proxy.
-    curl_easy_setopt(curl, CURLOPT_PROXY, request.proxyHost.c_str());
-    if (!request.proxyHost.empty())
-        curl_easy_setopt(curl, CURLOPT_PROXYPORT, long(request.proxyPort));
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_COOKIEFILE, "");
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
-    if (!request.userAgent.empty())
-        curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
-    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &response.body);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectStatusLine);
-    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &response);
-    const CURLcode result = curl_easy_perform(curl);
-    if (result == CURLE_OK) {
-        long status = 0;
-        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        response.status = static_cast<int>(status);
-        response.transportOk = true;
-    } else {
-        response.error = curl_easy_strerror(result);
-    }
-    curl_easy_cleanup(curl);
-    return response;
+    // The window keeps reacting while an answer is awaited, so the stop button can be clicked.
+    return m_http.get(request, [this] { processEvents(); });
 }
 
 }  // namespace zw::qt

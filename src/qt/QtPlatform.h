@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "platform/CurlHttpClient.h"
 #include "platform/Platform.h"
 
 class QSoundEffect;
@@ -51,6 +52,7 @@ private:
     QElapsedTimer m_sinceRefresh;
     QSoundEffect* m_sound = nullptr;
     bool m_busy = false;
+    CurlHttpClient m_http;
 };
 
 }  // namespace zw::qt

@@ -1,6 +1,7 @@
 #include "ui/Settings.h"
 
 #include "core/Dates.h"
+#include "core/ServiceRequest.h"
 #include "core/TippSchein.h"
 #include "ui/WindowSize.h"
 
@@ -90,6 +91,12 @@ void ReadSettingsAfterLanguage(TForm1& form, const SettingsStore& store, LinkAdd
     });
     ReadGroup([&] { readString(store, "UpdateServer", form["UpdateServer"].text); });
     ReadGroup([&] {
+        // Seconds; a value no one could mean (none, or over an hour) keeps the default.
+        if (const auto seconds = store.ReadInteger("HttpTimeout");
+            seconds && *seconds >= 1 && *seconds <= kMaxHttpTimeoutSeconds)
+            form.HttpTimeout = *seconds;
+    });
+    ReadGroup([&] {
         readString(store, "ProgramPage", links.programPage);
         readString(store, "PartnerPage", links.partnerPage);
     });
@@ -130,6 +137,7 @@ void WriteSettings(TForm1& form, SettingsStore& store, const LinkAddresses& link
     store.WriteString("ProxyHostEdit", form["ProxyHostEdit"].text);
     store.WriteString("ProxyPortEdit", form["ProxyPortEdit"].text);
     store.WriteString("UpdateServer", form["UpdateServer"].text);
+    store.WriteInteger("HttpTimeout", form.HttpTimeout);
     store.WriteString("ProgramPage", links.programPage);
     store.WriteString("PartnerPage", links.partnerPage);
     store.WriteDate("DateTimePicker2", form["DateTimePicker2"].date);

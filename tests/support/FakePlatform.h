@@ -17,6 +17,8 @@ public:
     std::deque<std::optional<std::string>> inputAnswers;
     std::deque<std::optional<std::string>> fileAnswers;
     std::deque<HttpResponse> httpAnswers;
+    // When set, requests go here instead (a real client against a loopback server).
+    std::function<HttpResponse(const HttpRequest&)> http;
     double todayDate = 46000;  // 09.12.2025
     std::uint64_t counter = 123456789;
 
@@ -93,6 +95,8 @@ public:
     }
     HttpResponse httpGet(const HttpRequest& request) override {
         requests.push_back(request);
+        if (http)
+            return http(request);
         if (httpAnswers.empty())
             return {};
         auto answer = httpAnswers.front();

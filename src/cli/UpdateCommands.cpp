@@ -1,0 +1,55 @@
+#include <filesystem>
+
+#include "cli/Commands.h"
+#include "cli/Json.h"
+#include "core/Dates.h"
+#include "core/DrawSnapshot.h"
+
+namespace zw::cli {
+
+namespace {
+
+std::vector<TZiehung> storedDraws(MainForm& main) {
+    std::vector<TZiehung> draws;
+    const std::string path = main.form.DatabasePath();
+    if (std::filesystem::exists(path))
+        main.Run([&] { draws = ReadAllDraws(path); });
+    return draws;
+}
+
+}  // namespace
+
+int UpdateCommand(Context& context) {
+    RequireNoMoreArguments(context);
+    MainForm& main = context.main;
+    const std::size_t storedBefore = storedDraws(main).size();
+    const std::size_t messagesBefore = context.platform.messages.size();
+
+    main.Click("Aktualisieren1");
+    const bool failed = main.lastRunFailed() || context.platform.messages.size() > messagesBefore;
+
+    // The update only appends, so what it brought is what lies past the old end.
+    const std::vector<TZiehung> after = storedDraws(main);
+    nlohmann::json appended = nlohmann::json::array();
+    for (std::size_t i = storedBefore; i < after.size(); ++i) {
+        const TZiehung& z = after[i];
+        const std::vector<int> numbers(z.Zahlen.begin(), z.Zahlen.begin() + 6);
+        appended.push_back(
+            {{"date", FormatIsoDate(z.Datum)}, {"numbers", numbers}, {"bonus", z.Zahlen[6]}});
+        if (!context.json) {
+            context.text << FormatDate(z.Datum);
+            for (int n : numbers)
+                context.text << ' ' << n;
+            context.text << "  B: " << int(z.Zahlen[6]) << '\n';
+        }
+    }
+    context.out["appended"] = appended;
+    context.out["view"] = ViewJson(main.form);
+    if (!context.json)
+        for (const std::string& panel : main.form.StatusBar1)
+            if (!panel.empty())
+                context.text << panel << '\n';
+    return failed ? 1 : 0;
+}
+
+}  // namespace zw::cli

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "support/CliRun.h"
+#include "support/LoopbackHttpServer.h"
+#include "support/TestHome.h"
+
+namespace zw {
+namespace {
+
+using test::LoopbackHttpServer;
+
+// The service: one draw on Wednesday 09.12.2026, two rounds on Saturday 12.12.2026 (the
+// command line's today in these tests), nothing else.
+LoopbackHttpServer::Reply serviceReply(const LoopbackHttpServer::Request& request) {
+    const std::string path = request.path();
+    if (path.ends_with("Datum=20261209"))
+        return LoopbackHttpServer::Respond(200, "OK", "1,3,14,25,36,47,58,9;\r\n");
+    if (path.ends_with("Datum=20261212"))
+        return LoopbackHttpServer::Respond(200, "OK",
+                                           "2,59,1,33,4,18,27,44;\r\n3,2,3,8,9,10,11,12;\r\n");
+    return LoopbackHttpServer::Respond(500, "Keine Ziehung", "");
+}
+
+class UpdateCli : public ::testing::Test {
+protected:
+    test::TestHome home;
+    LoopbackHttpServer service{serviceReply};
+
+    test::CliRun update(std::vector<std::string> before = {}) {
+        std::vector<std::string> args = {"--json", "--set", "UpdateServer=" + service.url()};
+        args.insert(args.end(), before.begin(), before.end());
+        args.push_back("update");
+        return test::RunCliIn(home, args);
+    }
+};
+
+TEST_F(UpdateCli, AppendsTheMissingDrawsInDateOrderAndViewsTheNewest) {
+    home.writeDraws({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}});
+    const auto r = update();
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = r.json();
+    EXPECT_EQ(json["appended"], nlohmann::json::parse(R"([
+                  {"date": "2026-12-09", "numbers": [3, 14, 25, 36, 47, 58], "bonus": 9},
+                  {"date": "2026-12-12", "numbers": [59, 1, 33, 4, 18, 27], "bonus": 44},
+                  {"date": "2026-12-12", "numbers": [2, 3, 8, 9, 10, 11], "bonus": 12}])"));
+    EXPECT_EQ(json["view"]["position"], 3);
+    EXPECT_EQ(json["view"]["date"], "2026-12-12");
+    EXPECT_EQ(json["messages"], nlohmann::json::array());
+    EXPECT_EQ(
+        json["status"],
+        nlohmann::json::array({"Received 44 bytes", "Not guarantee the accuracy of the numbers!"}));
+
+    // A second run finds nothing missing up to today.
+    const auto again = update();
+    ASSERT_EQ(again.status, 0) << again.err;
+    EXPECT_EQ(again.json()["appended"], nlohmann::json::array());
+    EXPECT_EQ(again.json()["view"]["position"], 3);
+}
+
+TEST_F(UpdateCli, FailuresExitWithOneAndKeepWhatWasAppended) {
+    home.writeDraws({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}});
+    const auto refused = test::RunCliIn(
+        home, {"--json", "--set",
+               "UpdateServer=http://127.0.0.1:" + std::to_string(LoopbackHttpServer::UnusedPort()),
+               "update"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.json()["appended"], nlohmann::json::array());
+    ASSERT_EQ(refused.json()["messages"].size(), 1u);
+    EXPECT_EQ(refused.json()["messages"][0].get<std::string>().rfind("Keine Antwort von", 0), 0u);
+
+    const auto badPort = update({"--set", "ProxyHostEdit=127.0.0.1", "--set", "ProxyPortEdit=x"});
+    EXPECT_EQ(badPort.status, 1);
+    EXPECT_EQ(badPort.json()["messages"],
+              nlohmann::json::array({"'x' ist kein gültiger Integerwert"}));
+}
+
+TEST_F(UpdateCli, WithoutAServiceNothingIsAskedAndTheStatusSaysSo) {
+    home.writeDraws({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}});
+    const auto r = test::RunCliIn(home, {"--json", "update"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.json()["appended"], nlohmann::json::array());
+    EXPECT_EQ(r.json()["status"][0], "Kein Aktualisierungsserver eingestellt");
+    EXPECT_TRUE(service.requests().empty());
+}
+
+TEST_F(UpdateCli, TheTimeOutIsASettingWithinOneSecondAndAnHour) {
+    home.writeDraws({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}});
+    EXPECT_EQ(update({"--set", "HttpTimeout=0"}).status, 2);
+    EXPECT_EQ(update({"--set", "HttpTimeout=3601"}).status, 2);
+    EXPECT_TRUE(service.requests().empty());
+    EXPECT_EQ(update({"--set", "HttpTimeout=5"}).status, 0);
+}
+
+TEST_F(UpdateCli, PrintsTheAppendedDrawsAndTheStatusAsText) {
+    home.writeDraws({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}});
+    const auto r = test::RunCliIn(home, {"--set", "UpdateServer=" + service.url(), "update"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "09.12.2026 3 14 25 36 47 58  B: 9\n"
+              "12.12.2026 59 1 33 4 18 27  B: 44\n"
+              "12.12.2026 2 3 8 9 10 11  B: 12\n"
+              "Received 44 bytes\n"
+              "Not guarantee the accuracy of the numbers!\n");
+}
+
+}  // namespace
+}  // namespace zw
