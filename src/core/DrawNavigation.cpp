@@ -26,7 +26,7 @@ enum class Direction { Back, Forward };
 // is remembered clamped to -1 .. count: every position below the first record reads that record
 // and every one past the end reads the last, so with a single skipped record (where turning back
 // from the end walks below 0 for ever) the start repeats and the step ends too.
-void step(TForm1& form, Direction direction) {
+void step(TForm1& form, Direction direction, EndNote note) {
     const auto snapshot = CurrentDraws(form.DatabasePath());
     const auto& draws = snapshot->draws;
     const int count = static_cast<int>(draws.size());
@@ -38,6 +38,8 @@ void step(TForm1& form, Direction direction) {
     // A step that ends where it began has run into the end of the history: say so, and let
     // the next step that moves take that text away again.
     const auto sayWhereItEnded = [&](int shown) {
+        if (note == EndNote::Keep)
+            return;
         std::string& panel = form.StatusBar1[1];
         if (shown == start)
             panel = StatusText(form, direction == Direction::Back ? kNoOlderDraw : kNoNewerDraw);
@@ -75,12 +77,12 @@ void step(TForm1& form, Direction direction) {
 
 }  // namespace
 
-void SpeedButton6Click(TForm1& form) {
-    step(form, Direction::Back);
+void SpeedButton6Click(TForm1& form, EndNote note) {
+    step(form, Direction::Back, note);
 }
 
-void SpeedButton7Click(TForm1& form) {
-    step(form, Direction::Forward);
+void SpeedButton7Click(TForm1& form, EndNote note) {
+    step(form, Direction::Forward, note);
 }
 
 }  // namespace zw

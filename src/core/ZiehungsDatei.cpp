@@ -258,33 +258,8 @@ void TZiehungsDatei::Schreiben(const TZiehung& record) {
 
 void TZiehungsDatei::Anhaengen(const TZiehung& record) {
     requireOpen();
-    if (!m_writable)
-        throwIoError(m_path, EACCES);
-    if (std::fflush(m_file) != 0)
-        throwIoError(m_path);
-    std::uint8_t buffer[TZiehung::kSize];
-    record.toBytes(buffer);
-    // Straight to the file, past the stdio buffer: a failed buffered write could still reach
-    // the file later, after the cut.
-    const int fd = fileno(m_file);
-    const off_t start = static_cast<off_t>(m_count) * static_cast<off_t>(m_recordSize);
-    std::size_t written = 0;
-    while (written < m_recordSize) {
-        const ssize_t n = ::pwrite(fd, buffer + written, m_recordSize - written,
-                                   start + static_cast<off_t>(written));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            const int error = n < 0 ? errno : ENOSPC;
-            [[maybe_unused]] const int cut = ::ftruncate(fd, start);
-            throwIoError(m_path, error);
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    ++m_count;
     m_position = m_count;
-    m_dirty = true;
-    noteDrawFileWritten();
+    Schreiben(record);
 }
 
 void TZiehungsDatei::Schliessen() {

@@ -40,8 +40,8 @@ public:
     // failed append leaves the file as it was.
     void Schreiben(const TZiehung& record);
     void Schliessen();
-    // Appends one whole record after the last complete one and writes it through at once. When
-    // the write fails the file is cut back to its former records, so no part of a record stays.
+    // Appends one whole record after the last complete one, as Schreiben at the end does: written
+    // through at once, and on failure the file is cut back to its former records.
     void Anhaengen(const TZiehung& record);
 
     // Puts the complete, closed copy in the place of target in one atomic rename, under the

@@ -286,9 +286,9 @@ LastDraws LastThreeDraws(TForm1& form) {
     LastDraws last;
     SpeedButton5Click(form);
     last.Last = CurrentDrawNumbers(form);
-    SpeedButton6Click(form);
+    SpeedButton6Click(form, EndNote::Keep);
     last.SecondLast = CurrentDrawNumbers(form);
-    SpeedButton6Click(form);
+    SpeedButton6Click(form, EndNote::Keep);
     last.ThirdLast = CurrentDrawNumbers(form);
     // A date the picker refuses is ignored.
     if (endDate >= endPicker.minDate)

@@ -195,7 +195,7 @@ private:
     bool forward() {
         Control& picker = m_form["DateTimePicker1"];
         const double before = picker.date;
-        SpeedButton7Click(m_form);
+        SpeedButton7Click(m_form, EndNote::Keep);
         return picker.date > before;
     }
 
@@ -210,9 +210,9 @@ private:
                 count(2);
                 if (forward()) {
                     count(3);
-                    SpeedButton6Click(m_form);
+                    SpeedButton6Click(m_form, EndNote::Keep);
                 }
-                SpeedButton6Click(m_form);
+                SpeedButton6Click(m_form, EndNote::Keep);
             }
         }
         picker.date = afterFirst;

@@ -97,7 +97,7 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
     std::vector<test::DrawSpec> draws;
     for (int week = 0; week < 30; ++week) {
         const double saturday = DateFromCivil(2025, 6, 7) + 7 * week;
-        draws.push_back({FormatDate(saturday), {1 + week % 50, 8, 15, 22, 36, 59, 4}});
+        draws.push_back({FormatDate(saturday), {1 + week % 7, 8, 15, 22, 36, 59, 40}});
     }
     test::WindowFixture f(draws);
     CopyLanguageFiles(f.home);
