@@ -17,13 +17,16 @@ double ParseDateArgument(const std::string& text) {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"draws", DrawsCommand},        {"import", ImportCommand},     {"export", ExportCommand},
-        {"view", ViewCommand},          {"stats", StatsCommand},       {"sheet", SheetCommand},
-        {"calc", CalcCommand},          {"pool", PoolCommand},         {"random", RandomCommand},
-        {"lucky", LuckyCommand},        {"search", SearchCommand},     {"update", NotAvailableYet},
-        {"entry", NotAvailableYet},     {"delete", NotAvailableYet},   {"tipfile", NotAvailableYet},
-        {"textsheet", NotAvailableYet}, {"cart", NotAvailableYet},     {"analyse", NotAvailableYet},
-        {"language", LanguageCommand},  {"messages", MessagesCommand},
+        {"draws", DrawsCommand},       {"import", ImportCommand},
+        {"export", ExportCommand},     {"view", ViewCommand},
+        {"stats", StatsCommand},       {"sheet", SheetCommand},
+        {"calc", CalcCommand},         {"pool", PoolCommand},
+        {"random", RandomCommand},     {"lucky", LuckyCommand},
+        {"search", SearchCommand},     {"update", NotAvailableYet},
+        {"entry", EntryCommand},       {"delete", DeleteCommand},
+        {"tipfile", TipFileCommand},   {"textsheet", TextSheetCommand},
+        {"cart", NotAvailableYet},     {"analyse", NotAvailableYet},
+        {"language", LanguageCommand}, {"messages", MessagesCommand},
     };
     return commands;
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/CodePages.h"
+#include "core/TextEncoding.h"
 
 namespace zw {
 
@@ -17,8 +18,10 @@ std::string DecodeText(std::string_view bytes, CodePage withoutMark);
 // Splits at CR LF, LF or CR. A line end at the very end does not start another (empty) line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Throws IoError when the file cannot be opened or read.
-std::vector<std::string> ReadTextLines(const std::string& path, CodePage withoutMark);
+// Throws IoError when the file cannot be opened or read. When detected is given, it receives the
+// encoding the file was read in.
+std::vector<std::string> ReadTextLines(const std::string& path, CodePage withoutMark,
+                                       TextEncoding* detected = nullptr);
 
 void AppendUtf8(std::string& out, char32_t code);
 

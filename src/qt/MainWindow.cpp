@@ -7,6 +7,7 @@
 #include <QTimer>
 #include <iostream>
 
+#include "qt/Form3Dialog.h"
 #include "qt/Form6Dialog.h"
 #include "qt/pages/Pages.h"
 
@@ -23,6 +24,10 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
         showActivePage();
     };
     m_binder.afterEvent = [this] { afterEvent(); };
+    m_main.Form3.showModal = [this](TForm3& model) {
+        Form3Dialog dialog(model, this);
+        return dialog.run();
+    };
     m_main.Form6.showModal = [this](TForm6& model) {
         Form6Dialog dialog(model, m_main, this);
         // Its list-file dialogs open over it.

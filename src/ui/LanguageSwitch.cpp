@@ -90,7 +90,10 @@ void ApplyLanguageRecords(const std::vector<ControlStore*>& windows,
 void DateiLaden1Click(MainForm& main, const std::string& Dateiname, const std::string& Sprache) {
     if (!exists(Dateiname))
         return;
-    const std::vector<std::string> description = ReadTextLines(Dateiname, CodePageOfLanguage("de"));
+    TextEncoding encoding;
+    const std::vector<std::string> description =
+        ReadTextLines(Dateiname, CodePageOfLanguage("de"), &encoding);
+    main.descriptionEncoding = encoding;
     const std::string translationPath = Dateiname + "." + Sprache;
     std::optional<std::vector<std::string>> translation;
     if (exists(translationPath))

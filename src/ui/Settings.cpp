@@ -93,6 +93,7 @@ void ReadSettingsAfterLanguage(TForm1& form, const SettingsStore& store, LinkAdd
         readString(store, "ProgramPage", links.programPage);
         readString(store, "PartnerPage", links.partnerPage);
     });
+    ReadGroup([&] { readString(store, "WebDomain", links.webDomain); });
 
     Control& start = form["DateTimePicker2"];
     try {
@@ -132,6 +133,7 @@ void WriteSettings(TForm1& form, SettingsStore& store, const LinkAddresses& link
     store.WriteString("UpdateServer", form["UpdateServer"].text);
     store.WriteString("ProgramPage", links.programPage);
     store.WriteString("PartnerPage", links.partnerPage);
+    store.WriteString("WebDomain", links.webDomain);
     store.WriteDate("DateTimePicker2", form["DateTimePicker2"].date);
 }
 
