@@ -4,7 +4,7 @@ BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run test test-asan bench clean
+.PHONY: all deps configure build database run serve test test-asan bench clean
 
 all: build
 
@@ -23,6 +23,13 @@ database: build
 
 run: database
 	@bash scripts/run-window $(BUILD)/bin
+
+# The update service on the shared draw history, on 127.0.0.1:8059 unless SERVE_ARGS says otherwise
+# (e.g. SERVE_ARGS="--port 0"). The program is pointed at it with UpdateServer=http://127.0.0.1:8059.
+SERVE_ARGS ?=
+serve: configure
+	@cmake --build $(BUILD) --target ziehwerk-service
+	@$(BUILD)/bin/ziehwerk-service $(SERVE_ARGS) $(SHARED_DATA)/*.csv
 
 test: build
 	@cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure --no-tests=error -j2

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -34,6 +37,13 @@ std::vector<std::string> splitCsvLine(const std::string& line) {
     return cells;
 }
 
+bool sameLetters(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
 std::optional<double> parseCsvDate(std::string_view text) {
     text = TrimBlanks(text);
     if (auto date = ParseIsoOrGermanDate(text))
@@ -48,7 +58,9 @@ std::optional<double> parseCsvDate(std::string_view text) {
     const auto day = StrToIntPlain(text.substr(0, first));
     const auto year = StrToIntPlain(text.substr(second + 1));
     const std::string_view month = text.substr(first + 1, second - first - 1);
-    const auto it = std::find(months.begin(), months.end(), month);
+    // The operator writes "Jun"; other exports write "JUN" or "jun".
+    const auto it = std::find_if(months.begin(), months.end(),
+                                 [&](std::string_view name) { return sameLetters(month, name); });
     if (!day || !year || it == months.end())
         return std::nullopt;
     const int m = static_cast<int>(it - months.begin()) + 1;
@@ -61,6 +73,36 @@ std::optional<double> parseCsvDate(std::string_view text) {
     throw ConversionError("Zeile " + std::to_string(line) + ": " + why);
 }
 
+std::optional<std::size_t> findColumn(const std::vector<std::string>& header,
+                                      std::string_view name) {
+    const auto it = std::find_if(header.begin(), header.end(),
+                                 [&](const std::string& c) { return TrimBlanks(c) == name; });
+    if (it == header.end())
+        return std::nullopt;
+    return static_cast<std::size_t>(it - header.begin());
+}
+
+// The operator's history lists the newest draw first, so the two rounds of a night come in
+// reverse; its running draw number gives their real order.
+void putRoundsInDrawNumberOrder(std::vector<TZiehung>& rows, const std::vector<int>& drawNumbers) {
+    std::map<double, std::vector<std::size_t>> byDate;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        byDate[rows[i].Datum].push_back(i);
+    for (const auto& [date, places] : byDate) {
+        if (places.size() < 2)
+            continue;
+        std::vector<std::size_t> order = places;
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return drawNumbers[a] < drawNumbers[b];
+        });
+        std::vector<TZiehung> sorted;
+        for (std::size_t i : order)
+            sorted.push_back(rows[i]);
+        for (std::size_t k = 0; k < places.size(); ++k)
+            rows[places[k]] = sorted[k];
+    }
+}
+
 }  // namespace
 
 std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
@@ -68,6 +110,8 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
     std::string line;
     int lineNumber = 0;
     std::vector<int> columns;  // DrawDate, Ball 1..6, Bonus Ball
+    std::optional<std::size_t> drawNumberColumn;
+    std::vector<int> drawNumbers;
     std::vector<TZiehung> rows;
     while (std::getline(in, line)) {
         ++lineNumber;
@@ -83,13 +127,12 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
                                                        "Ball 3",   "Ball 4",    "Ball 5",
                                                        "Ball 6",   "Bonus Ball"};
             for (const std::string& name : wanted) {
-                const auto it = std::find_if(cells.begin(), cells.end(), [&](const std::string& c) {
-                    return TrimBlanks(c) == name;
-                });
-                if (it == cells.end())
+                const auto column = findColumn(cells, name);
+                if (!column)
                     badRow(lineNumber, "Spalte \"" + name + "\" fehlt im Kopf");
-                columns.push_back(static_cast<int>(it - cells.begin()));
+                columns.push_back(static_cast<int>(*column));
             }
+            drawNumberColumn = findColumn(cells, "DrawNumber");
             continue;
         }
         TZiehung z;
@@ -115,10 +158,20 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
                 badRow(lineNumber, "Zusatzzahl " + std::to_string(*value) + " ist auch gezogen");
             z.Zahlen[static_cast<std::size_t>(k - 1)] = static_cast<std::uint8_t>(*value);
         }
+        if (drawNumberColumn) {
+            const std::string raw =
+                *drawNumberColumn < cells.size() ? cells[*drawNumberColumn] : std::string();
+            const auto number = StrToIntPlain(TrimBlanks(raw));
+            if (!number)
+                badRow(lineNumber, "ungültige Ziehungsnummer \"" + raw + "\"");
+            drawNumbers.push_back(*number);
+        }
         rows.push_back(z);
     }
     if (columns.empty())
         throw ConversionError("Zeile 1: Kopfzeile fehlt");
+    if (drawNumberColumn)
+        putRoundsInDrawNumberOrder(rows, drawNumbers);
     return rows;
 }
 
@@ -148,6 +201,27 @@ std::string WriteDrawCsv(const std::vector<TZiehung>& draws) {
     return out;
 }
 
+ImportResult MergeNewDates(std::vector<TZiehung>& history, const std::vector<TZiehung>& rows) {
+    std::set<double> heldDates;
+    for (const TZiehung& z : history)
+        heldDates.insert(z.Datum);
+    ImportResult result;
+    for (const TZiehung& row : rows) {
+        if (heldDates.count(row.Datum)) {
+            ++result.kept;
+            continue;
+        }
+        // After every record of the same or an earlier date: rows of one date keep their order.
+        const auto at =
+            std::upper_bound(history.begin(), history.end(), row.Datum,
+                             [](double date, const TZiehung& z) { return date < z.Datum; });
+        history.insert(at, row);
+        ++result.added;
+    }
+    result.total = static_cast<int>(history.size());
+    return result;
+}
+
 ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZiehung>& rows) {
     std::vector<TZiehung> stored;
     if (std::filesystem::exists(databasePath)) {
@@ -160,25 +234,8 @@ ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZieh
         }
         file.Schliessen();
     }
-    std::set<double> storedDates;
-    for (const TZiehung& z : stored)
-        storedDates.insert(z.Datum);
-
-    ImportResult result;
     std::vector<TZiehung> merged = stored;
-    for (const TZiehung& row : rows) {
-        if (storedDates.count(row.Datum)) {
-            ++result.kept;
-            continue;
-        }
-        // After every record of the same or an earlier date: rows of one date keep file order.
-        const auto at =
-            std::upper_bound(merged.begin(), merged.end(), row.Datum,
-                             [](double date, const TZiehung& z) { return date < z.Datum; });
-        merged.insert(at, row);
-        ++result.added;
-    }
-    result.total = static_cast<int>(merged.size());
+    const ImportResult result = MergeNewDates(merged, rows);
     if (result.added == 0 && std::filesystem::exists(databasePath))
         return result;
 

@@ -8,8 +8,10 @@
 namespace zw {
 
 // A CSV with a header naming at least "DrawDate", "Ball 1" .. "Ball 6" and "Bonus Ball" (other
-// columns ignored). Dates: yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy. A bad row throws
-// ConversionError naming its line; nothing is returned then.
+// columns ignored). Dates: yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy. Rows come back in file order,
+// except that the rows of one date follow a "DrawNumber" column where there is one (the
+// operator's own history lists the newest draw first). A bad row throws ConversionError naming
+// its line; nothing is returned then.
 std::vector<TZiehung> ParseDrawCsv(const std::string& text);
 std::vector<TZiehung> ReadDrawCsvFile(const std::string& path);  // IoError when unreadable
 
@@ -20,6 +22,10 @@ struct ImportResult {
     int kept = 0;
     int total = 0;
 };
+
+// Merges rows into a history in date order: every row of a date the history does not hold yet
+// goes in at its place (rows of one date in the order given); rows of a held date are left out.
+ImportResult MergeNewDates(std::vector<TZiehung>& history, const std::vector<TZiehung>& rows);
 
 // Merges rows into the database at databasePath: every row of a date not yet stored goes in at
 // its place in date order (rows of one date in file order); rows of a stored date are kept out.

@@ -7,6 +7,7 @@
 #include "core/DrawSnapshot.h"
 #include "core/DrawView.h"
 #include "core/Komplettcheck.h"
+#include "core/StatusTexts.h"
 
 namespace zw {
 
@@ -30,7 +31,7 @@ void step(TForm1& form, Direction direction) {
     std::set<int> tried;
     for (;;) {
         if (!tried.insert(position).second) {
-            form.StatusBar1[1] = kNoFurtherDraw;
+            form.StatusBar1[1] = StatusText(form, kNoFurtherDraw);
             return;
         }
         position = direction == Direction::Back ? std::max(position - 1, 1) : position + 1;

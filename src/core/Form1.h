@@ -8,6 +8,7 @@
 #include "core/Chart.h"
 #include "core/Controls.h"
 #include "core/MessageLines.h"
+#include "core/StatusTexts.h"
 #include "platform/Platform.h"
 
 namespace zw {
@@ -21,6 +22,7 @@ public:
     Platform& platform;
     ControlStore controls;
     MessageLines Memo2;
+    StatusTextTable StatusTexts;  // our texts beyond the message lines, in the chosen language
     TChart Chart1;
     std::array<std::string, 2> StatusBar1;  // first panel: transfer status; second: results, hints
 

@@ -6,6 +6,7 @@
 #include "core/DrawSnapshot.h"
 #include "core/DrawView.h"
 #include "core/Komplettcheck.h"
+#include "core/StatusTexts.h"
 #include "core/ZiehungsDatei.h"
 
 namespace zw {
@@ -34,7 +35,7 @@ void SpeedButton5Click(TForm1& form) {
     const std::string path = form.DatabasePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        form.platform.showMessage(kReadDrawsFirst);
+        form.platform.showMessage(StatusText(form, kReadDrawsFirst));
         TZiehungsDatei file;
         file.Anlegen(path);
         file.Schliessen();

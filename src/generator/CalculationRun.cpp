@@ -5,6 +5,7 @@
 #include "core/DrawNavigation.h"
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
 #include "evaluation/Positioning.h"
@@ -131,8 +132,9 @@ private:
         for (int i = 1; i <= 6; ++i) {
             const auto value = StrToIntPlain(m_form.Edit(layout.fields[i - 1]).text);
             if (!value)
-                throw ConversionError(std::to_string(r) + ". " + m_form.Message(24) +
-                                      " ist gesperrt, enthält aber keine sechs Zahlen.");
+                throw ConversionError(FillIn(
+                    StatusText(m_form, "%1. %2 ist gesperrt, enthält aber keine sechs Zahlen."),
+                    {std::to_string(r), m_form.Message(24)}));
             row[i] = *value;
         }
         return row;

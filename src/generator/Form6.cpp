@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 
 namespace zw {
@@ -110,8 +111,9 @@ void TForm6::CheckBox1MouseMove(int n) {
 }
 
 void TForm6::showWeight(int n) {
-    StatusBar1 = "Die Zahl " + CheckBox(n).caption + " geht mit der Gewichtung " + Weight(n) +
-                 " in die Berechnung ein";
+    StatusBar1 =
+        FillIn(StatusText(owner, "Die Zahl %1 geht mit der Gewichtung %2 in die Berechnung ein"),
+               {CheckBox(n).caption, Weight(n)});
 }
 
 }  // namespace zw

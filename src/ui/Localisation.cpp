@@ -26,6 +26,8 @@ void ApplyLanguageNumber(MainForm& main, int number) {
     const std::string crossSum = main.form.Label(13).caption;
     DateiLaden1Click(main, main.form.Home + "land/bezeich.txt", chosen.code);
     main.form.Label(13).caption = crossSum;
+    main.form.StatusTexts =
+        StatusTextTable::Read(main.form.Home + "land/status.txt." + chosen.code, number);
     main.form.Sprache = number;
     for (const Language& language : kLanguages)
         main.form[language.menuItem].checked = language.number == number;

@@ -66,6 +66,29 @@ TEST(DrawCsv, ABadRowNamesItsLineAndWritesNothing) {
     EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
 }
 
+TEST(DrawCsv, TheOperatorsNewestFirstLayoutKeepsRoundsInDrawNumberOrder) {
+    const auto rows = ParseDrawCsv(
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Ball Set,Machine,Raffles,"
+        "DrawNumber\r\n"
+        "10-Jun-2026,2,5,12,42,47,54,51,6,Lotto 5,\"AB 1,CD 2\",3180\r\n"
+        "10-JUN-2026,1,12,25,29,40,41,16,5,Lotto 4,,3179\r\n"
+        "06-jun-2026,42,10,26,8,35,30,50,5,Lotto 4,,3178\r\n");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(FormatIsoDate(rows[0].Datum), "2026-06-10");
+    EXPECT_EQ(rows[0].Zahlen[0], 1);  // round 1 (3179) first
+    EXPECT_EQ(rows[1].Zahlen[0], 2);
+    EXPECT_EQ(FormatIsoDate(rows[2].Datum), "2026-06-06");
+
+    try {
+        ParseDrawCsv(
+            "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,DrawNumber\n"
+            "10-Jun-2026,2,5,12,42,47,54,51,\n");
+        ADD_FAILURE();
+    } catch (const ConversionError& e) {
+        EXPECT_NE(std::string(e.what()).find("Zeile 2"), std::string::npos) << e.what();
+    }
+}
+
 TEST(DrawCsv, ExportReadsBackTheSame) {
     const auto draws = ParseDrawCsv(kHistory);
     EXPECT_EQ(ParseDrawCsv(WriteDrawCsv(draws)), draws);

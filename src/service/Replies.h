@@ -1,0 +1,44 @@
+#pragma once
+// What the service answers, as plain functions of the request and the history: the socket layer
+// only carries the result.
+#include <map>
+#include <optional>
+#include <string>
+
+#include "service/DrawHistory.h"
+
+namespace zw::service {
+
+struct Request {
+    std::string path;                               // without the query
+    std::multimap<std::string, std::string> query;  // decoded parameters
+    std::string host;                               // the Host header, as the client addressed us
+};
+
+struct Reply {
+    int status = 200;
+    std::string body;
+    std::string contentType = "text/plain; charset=utf-8";
+};
+
+struct ReplyOptions {
+    // The start of the broker's cart address. Empty: our own page that lists the rows.
+    std::string cartPrefix;
+    std::string ownAddress;  // "host:port" the service listens on, when the Host header is unusable
+};
+
+constexpr const char* kDrawPath = "/lotto/kugelfix.asp";
+constexpr const char* kCartPath = "/lotto/lotto.asp";
+constexpr const char* kRowsPagePath = "/lotto/warenkorb";
+
+// The date of a draw request ("Programm=Kugelfix&Datum=yyyymmdd"), or nullopt when malformed.
+std::optional<double> DrawRequestDate(const Request& request);
+// "n,b1,b2,b3,b4,b5,b6,bonus;" CR LF per draw of that date, in round order.
+std::string DrawLines(const std::vector<DrawHistory::NumberedDraw>& draws);
+
+// The cart prefix the program is given: the configured one, or the address of our rows page.
+std::string CartPrefix(const Request& request, const ReplyOptions& options);
+
+Reply Answer(const DrawHistory& history, const Request& request, const ReplyOptions& options);
+
+}  // namespace zw::service

@@ -1,0 +1,60 @@
+#include "service/ServiceOptions.h"
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <ostream>
+
+namespace zw::service {
+
+namespace {
+
+const char* kDescription =
+    "ziehwerk-service: answers Ziehwerk's database update and cart requests from draw-history "
+    "CSVs.\n\n"
+    "  GET /lotto/kugelfix.asp?Programm=Kugelfix&Datum=yyyymmdd\n"
+    "      200 and one line \"n,b1,b2,b3,b4,b5,b6,bonus;\" per draw of that date (two on a\n"
+    "      two-round night), 500 when the date has no draw, 400 for a malformed query\n"
+    "  GET /lotto/lotto.asp?Spiel=Kugelfix&Wo=Lottoland&Tipps=n\n"
+    "      200 and the cart prefix\n\n"
+    "CSV files need a header naming DrawDate, Ball 1 .. Ball 6 and Bonus Ball (other columns\n"
+    "are ignored); dates yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy; any row order. A date is\n"
+    "taken from the first source that has it. SIGHUP re-reads the CSV files, SIGTERM ends\n"
+    "the service. The port is printed on the first line of standard output; one line per\n"
+    "request goes to standard error.";
+
+}  // namespace
+
+ParsedOptions ParseServiceOptions(const std::vector<std::string>& arguments, std::ostream& out,
+                                  std::ostream& err) {
+    ServiceOptions options;
+    CLI::App app{kDescription, "ziehwerk-service"};
+    app.add_option("--host", options.host, "address to listen on (default 127.0.0.1)");
+    app.add_option("--port", options.port, "port to listen on; 0 picks a free one")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--cart-prefix", options.cartPrefix,
+                   "the start of the broker's cart address given to the program (default: a "
+                   "page of this service that only shows the rows)");
+    auto* refresh = app.add_option("--refresh", options.refreshSource,
+                                   "a CSV file or http(s) address read again every MINUTES");
+    auto* every = app.add_option("--every", options.everyMinutes, "MINUTES between refreshes")
+                      ->check(CLI::Range(1, 7 * 24 * 60));
+    refresh->needs(every);
+    every->needs(refresh);
+    app.add_option("CSV", options.csvFiles, "draw-history CSV files");
+
+    std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
+    try {
+        app.parse(reversed);
+        if (options.csvFiles.empty() && options.refreshSource.empty())
+            throw CLI::ValidationError("CSV", "give at least one CSV file or --refresh");
+        if (!options.cartPrefix.empty() && !options.cartPrefix.starts_with("http://") &&
+            !options.cartPrefix.starts_with("https://"))
+            throw CLI::ValidationError("--cart-prefix", "must start with http:// or https://");
+    } catch (const CLI::ParseError& e) {
+        const int status = app.exit(e, out, err);
+        return {std::nullopt, status == 0 ? 0 : 2};
+    }
+    return {options, 0};
+}
+
+}  // namespace zw::service

@@ -1,0 +1,74 @@
+// ziehwerk-service: the update service the program asks for new draws and the cart address.
+#include <pthread.h>
+#include <signal.h>
+
+#include <iostream>
+#include <memory>
+
+#include "service/DrawServer.h"
+#include "service/ServiceOptions.h"
+#include "service/SourceLoader.h"
+
+using namespace zw::service;
+
+int main(int argc, char** argv) {
+    const ParsedOptions parsed =
+        ParseServiceOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
+    if (!parsed.options)
+        return parsed.exitStatus;
+    const ServiceOptions& options = *parsed.options;
+
+    // A client that goes away while we write must not end the service.
+    signal(SIGPIPE, SIG_IGN);
+    // The signals are taken by sigwait below, so block them before any thread starts.
+    sigset_t signals;
+    sigemptyset(&signals);
+    for (int s : {SIGTERM, SIGINT, SIGHUP})
+        sigaddset(&signals, s);
+    pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+
+    LineLog log(std::cerr);
+    SharedHistory history;
+    try {
+        for (const std::string& file : options.csvFiles)
+            LoadSource(history, file, log, true);
+    } catch (const std::exception& e) {
+        std::cerr << "ziehwerk-service: " << e.what() << '\n';
+        return 1;
+    }
+    std::unique_ptr<Refresher> refresher;
+    if (!options.refreshSource.empty()) {
+        LoadSource(history, options.refreshSource, log, false);
+        refresher = std::make_unique<Refresher>(history, options.refreshSource,
+                                                std::chrono::minutes(options.everyMinutes), log);
+        refresher->start();
+    }
+
+    DrawServer server(history, ReplyOptions{options.cartPrefix, {}}, log);
+    int port = 0;
+    try {
+        port = server.bind(options.host, options.port);
+    } catch (const std::exception& e) {
+        std::cerr << "ziehwerk-service: " << e.what() << '\n';
+        return 1;
+    }
+    std::cout << port << std::endl;
+    server.start();
+    log.line("listening on " + options.host + " port " + std::to_string(port) + " with " +
+             std::to_string(history.current()->size()) + " draws");
+
+    for (;;) {
+        int received = 0;
+        if (sigwait(&signals, &received) != 0)
+            continue;
+        if (received != SIGHUP)
+            break;
+        for (const std::string& file : options.csvFiles)
+            LoadSource(history, file, log, false);
+    }
+    if (refresher)
+        refresher->stop();
+    server.stop();
+    log.line("stopped");
+    return 0;
+}

@@ -1,0 +1,165 @@
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <chrono>
+#include <sstream>
+#include <thread>
+
+#include "core/Dates.h"
+#include "service/DrawServer.h"
+#include "service/SourceLoader.h"
+#include "support/ServiceProcess.h"
+#include "support/TestHome.h"
+
+namespace zw::service {
+namespace {
+
+const char* kHeader = "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n";
+
+std::string drawPath(const std::string& datum) {
+    return std::string(kDrawPath) + "?Programm=Kugelfix&Datum=" + datum;
+}
+
+// The service in this process on a free port of 127.0.0.1.
+class ServiceHttp : public ::testing::Test {
+protected:
+    std::ostringstream logText;
+    LineLog log{logText};
+    SharedHistory history;
+    DrawServer server{history, {}, log};
+    int port = 0;
+
+    void SetUp() override {
+        history.merge(ParseDrawCsv(std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n" +
+                                   "2026-06-10,1,12,25,29,40,41,16\n" +
+                                   "2026-06-10,2,5,12,42,47,54,51\n"));
+        port = server.bind("127.0.0.1", 0);
+        server.start();
+    }
+    httplib::Client client() { return httplib::Client("127.0.0.1", port); }
+};
+
+TEST_F(ServiceHttp, AnswersDrawsMissingDatesAndTheCartOverHttp) {
+    auto c = client();
+    auto r = c.Get(drawPath("20260610").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(r->body, "2,1,12,25,29,40,41,16;\r\n3,2,5,12,42,47,54,51;\r\n");
+
+    r = c.Get(drawPath("20260613").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 500);
+    EXPECT_EQ(r->body, "no draw on 2026-06-13\n");
+
+    r = c.Get("/lotto/lotto.asp?Spiel=Kugelfix&Wo=Lottoland&Tipps=7");
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "http://127.0.0.1:" + std::to_string(port) + "/lotto/warenkorb?");
+
+    // One log line per request, with what was asked and answered.
+    server.stop();
+    EXPECT_NE(logText.str().find("GET /lotto/kugelfix.asp?Programm=Kugelfix&Datum=20260613 500"),
+              std::string::npos)
+        << logText.str();
+}
+
+TEST_F(ServiceHttp, SurvivesGarbageAndGoesOnAnswering) {
+    for (const std::string& garbage :
+         {std::string("\x01\x02 nonsense\r\n\r\n"), std::string("GET /") + std::string(20000, 'a'),
+          std::string("GET /lotto/kugelfix.asp?Datum=%ZZ HTTP/1.1\r\nHost: x\r\n\r\n")}) {
+        // Written on a raw socket: a client library would send only well-formed requests.
+        const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ASSERT_EQ(::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+        (void)!::send(fd, garbage.data(), garbage.size(), MSG_NOSIGNAL);
+        ::shutdown(fd, SHUT_WR);
+        char buffer[512];
+        while (::read(fd, buffer, sizeof buffer) > 0) {
+        }
+        ::close(fd);
+    }
+    auto c = client();
+    const auto r = c.Get(drawPath("20260606").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "1,42,10,26,8,35,30,50;\r\n");
+}
+
+TEST(ServiceRefresh, AnOperatorCsvOverHttpIsMergedWithoutARestart) {
+    // The operator's site: its history grows between two readings.
+    std::string operatorCsv =
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Ball Set,Machine,"
+        "DrawNumber\n06-Jun-2026,42,10,26,8,35,30,50,5,Lotto 4,3178\n";
+    std::mutex csvMutex;
+    httplib::Server site;
+    site.Get("/draw-history.csv", [&](const httplib::Request&, httplib::Response& res) {
+        std::lock_guard lock(csvMutex);
+        res.set_content(operatorCsv, "text/csv");
+    });
+    const int sitePort = site.bind_to_any_port("127.0.0.1");
+    std::thread siteThread([&] { site.listen_after_bind(); });
+
+    std::ostringstream logText;
+    LineLog log(logText);
+    SharedHistory history;
+    const std::string source = "http://127.0.0.1:" + std::to_string(sitePort) + "/draw-history.csv";
+    EXPECT_EQ(LoadSource(history, source, log, true).added, 1);
+    Refresher refresher(history, source, std::chrono::milliseconds(20), log);
+    refresher.start();
+    {
+        std::lock_guard lock(csvMutex);
+        operatorCsv.insert(operatorCsv.find('\n') + 1,
+                           "10-Jun-2026,2,5,12,42,47,54,51,6,Lotto 5,3180\n"
+                           "10-Jun-2026,1,12,25,29,40,41,16,5,Lotto 4,3179\n");
+    }
+    for (int i = 0; i < 500 && history.current()->size() < 3; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    refresher.stop();
+    while (!site.is_running())
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    site.stop();
+    siteThread.join();
+
+    const auto draws = history.current()->drawsOn(DateFromCivil(2026, 6, 10));
+    ASSERT_EQ(draws.size(), 2u) << logText.str();
+    EXPECT_EQ(draws[0].draw.Zahlen[0], 1);  // round 1 first, though the file lists it second
+    EXPECT_EQ(draws[1].draw.Zahlen[0], 2);
+}
+
+TEST(ServiceRefresh, AnUnreadableSourceChangesNothingAndSaysWhy) {
+    test::TestHome home;
+    home.writeFile("bad.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,60,50\n");
+    std::ostringstream logText;
+    LineLog log(logText);
+    SharedHistory history;
+    EXPECT_THROW(LoadSource(history, home.path("bad.csv"), log, true), std::runtime_error);
+    EXPECT_EQ(LoadSource(history, home.path("missing.csv"), log, false).added, 0);
+    EXPECT_EQ(LoadSource(history, "http://127.0.0.1:1/none.csv", log, false).added, 0);
+    EXPECT_EQ(history.current()->size(), 0u);
+    EXPECT_NE(logText.str().find("Zeile 2"), std::string::npos) << logText.str();
+}
+
+TEST(ServiceProgram, PrintsItsPortAnswersAndEndsCleanlyOnSigterm) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    test::ServiceProcess service({home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    httplib::Client c("127.0.0.1", service.port());
+    const auto r = c.Get(drawPath("20260606").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "1,42,10,26,8,35,30,50;\r\n");
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_NE(service.log().find("stopped"), std::string::npos) << service.log();
+}
+
+TEST(ServiceProgram, AnUnreadableCsvEndsItAtStartWithTheReason) {
+    test::TestHome home;
+    test::ServiceProcess service({home.path("missing.csv")});
+    EXPECT_EQ(service.port(), 0);
+    EXPECT_EQ(service.terminate(), 1);
+    EXPECT_NE(service.log().find("missing.csv"), std::string::npos) << service.log();
+}
+
+}  // namespace
+}  // namespace zw::service

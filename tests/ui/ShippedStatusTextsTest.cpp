@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "core/DrawNavigation.h"
+#include "core/StatusTexts.h"
+#include "core/TextLines.h"
+#include "evaluation/Positioning.h"
+#include "ui/Localisation.h"
+
+// The shipped status text files: one per language of the menu, each naming every text the
+// program passes to StatusText, with the same placeholders as the German text.
+namespace zw {
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kData = ZIEHWERK_DATA_DIR;
+
+std::string Bytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    return content.str();
+}
+
+// Every German text written literally as StatusText's second argument in the sources.
+std::set<std::string> TextsInSources() {
+    const std::regex call(R"(StatusText\(\s*[A-Za-z_][A-Za-z_0-9.]*\s*,\s*"((?:[^"\\]|\\.)*)\")");
+    std::set<std::string> texts;
+    for (const auto& entry : fs::recursive_directory_iterator(kData + "../src")) {
+        const std::string ext = entry.path().extension().string();
+        if (ext != ".cpp" && ext != ".h")
+            continue;
+        const std::string source = Bytes(entry.path());
+        for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
+            texts.insert((*it)[1].str());
+    }
+    // Texts that tests compare with are named constants.
+    texts.insert(kNoFurtherDraw);
+    texts.insert(kReadDrawsFirst);
+    return texts;
+}
+
+std::map<std::string, std::string> Entries(const std::string& code) {
+    std::map<std::string, std::string> entries;
+    std::string bytes = Bytes(kData + "land/status.txt." + code);
+    if (bytes.rfind("\xEF\xBB\xBF", 0) != 0)
+        bytes.insert(0, "\xEF\xBB\xBF");  // UTF-8 with or without the mark
+    for (const std::string& line : SplitLines(DecodeText(bytes, CodePage::Windows1252))) {
+        if (line.empty() || line.front() == '#')
+            continue;
+        const auto equals = line.find('=');
+        EXPECT_NE(equals, std::string::npos) << code << ": " << line;
+        if (equals != std::string::npos)
+            entries[line.substr(0, equals)] = line.substr(equals + 1);
+    }
+    return entries;
+}
+
+std::multiset<std::string> Placeholders(const std::string& text) {
+    const std::regex placeholder("%[1-9]");
+    std::multiset<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), placeholder), end; it != end; ++it)
+        found.insert(it->str());
+    return found;
+}
+
+TEST(ShippedStatusTexts, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
+    const std::set<std::string> texts = TextsInSources();
+    ASSERT_FALSE(texts.empty());
+    const auto german = Entries("de");
+    for (const Language& language : kLanguages) {
+        const auto entries = Entries(language.code);
+        std::set<std::string> keys;
+        for (const auto& [key, translation] : entries) {
+            keys.insert(key);
+            EXPECT_FALSE(translation.empty()) << language.code << ": " << key;
+            EXPECT_EQ(Placeholders(translation), Placeholders(key)) << language.code << ": " << key;
+        }
+        // The same texts in every file, and every text the program asks for.
+        std::set<std::string> germanKeys;
+        for (const auto& entry : german)
+            germanKeys.insert(entry.first);
+        EXPECT_EQ(keys, germanKeys) << language.code;
+        for (const std::string& text : texts)
+            EXPECT_TRUE(keys.count(text)) << language.code << " lacks: " << text;
+    }
+}
+
+}  // namespace
+}  // namespace zw
