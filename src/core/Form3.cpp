@@ -5,6 +5,7 @@
 
 #include "core/Dates.h"
 #include "core/IoError.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 
 namespace zw {
@@ -24,7 +25,8 @@ std::uint8_t digit(const Control& field) {
 
 }  // namespace
 
-TForm3::TForm3(const WindowDecl& declaration) : controls(declaration) {
+TForm3::TForm3(const WindowDecl& declaration, const TForm1& owner_)
+    : owner(owner_), controls(declaration) {
     // The digits of the former game's lotteries are kept but not shown; of the Superzahl only
     // its label is.
     for (Control& c : controls.all()) {
@@ -62,15 +64,15 @@ void TForm3::Fill(const TZiehung& record, double date) {
 std::optional<std::string> TForm3::Problem() {
     const double date = std::floor(DateTimePicker1().date);
     if (!(date >= kEarliestPickerDate))
-        return "Das Datum " + FormatDate(date) + " liegt vor der ersten Ziehung (" +
-               FormatDate(kEarliestPickerDate) + ")";
+        return FillIn(StatusText(owner, "Das Datum %1 liegt vor der ersten Ziehung (%2)"),
+                      {FormatDate(date), FormatDate(kEarliestPickerDate)});
     for (int i = 1; i <= 6; ++i)
         for (int j = i + 1; j <= 7; ++j)
             if (UpDown(i).position == UpDown(j).position)
-                return j == 7 ? "Die Bonuszahl " + std::to_string(UpDown(j).position) +
-                                    " ist schon eine der sechs Zahlen"
-                              : "Die Zahl " + std::to_string(UpDown(i).position) +
-                                    " steht zweimal in der Ziehung";
+                return FillIn(
+                    j == 7 ? StatusText(owner, "Die Bonuszahl %1 ist schon eine der sechs Zahlen")
+                           : StatusText(owner, "Die Zahl %1 steht zweimal in der Ziehung"),
+                    {std::to_string(UpDown(j).position)});
     return std::nullopt;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "core/Controls.h"
+#include "core/Form1.h"
 #include "core/ModalResult.h"
 #include "core/Ziehung.h"
 
@@ -15,10 +16,12 @@ namespace zw {
 
 class TForm3 {
 public:
-    explicit TForm3(const WindowDecl& declaration);
+    // The owner's language gives the dialog's refusals their words.
+    TForm3(const WindowDecl& declaration, const TForm1& owner);
     TForm3(const TForm3&) = delete;
     TForm3& operator=(const TForm3&) = delete;
 
+    const TForm1& owner;
     ControlStore controls;
     std::string Caption = "Zahlen der Ziehung eingeben";
 
@@ -46,7 +49,7 @@ public:
 // for every entry.
 class Form3Host {
 public:
-    explicit Form3Host(const WindowDecl& declaration) : m_dialog(declaration) {}
+    Form3Host(const WindowDecl& declaration, const TForm1& owner) : m_dialog(declaration, owner) {}
 
     TForm3& Current() { return m_dialog; }
     ModalResult ShowModal() { return showModal ? showModal(m_dialog) : ModalResult::Cancel; }

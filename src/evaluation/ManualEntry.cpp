@@ -7,6 +7,7 @@
 #include "core/DrawSnapshot.h"
 #include "core/DrawView.h"
 #include "core/IoError.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "evaluation/Positioning.h"
 
@@ -70,22 +71,24 @@ void BitBtn8Click(TForm1& form, Form3Host& host) {
 
     if (host.ShowModal() == ModalResult::Ok) {
         if (const auto problem = dialog.Problem())
-            throw ConversionError(*problem + "; nichts geändert");
+            throw ConversionError(FillIn(StatusText(form, "%1; nichts geändert"), {*problem}));
         const TZiehung record = dialog.Record();
         const auto chooseRound = [&](const std::vector<std::size_t>& rounds) -> std::optional<int> {
-            std::vector<TZiehung> named;
-            std::string prompt = "Der " + FormatDate(record.Datum) + " hat " +
-                                 std::to_string(rounds.size()) + " Ziehungen:";
+            std::string prompt = FillIn(StatusText(form, "Der %1 hat %2 Ziehungen:"),
+                                        {FormatDate(record.Datum), std::to_string(rounds.size())});
             for (std::size_t r = 0; r < rounds.size(); ++r)
-                prompt += "\n" + std::to_string(r + 1) +
-                          ". Ziehung: " + DrawLabelText(draws[rounds[r]], kBlanksAfterDateStep);
-            prompt += "\nWelche Ziehung soll die neue ersetzen? (1 oder 2)";
-            const auto answer = form.platform.inputBox("Ziehung ersetzen", prompt, "");
+                prompt += "\n" + FillIn(StatusText(form, "%1. Ziehung: %2"),
+                                        {std::to_string(r + 1),
+                                         DrawLabelText(draws[rounds[r]], kBlanksAfterDateStep)});
+            prompt += "\n" + StatusText(form, "Welche Ziehung soll die neue ersetzen? (1 oder 2)");
+            const auto answer =
+                form.platform.inputBox(StatusText(form, "Ziehung ersetzen"), prompt, "");
             if (!answer)
                 return std::nullopt;
             const auto round = StrToIntPlain(TrimBlanks(*answer));
             if (!round)
-                throw ConversionError("'" + *answer + "' ist weder 1 noch 2; nichts geändert");
+                throw ConversionError(FillIn(
+                    StatusText(form, "'%1' ist weder 1 noch 2; nichts geändert"), {*answer}));
             return *round;
         };
         const auto placement = PlaceEntry(draws, record, start, dialog.AddsRound(), chooseRound);
@@ -105,14 +108,16 @@ std::vector<TZiehung> BitBtn4Click(TForm1& form) {
     for (const TZiehung& z : draws)
         (z.Datum == form.Datum1 ? removed : kept).push_back(z);
     if (removed.empty()) {
-        form.platform.showMessage("Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht");
+        form.platform.showMessage(
+            StatusText(form, "Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht"));
         return {};
     }
     const std::string question =
-        removed.size() == 1 ? "Diese Ziehung löschen?\n" + drawLines(removed)
-                            : "Diese " + std::to_string(removed.size()) + " Ziehungen des " +
-                                  FormatDate(form.Datum1) + " löschen?\n" + drawLines(removed);
-    if (!form.platform.askYesNo(question, "Ziehung löschen"))
+        removed.size() == 1 ? StatusText(form, "Diese Ziehung löschen?") + "\n" + drawLines(removed)
+                            : FillIn(StatusText(form, "Diese %1 Ziehungen des %2 löschen?"),
+                                     {std::to_string(removed.size()), FormatDate(form.Datum1)}) +
+                                  "\n" + drawLines(removed);
+    if (!form.platform.askYesNo(question, StatusText(form, "Ziehung löschen")))
         return {};
     {
         BusyCursor busy(form.platform);

@@ -5,6 +5,7 @@
 
 #include "core/Dates.h"
 #include "core/IoError.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "core/TextFile.h"
 #include "core/TippSchein.h"
@@ -71,7 +72,8 @@ void BitBtn7Click(TForm1& form, const TextSheetOptions& options) {
     const std::string path = TextSheetPath(form);
     WriteFileAtomically(path, EncodeText(text, options.encoding));
     if (!form.platform.shellOpen(path))
-        form.StatusBar1[1] = "Kein Programm zum Anzeigen gefunden; der Tipp steht in " + path;
+        form.StatusBar1[1] = FillIn(
+            StatusText(form, "Kein Programm zum Anzeigen gefunden; der Tipp steht in %1"), {path});
 }
 
 }  // namespace zw

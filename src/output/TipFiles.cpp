@@ -7,6 +7,7 @@
 
 #include "core/Dates.h"
 #include "core/IoError.h"
+#include "core/StatusTexts.h"
 #include "core/TextEncoding.h"
 #include "core/TextFile.h"
 #include "core/TextLines.h"
@@ -47,14 +48,14 @@ std::array<std::string, 6> splitRow(std::string rest) {
     return fields;
 }
 
-std::vector<std::string> readTipFile(const std::string& path, CodePage codePage) {
+std::vector<std::string> readTipFile(TForm1& form, const std::string& path, CodePage codePage) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (fs::exists(status) && !fs::is_regular_file(status))
-        throw IoError(path + ": keine Datei");
+        throw IoError(FillIn(StatusText(form, "%1: keine Datei"), {path}));
     if (fs::is_regular_file(status) && fs::file_size(path, ec) > kLargestTipFile)
-        throw IoError(path + ": zu groß für eine Tippdatei");
+        throw IoError(FillIn(StatusText(form, "%1: zu groß für eine Tippdatei"), {path}));
     return ReadTextLines(path, codePage);
 }
 
@@ -109,7 +110,7 @@ void SpeedButton16Click(TForm1& form, CodePage codePage) {
 }
 
 void Textladen(TForm1& form, const std::string& path, CodePage codePage) {
-    const std::vector<std::string> lines = readTipFile(path, codePage);
+    const std::vector<std::string> lines = readTipFile(form, path, codePage);
     SpeedButton11Click(form);
     std::size_t next = 0;
     for (const TippRow& row : kTippSchein) {

@@ -44,7 +44,7 @@ const double kDesignedStartDate = DateFromCivil(2015, 10, 7);
 MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPath_)
     : platform(platform_),
       form(Form1Declaration(), platform_),
-      Form3(Form3Declaration()),
+      Form3(Form3Declaration(), form),
       Form6(Form6Declaration(), form),
       settingsPath(std::move(settingsPath_)) {
     if (!home.empty() && home.back() != '/')
