@@ -25,7 +25,7 @@ const std::vector<Command>& Commands() {
         {"search", SearchCommand},     {"update", NotAvailableYet},
         {"entry", EntryCommand},       {"delete", DeleteCommand},
         {"tipfile", TipFileCommand},   {"textsheet", TextSheetCommand},
-        {"cart", NotAvailableYet},     {"analyse", NotAvailableYet},
+        {"cart", CartCommand},         {"analyse", NotAvailableYet},
         {"language", LanguageCommand}, {"messages", MessagesCommand},
     };
     return commands;

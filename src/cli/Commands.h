@@ -20,6 +20,7 @@ int CalcCommand(Context& context);
 int PoolCommand(Context& context);
 int RandomCommand(Context& context);
 int LuckyCommand(Context& context);
+int CartCommand(Context& context);
 int TipFileCommand(Context& context);
 int TextSheetCommand(Context& context);
 int EntryCommand(Context& context);
