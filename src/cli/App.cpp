@@ -9,6 +9,7 @@
 #include "cli/CliPlatform.h"
 #include "cli/Command.h"
 #include "cli/ControlSetter.h"
+#include "cli/Json.h"
 #include "core/Dates.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
@@ -61,7 +62,7 @@ void printResult(const GlobalOptions& options, const CliPlatform& platform, cons
     nlohmann::json result = fields.is_object() ? fields : nlohmann::json::object();
     result["messages"] = platform.messages;
     result["status"] = {form.StatusBar1[0], form.StatusBar1[1]};
-    out << result.dump(2) << '\n';
+    out << JsonText(result) << '\n';
 }
 
 }  // namespace

@@ -27,6 +27,7 @@ const std::vector<Command>& Commands() {
         {"tipfile", TipFileCommand},   {"textsheet", TextSheetCommand},
         {"cart", CartCommand},         {"analyse", NotAvailableYet},
         {"language", LanguageCommand}, {"messages", MessagesCommand},
+        {"check", CheckCommand},
     };
     return commands;
 }
