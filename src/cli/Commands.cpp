@@ -17,17 +17,13 @@ double ParseDateArgument(const std::string& text) {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"draws", DrawsCommand},       {"import", ImportCommand},
-        {"export", ExportCommand},     {"view", ViewCommand},
-        {"stats", StatsCommand},       {"sheet", SheetCommand},
-        {"calc", CalcCommand},         {"pool", PoolCommand},
-        {"random", RandomCommand},     {"lucky", LuckyCommand},
-        {"search", SearchCommand},     {"update", NotAvailableYet},
-        {"entry", EntryCommand},       {"delete", DeleteCommand},
-        {"tipfile", TipFileCommand},   {"textsheet", TextSheetCommand},
-        {"cart", CartCommand},         {"analyse", NotAvailableYet},
-        {"language", LanguageCommand}, {"messages", MessagesCommand},
-        {"check", CheckCommand},
+        {"draws", DrawsCommand},         {"import", ImportCommand},     {"export", ExportCommand},
+        {"view", ViewCommand},           {"stats", StatsCommand},       {"sheet", SheetCommand},
+        {"calc", CalcCommand},           {"pool", PoolCommand},         {"random", RandomCommand},
+        {"lucky", LuckyCommand},         {"search", SearchCommand},     {"update", NotAvailableYet},
+        {"entry", EntryCommand},         {"delete", DeleteCommand},     {"tipfile", TipFileCommand},
+        {"textsheet", TextSheetCommand}, {"cart", CartCommand},         {"analyse", AnalyseCommand},
+        {"language", LanguageCommand},   {"messages", MessagesCommand}, {"check", CheckCommand},
     };
     return commands;
 }

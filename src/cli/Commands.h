@@ -21,6 +21,7 @@ int PoolCommand(Context& context);
 int RandomCommand(Context& context);
 int LuckyCommand(Context& context);
 int CartCommand(Context& context);
+int AnalyseCommand(Context& context);
 int CheckCommand(Context& context);
 int TipFileCommand(Context& context);
 int TextSheetCommand(Context& context);

@@ -3,12 +3,14 @@
 // tip fields, labels, date pickers ...), the status bar, the chart, the message lines and the
 // fields the operations share. Every operation of the program is a function over this object.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/Chart.h"
 #include "core/Controls.h"
 #include "core/MessageLines.h"
 #include "core/StatusTexts.h"
+#include "core/TextEncoding.h"
 #include "platform/Platform.h"
 
 namespace zw {
@@ -40,6 +42,9 @@ public:
     std::string LosNr;
     std::string ActivePage = "TabSheet1";  // the page control's visible page
     std::uint32_t RandSeed = 0;            // the state of the program's one random generator
+    // How the language description file read last was encoded; the text files written for the
+    // user's viewer follow it (WrittenTextEncoding).
+    std::optional<FileEncoding> DescriptionEncoding;
 
     // The draw in view and the check state.
     int Position = 0;

@@ -1,103 +1,115 @@
 #include "core/TextEncoding.h"
 
+#include "core/TextLines.h"
+
 namespace zw {
 
 namespace {
+
+constexpr char32_t kReplacement = 0xFFFD;
 
 bool startsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
-// The next character of UTF-8 text; a malformed sequence gives U+FFFD and one byte.
-char32_t nextCharacter(std::string_view text, std::size_t& i) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    int length = 0;
-    char32_t code = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0)
-        length = 2, code = lead & 0x1F;
-    else if ((lead & 0xF0) == 0xE0)
-        length = 3, code = lead & 0x0F;
-    else if ((lead & 0xF8) == 0xF0)
-        length = 4, code = lead & 0x07;
-    if (length == 0 || i + static_cast<std::size_t>(length) > text.size()) {
-        ++i;
-        return 0xFFFD;
-    }
-    for (int k = 1; k < length; ++k) {
-        const auto next = static_cast<unsigned char>(text[i + static_cast<std::size_t>(k)]);
-        if ((next & 0xC0) != 0x80) {
+}  // namespace
+
+std::u32string CodePoints(std::string_view utf8) {
+    std::u32string out;
+    out.reserve(utf8.size());
+    std::size_t i = 0;
+    while (i < utf8.size()) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        int length = lead < 0x80           ? 1
+                     : (lead >> 5) == 0x6  ? 2
+                     : (lead >> 4) == 0xE  ? 3
+                     : (lead >> 3) == 0x1E ? 4
+                                           : 0;
+        if (length == 0 || i + static_cast<std::size_t>(length) > utf8.size()) {
+            out.push_back(kReplacement);
             ++i;
-            return 0xFFFD;
+            continue;
         }
-        code = (code << 6) | (next & 0x3F);
+        char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+        bool valid = true;
+        for (int k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(utf8[i + static_cast<std::size_t>(k)]);
+            valid = valid && (next & 0xC0) == 0x80;
+            code = code << 6 | (next & 0x3F);
+        }
+        static constexpr char32_t kSmallest[5] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && code >= kSmallest[length] && code <= 0x10FFFF &&
+                !(code >= 0xD800 && code <= 0xDFFF);
+        if (!valid) {
+            out.push_back(kReplacement);
+            ++i;
+            continue;
+        }
+        out.push_back(code);
+        i += static_cast<std::size_t>(length);
     }
-    i += static_cast<std::size_t>(length);
-    return code > 0x10FFFF ? 0xFFFD : code;
+    return out;
 }
 
-void appendUnit(std::string& out, char32_t unit, bool bigEndian) {
-    const char high = static_cast<char>((unit >> 8) & 0xFF);
-    const char low = static_cast<char>(unit & 0xFF);
-    out += bigEndian ? high : low;
-    out += bigEndian ? low : high;
-}
+namespace {
 
 void appendUtf16(std::string& out, char32_t code, bool bigEndian) {
-    if (code < 0x10000) {
-        appendUnit(out, code, bigEndian);
-        return;
+    auto unit = [&](char32_t u) {
+        const auto high = static_cast<char>((u >> 8) & 0xFF);
+        const auto low = static_cast<char>(u & 0xFF);
+        out += bigEndian ? high : low;
+        out += bigEndian ? low : high;
+    };
+    if (code >= 0x10000) {
+        code -= 0x10000;
+        unit(0xD800 + (code >> 10));
+        unit(0xDC00 + (code & 0x3FF));
+    } else {
+        unit(code);
     }
-    code -= 0x10000;
-    appendUnit(out, 0xD800 + (code >> 10), bigEndian);
-    appendUnit(out, 0xDC00 + (code & 0x3FF), bigEndian);
+}
+
+char toCodePage(CodePage page, char32_t code) {
+    if (code < 0x80)
+        return static_cast<char>(code);
+    for (int byte = 0x80; byte <= 0xFF; ++byte)
+        if (CodePageToUnicode(page, static_cast<unsigned char>(byte)) == code)
+            return static_cast<char>(byte);
+    return '?';
 }
 
 }  // namespace
 
-TextEncoding DetectTextEncoding(std::string_view bytes, CodePage withoutMark) {
+FileEncoding EncodingOfBytes(std::string_view bytes, CodePage withoutMark) {
     if (startsWith(bytes, "\xEF\xBB\xBF"))
-        return {TextEncodingKind::Utf8, withoutMark};
+        return {TextEncoding::Utf8, withoutMark};
     if (startsWith(bytes, "\xFF\xFE"))
-        return {TextEncodingKind::Utf16LE, withoutMark};
+        return {TextEncoding::Utf16LE, withoutMark};
     if (startsWith(bytes, "\xFE\xFF"))
-        return {TextEncodingKind::Utf16BE, withoutMark};
-    return {TextEncodingKind::CodePage, withoutMark};
+        return {TextEncoding::Utf16BE, withoutMark};
+    return {TextEncoding::CodePage, withoutMark};
 }
 
-int UnicodeToCodePage(CodePage page, char32_t code) {
-    if (code < 0x80)
-        return static_cast<int>(code);
-    for (int byte = 0x80; byte <= 0xFF; ++byte)
-        if (CodePageToUnicode(page, static_cast<unsigned char>(byte)) == code)
-            return byte;
-    return -1;
-}
-
-std::string EncodeText(std::string_view utf8, const TextEncoding& encoding) {
+std::string EncodeText(std::string_view utf8, const FileEncoding& encoding) {
     std::string out;
     switch (encoding.kind) {
-        case TextEncodingKind::Utf8:
+        case TextEncoding::Utf8:
             out = "\xEF\xBB\xBF";
-            out += utf8;
-            return out;
-        case TextEncodingKind::Utf16LE:
-        case TextEncodingKind::Utf16BE: {
-            const bool bigEndian = encoding.kind == TextEncodingKind::Utf16BE;
-            appendUnit(out, 0xFEFF, bigEndian);
-            for (std::size_t i = 0; i < utf8.size();)
-                appendUtf16(out, nextCharacter(utf8, i), bigEndian);
-            return out;
+            for (char32_t code : CodePoints(utf8))
+                AppendUtf8(out, code);
+            break;
+        case TextEncoding::Utf16LE:
+        case TextEncoding::Utf16BE: {
+            const bool bigEndian = encoding.kind == TextEncoding::Utf16BE;
+            appendUtf16(out, 0xFEFF, bigEndian);
+            for (char32_t code : CodePoints(utf8))
+                appendUtf16(out, code, bigEndian);
+            break;
         }
-        case TextEncodingKind::CodePage:
-            for (std::size_t i = 0; i < utf8.size();) {
-                const int byte = UnicodeToCodePage(encoding.codePage, nextCharacter(utf8, i));
-                out += byte < 0 ? '?' : static_cast<char>(byte);
-            }
-            return out;
+        case TextEncoding::CodePage:
+            for (char32_t code : CodePoints(utf8))
+                out += toCodePage(encoding.page, code);
+            break;
     }
     return out;
 }

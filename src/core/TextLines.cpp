@@ -153,8 +153,7 @@ std::vector<std::string> SplitLines(std::string_view text) {
     return lines;
 }
 
-std::vector<std::string> ReadTextLines(const std::string& path, CodePage withoutMark,
-                                       TextEncoding* detected) {
+std::vector<std::string> ReadTextLines(const std::string& path, CodePage withoutMark) {
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
                                                          &std::fclose);
     if (!file)
@@ -167,8 +166,6 @@ std::vector<std::string> ReadTextLines(const std::string& path, CodePage without
     // A directory opens and fails only when read.
     if (std::ferror(file.get()))
         throwIoError(path, errno ? errno : EIO);
-    if (detected)
-        *detected = DetectTextEncoding(bytes, withoutMark);
     return SplitLines(DecodeText(bytes, withoutMark));
 }
 

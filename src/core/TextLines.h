@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "core/CodePages.h"
-#include "core/TextEncoding.h"
 
 namespace zw {
 
@@ -26,10 +25,8 @@ std::string DecodeUtf8Text(std::string_view bytes, CodePage strayBytes);
 // Splits at CR LF, LF or CR. A line end at the very end does not start another (empty) line.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Throws IoError when the file cannot be opened or read. When detected is given, it receives the
-// encoding the file was read in.
-std::vector<std::string> ReadTextLines(const std::string& path, CodePage withoutMark,
-                                       TextEncoding* detected = nullptr);
+// Throws IoError when the file cannot be opened or read.
+std::vector<std::string> ReadTextLines(const std::string& path, CodePage withoutMark);
 
 void AppendUtf8(std::string& out, char32_t code);
 

@@ -15,7 +15,7 @@ inline constexpr const char* kDefaultWebDomain = "www.brisko.de";
 struct TextSheetOptions {
     std::string webDomain = kDefaultWebDomain;
     // The encoding the sheet is written in: that of the language files the window shows.
-    TextEncoding encoding;
+    FileEncoding encoding;
 };
 
 // The draw the sheet is for: the draw in view plus 3 or 4 days when both weekdays are played

@@ -99,8 +99,8 @@ void SpeedButton15Click(TForm1& form, CodePage codePage) {
     const auto path = form.platform.saveFileDialog(tipFileRequest(form));
     if (!path)
         return;
-    WriteFileAtomically(*path,
-                        EncodeText(TipFileText(form), {TextEncodingKind::CodePage, codePage}));
+    WriteFileAtomically(
+        *path, EncodeText(TipFileText(form), FileEncoding{TextEncoding::CodePage, codePage}));
 }
 
 void SpeedButton16Click(TForm1& form, CodePage codePage) {

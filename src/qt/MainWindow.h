@@ -7,6 +7,7 @@
 #include "qt/QtPlatform.h"
 #include "ui/MainForm.h"
 
+class QProgressBar;
 class QTabWidget;
 
 namespace zw::qt {
@@ -24,18 +25,21 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu();
     void afterEvent();
     void showActivePage();
     void applyPageScale();
+    void showAnalysisProgress();
 
     QtPlatform& m_platform;
     MainForm& m_main;
     ControlBinder m_binder;
     QStringList m_arguments;
     QTabWidget* m_pages = nullptr;
+    QProgressBar* m_analysisProgress = nullptr;
     bool m_started = false;
     double m_basePointSize = 0;
 };

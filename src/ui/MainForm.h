@@ -10,6 +10,7 @@
 #include "core/Form1.h"
 #include "core/Form3.h"
 #include "core/TextEncoding.h"
+#include "evaluation/AnalysisProgress.h"
 #include "generator/Form6Host.h"
 #include "ui/Settings.h"
 
@@ -30,15 +31,13 @@ public:
     LinkAddresses links;
     std::string settingsPath;
     bool closeRequested = false;  // the window should close (menu, or command line "D")
-    // How the language's description file was read the last time (nothing before the first
-    // read): the text sheet is written for the same reader.
-    std::optional<TextEncoding> descriptionEncoding;
+    AnalysisProgress analysis;    // the analysis of the draw history that is running, if any
 
     // The 8-bit code page of the language in use, which files without a byte-order mark use.
     CodePage LanguageCodePage() const;
     // The encoding of the text sheet: that of the description file read last with its
     // byte-order mark, or the language's 8-bit code page.
-    TextEncoding TextSheetEncoding() const;
+    FileEncoding TextSheetEncoding() const;
 
     // Start-up (the window is first shown): formats, settings, language, old database, random
     // generator, date pickers, update, positioning and the number distribution; then the command
