@@ -126,6 +126,10 @@ Koszyk
 
 Drukuj zakłady
 
+
+Zapisz zakłady
+
+Wczytaj zakłady z pliku
 Rozkład zakładów
 
 Ustaw szczęśliwą liczbę
@@ -367,6 +371,20 @@ https://www.brisko.de/lottofix
 https://www.brisko.de/totofix
 
 https://www.dovuvave.de
+
+Bonus:
+
+S:
+
+Spiel 77:
+
+Super 6:
+
+kolejne losowanie tego dnia
+Losowanie dołącza do losowań tego dnia zamiast zastąpić jedno z nich
+OK
+
+Anuluj
 
 1
 

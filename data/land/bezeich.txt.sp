@@ -126,6 +126,10 @@ Carrito
 
 Imprimir apuestas
 
+
+Guardar las apuestas
+
+Cargar apuestas desde un archivo
 Distribución de apuestas
 
 Fijar número de la suerte
@@ -367,6 +371,20 @@ https://www.brisko.de/lottofix
 https://www.brisko.de/totofix
 
 https://www.dovuvave.de
+
+Bonus:
+
+S:
+
+Spiel 77:
+
+Super 6:
+
+otro sorteo de este día
+El sorteo se añade a los sorteos de este día en lugar de sustituir uno de ellos
+Aceptar
+
+Cancelar
 
 1
 

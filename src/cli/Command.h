@@ -38,8 +38,6 @@ struct Command {
 
 const std::vector<Command>& Commands();
 
-// Commands whose capability is not built yet answer this.
-int NotAvailableYet(Context& context);
 
 // Parses a date given on the command line (yyyy-mm-dd or dd.mm.yyyy), or throws UsageError.
 double ParseDateArgument(const std::string& text);

@@ -4,10 +4,6 @@
 
 namespace zw::cli {
 
-int NotAvailableYet(Context&) {
-    throw UsageError("not available yet");
-}
-
 double ParseDateArgument(const std::string& text) {
     const auto date = ParseIsoOrGermanDate(text);
     if (!date)
@@ -17,13 +13,13 @@ double ParseDateArgument(const std::string& text) {
 
 const std::vector<Command>& Commands() {
     static const std::vector<Command> commands = {
-        {"draws", DrawsCommand},        {"import", ImportCommand},     {"export", ExportCommand},
-        {"view", ViewCommand},          {"stats", StatsCommand},       {"sheet", SheetCommand},
-        {"calc", CalcCommand},          {"pool", PoolCommand},         {"random", RandomCommand},
-        {"lucky", LuckyCommand},        {"search", SearchCommand},     {"update", UpdateCommand},
-        {"entry", NotAvailableYet},     {"delete", NotAvailableYet},   {"tipfile", NotAvailableYet},
-        {"textsheet", NotAvailableYet}, {"cart", CartCommand},         {"analyse", AnalyseCommand},
-        {"language", LanguageCommand},  {"messages", MessagesCommand}, {"check", CheckCommand},
+        {"draws", DrawsCommand},         {"import", ImportCommand},     {"export", ExportCommand},
+        {"view", ViewCommand},           {"stats", StatsCommand},       {"sheet", SheetCommand},
+        {"calc", CalcCommand},           {"pool", PoolCommand},         {"random", RandomCommand},
+        {"lucky", LuckyCommand},         {"search", SearchCommand},     {"update", UpdateCommand},
+        {"entry", EntryCommand},         {"delete", DeleteCommand},     {"tipfile", TipFileCommand},
+        {"textsheet", TextSheetCommand}, {"cart", CartCommand},         {"analyse", AnalyseCommand},
+        {"language", LanguageCommand},   {"messages", MessagesCommand}, {"check", CheckCommand},
     };
     return commands;
 }

@@ -1,11 +1,127 @@
 #include "output/TipFiles.h"
 
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "core/Dates.h"
+#include "core/IoError.h"
+#include "core/StatusTexts.h"
+#include "core/TextEncoding.h"
+#include "core/TextFile.h"
+#include "core/TextLines.h"
+#include "core/TippSchein.h"
+#include "evaluation/Positioning.h"
+#include "generator/TipSheet.h"
+
 namespace zw {
 
-void Textladen(TForm1& form, const std::string& path) {
-    form.platform.showMessage(path +
-                              ": Tippdateien können in dieser Version noch nicht geladen "
-                              "werden");
+namespace {
+
+// A tip file has thirteen short lines; anything much larger is not one, and reading it whole
+// would only cost memory.
+constexpr std::uintmax_t kLargestTipFile = 1 << 20;
+
+FileDialogRequest tipFileRequest(TForm1& form) {
+    FileDialogRequest request;
+    request.filter = "Tippdatei (*.tkz)";
+    request.defaultExtension = "tkz";
+    request.proposedName = ProposedTipFileName(form);
+    return request;
+}
+
+// Fields 1 to 5 end at the next ","; a line without one leaves the field empty and the rest
+// as it is. Field 6 is the rest up to a ":".
+std::array<std::string, 6> splitRow(std::string rest) {
+    std::array<std::string, 6> fields;
+    for (std::size_t f = 0; f < 5; ++f) {
+        const auto comma = rest.find(',');
+        if (comma == std::string::npos)
+            continue;
+        fields[f] = rest.substr(0, comma);
+        rest.erase(0, comma + 1);
+    }
+    if (const auto colon = rest.find(':'); colon != std::string::npos)
+        rest.erase(colon);
+    fields[5] = rest;
+    return fields;
+}
+
+std::vector<std::string> readTipFile(TForm1& form, const std::string& path, CodePage codePage) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    const fs::file_status status = fs::status(path, ec);
+    if (fs::exists(status) && !fs::is_regular_file(status))
+        throw IoError(FillIn(StatusText(form, "%1: keine Datei"), {path}));
+    if (fs::is_regular_file(status) && fs::file_size(path, ec) > kLargestTipFile)
+        throw IoError(FillIn(StatusText(form, "%1: zu groß für eine Tippdatei"), {path}));
+    return ReadTextLines(path, codePage);
+}
+
+}  // namespace
+
+std::string ProposedTipFileName(TForm1& form) {
+    const double end = std::floor(form["DateTimePicker1"].date);
+    double suggested = form.platform.today();
+    switch (Wochentag(end)) {
+        case 1:  // Sunday
+        case 4:  // Wednesday
+            suggested = end + 3;
+            break;
+        case 7:  // Saturday
+            suggested = end + 4;
+            break;
+        default:
+            break;
+    }
+    const CivilDate date = CivilFromDate(suggested);
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d%02d%02d.tkz", date.year, date.month, date.day);
+    return name;
+}
+
+std::string TipFileText(TForm1& form) {
+    std::string text;
+    for (const TippRow& row : kTippSchein) {
+        for (std::size_t f = 0; f < row.fields.size(); ++f) {
+            if (f > 0)
+                text += ',';
+            text += form.Edit(row.fields[f]).text;
+        }
+        text += "\r\n";
+    }
+    text += form.LosNr + "\r\n";
+    return text;
+}
+
+void SpeedButton15Click(TForm1& form, CodePage codePage) {
+    const auto path = form.platform.saveFileDialog(tipFileRequest(form));
+    if (!path)
+        return;
+    WriteFileAtomically(
+        *path, EncodeText(TipFileText(form), FileEncoding{TextEncoding::CodePage, codePage}));
+}
+
+void SpeedButton16Click(TForm1& form, CodePage codePage) {
+    if (const auto path = form.platform.openFileDialog(tipFileRequest(form)))
+        Textladen(form, *path, codePage);
+    SpeedButton5Click(form);
+}
+
+void Textladen(TForm1& form, const std::string& path, CodePage codePage) {
+    const std::vector<std::string> lines = readTipFile(form, path, codePage);
+    SpeedButton11Click(form);
+    std::size_t next = 0;
+    for (const TippRow& row : kTippSchein) {
+        if (next >= lines.size())
+            break;
+        const auto fields = splitRow(lines[next++]);
+        for (std::size_t f = 0; f < fields.size(); ++f)
+            form.SetTipField(row.fields[f], fields[f]);
+    }
+    if (next == kTippSchein.size() && next < lines.size())
+        form.LosNr = lines[next];
 }
 
 }  // namespace zw

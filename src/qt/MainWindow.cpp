@@ -14,6 +14,7 @@
 #include <iostream>
 
 #include "core/StatusTexts.h"
+#include "qt/Form3Dialog.h"
 #include "qt/Form6Dialog.h"
 #include "qt/pages/Pages.h"
 
@@ -35,6 +36,10 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     m_platform.onOpenFailed = [this](const std::string& text, const std::string& target) {
         m_main.form.StatusBar1[1] = FillIn(StatusText(m_main.form, text), {target});
         m_binder.refresh();
+    };
+    m_main.Form3.showModal = [this](TForm3& model) {
+        Form3Dialog dialog(model, this);
+        return dialog.run();
     };
     m_main.Form6.showModal = [this](TForm6& model) {
         Form6Dialog dialog(model, m_main, this);

@@ -15,6 +15,7 @@
 #include "core/TippSchein.h"
 #include "core/WebAddress.h"
 #include "evaluation/HistorySearch.h"
+#include "evaluation/ManualEntry.h"
 #include "evaluation/Positioning.h"
 #include "generator/CalculationRun.h"
 #include "generator/CalculationSettings.h"
@@ -25,6 +26,7 @@
 #include "generator/TipEditing.h"
 #include "generator/TipSheet.h"
 #include "output/Cart.h"
+#include "output/TextSheet.h"
 #include "output/TipFiles.h"
 #include "stats/CountsPerDraw.h"
 #include "stats/CrossSums.h"
@@ -37,6 +39,7 @@
 #include "ui/DatabaseUpdate.h"
 #include "ui/DiagramToolbar.h"
 #include "ui/Form1Declaration.h"
+#include "ui/Form3Declaration.h"
 #include "ui/Form6Declaration.h"
 #include "ui/ImportDraws.h"
 #include "ui/Localisation.h"
@@ -51,6 +54,7 @@ const double kDesignedStartDate = DateFromCivil(2015, 10, 7);
 MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPath_)
     : platform(platform_),
       form(Form1Declaration(), platform_),
+      Form3(Form3Declaration(), form),
       Form6(Form6Declaration(), form),
       settingsPath(std::move(settingsPath_)) {
     if (!home.empty() && home.back() != '/')
@@ -74,7 +78,21 @@ MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPa
 }
 
 std::vector<ControlStore*> MainForm::windows() {
-    return {&form.controls, &Form6.Current().controls};
+    return {&form.controls, &Form3.Current().controls, &Form6.Current().controls};
+}
+
+CodePage MainForm::LanguageCodePage() const {
+    const bool known = form.Sprache >= 0 && form.Sprache < static_cast<int>(kLanguages.size());
+    return CodePageOfLanguage(known ? kLanguages[static_cast<std::size_t>(form.Sprache)].code
+                                    : "de");
+}
+
+FileEncoding MainForm::TextSheetEncoding() const {
+    // Without a byte-order mark the reader expects the code page of the language it shows, as
+    // the system's 8-bit code page is on the desktop the program was made for.
+    if (form.DescriptionEncoding && form.DescriptionEncoding->kind != TextEncoding::CodePage)
+        return *form.DescriptionEncoding;
+    return {TextEncoding::CodePage, LanguageCodePage()};
 }
 
 bool MainForm::Run(const std::function<void()>& operation) {
@@ -144,10 +162,9 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
         Run([&] { SpeedButton2Click(form); });
 
     // 19: "D <tip file>" loads the file and closes the window, which saves the settings.
-    if (arguments.size() >= 2 && arguments[0] == "D") {
-        Run([&] { Textladen(form, arguments[1]); });
-        closeRequested = true;
-    }
+    // A load that fails has shown why; the window stays open so nothing else is lost.
+    if (arguments.size() >= 2 && arguments[0] == "D")
+        closeRequested = Run([&] { Textladen(form, arguments[1], LanguageCodePage()); });
 }
 
 std::optional<std::string> MainForm::FormClose() {
@@ -312,6 +329,18 @@ void MainForm::registerEvents() {
     };
     m_clicks["Berechnen1"] = m_clicks["BitBtn4"];
     m_clicks["SpeedButton13"] = [&f] { SpeedButton13Click(f); };
+    m_clicks["SpeedButton15"] = [this] { SpeedButton15Click(form, LanguageCodePage()); };
+    m_clicks["SpeedButton16"] = [this] { SpeedButton16Click(form, LanguageCodePage()); };
+    m_clicks["BitBtn7"] = [this] {
+        TextSheetOptions options;
+        if (!links.webDomain.empty())
+            options.webDomain = links.webDomain;
+        options.encoding = TextSheetEncoding();
+        BitBtn7Click(form, options);
+    };
+    m_clicks["BitBtn8"] = [this] { BitBtn8Click(form, Form3); };
+    // The handler of the deletion bears the name of the button it was first made for.
+    m_clicks["BitBtn6"] = [&f] { BitBtn4Click(f); };
     for (const TippRow& row : kTippSchein) {
         const std::string label = "Label" + std::to_string(row.rowLabel);
         m_clicks[label] = [&f, label] { Label30Click(f, f[label]); };

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "core/Form1.h"
+#include "core/Form3.h"
+#include "core/TextEncoding.h"
 #include "evaluation/AnalysisProgress.h"
 #include "generator/Form6Host.h"
 #include "ui/Settings.h"
@@ -24,11 +26,18 @@ public:
 
     Platform& platform;
     TForm1 form;
+    Form3Host Form3;  // the draw-entry dialog; its front end sets Form3.showModal
     Form6Host Form6;  // the number-selection dialog; its front end sets Form6.showModal
     LinkAddresses links;
     std::string settingsPath;
     bool closeRequested = false;  // the window should close (menu, or command line "D")
     AnalysisProgress analysis;    // the analysis of the draw history that is running, if any
+
+    // The 8-bit code page of the language in use, which files without a byte-order mark use.
+    CodePage LanguageCodePage() const;
+    // The encoding of the text sheet: that of the description file read last with its
+    // byte-order mark, or the language's 8-bit code page.
+    FileEncoding TextSheetEncoding() const;
 
     // Start-up (the window is first shown): formats, settings, language, old database, random
     // generator, date pickers, update, positioning and the number distribution; then the command

@@ -100,6 +100,7 @@ void ReadSettingsAfterLanguage(TForm1& form, const SettingsStore& store, LinkAdd
         readString(store, "ProgramPage", links.programPage);
         readString(store, "PartnerPage", links.partnerPage);
     });
+    ReadGroup([&] { readString(store, "WebDomain", links.webDomain); });
 
     Control& start = form["DateTimePicker2"];
     try {
@@ -140,6 +141,7 @@ void WriteSettings(TForm1& form, SettingsStore& store, const LinkAddresses& link
     store.WriteInteger("HttpTimeout", form.HttpTimeout);
     store.WriteString("ProgramPage", links.programPage);
     store.WriteString("PartnerPage", links.partnerPage);
+    store.WriteString("WebDomain", links.webDomain);
     store.WriteDate("DateTimePicker2", form["DateTimePicker2"].date);
 }
 

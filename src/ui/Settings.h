@@ -16,6 +16,8 @@ extern const std::array<int, 20> kStoredUpDowns;
 struct LinkAddresses {
     std::string programPage = "https://www.brisko.de/ziehwerk";
     std::string partnerPage = "https://www.brisko.de/partner";
+    // The product's web domain in the header of the text sheet; empty means the default.
+    std::string webDomain = "www.brisko.de";
 };
 
 // Start-up steps 4 and 5: check boxes, window size, language number, up-downs, tip fields.

@@ -1,6 +1,8 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QStyle>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 #include "core/TippSchein.h"
@@ -70,6 +72,18 @@ QWidget* actions(ControlBinder& b) {
     };
     for (const char* name : {"BitBtn4", "Warenkorb", "BitBtn7", "SpeedButton13"})
         button(name);
+    // The tip file's save and load glyphs side by side.
+    auto* files = new QWidget;
+    auto* filesLayout = new QHBoxLayout(files);
+    filesLayout->setContentsMargins(0, 0, 0, 0);
+    for (const auto& [name, icon] : {std::pair{"SpeedButton15", QStyle::SP_DialogSaveButton},
+                                     std::pair{"SpeedButton16", QStyle::SP_DialogOpenButton}}) {
+        auto* glyph = b.as<QToolButton>(name);
+        glyph->setIcon(glyph->style()->standardIcon(icon));
+        glyph->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+        filesLayout->addWidget(glyph);
+    }
+    layout->addWidget(files);
     layout->addSpacing(12);
     for (const char* name : {"SpeedButton4", "Button6", "SpeedButton11"})
         button(name);

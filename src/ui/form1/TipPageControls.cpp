@@ -69,6 +69,9 @@ void DeclareTipPage(std::vector<ControlDecl>& out) {
     out.push_back(Bit("BitBtn4", page, "Tipps &berechnen"));
     out.push_back(Bit("Warenkorb", page, "Cart"));
     out.push_back(Bit("BitBtn7", page, "Tipp"));
+    // Glyph buttons: a disk and an open folder.
+    out.push_back(Speed("SpeedButton15", page, "", "Speichern des Tipps"));
+    out.push_back(Speed("SpeedButton16", page, "", "Tipp laden aus Datei"));
     out.push_back(Push("Button6", page, "Tippverteilung"));
     out.push_back(Speed("SpeedButton13", page, "Glückszahl setzen",
                         "Hier können Sie den Zufall etwas nachhelfen und wirklich Ihren Tipp "

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "cli/Json.h"
+#include "core/Dates.h"
+#include "core/DrawView.h"
+#include "core/TextConvert.h"
+#include "evaluation/ManualEntry.h"
+
+namespace zw::cli {
+
+namespace {
+
+constexpr const char* kEntryUsage =
+    "entry DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL] [--add-round] [--round 1|2]\n"
+    "  the draw-entry dialog, opened on the draw in view and confirmed with these values:\n"
+    "  DATE (yyyy-mm-dd or dd.mm.yyyy), six main numbers and the bonus (1..59), the Superzahl\n"
+    "  (0..9, default that of the draw in view). The draw replaces the one of its date.\n"
+    "  --add-round   tick \"weitere Ziehung dieses Tages\": add the draw after the draws of its\n"
+    "                date instead of replacing one\n"
+    "  --round 1|2   which round of a date with two draws the new draw replaces\n";
+
+constexpr const char* kDeleteUsage =
+    "delete\n"
+    "  delete the draw in view, every record of its date, after the question (--answer)\n";
+
+int numberArgument(const std::string& text, int min, int max, const char* what) {
+    const auto value = StrToIntPlain(text);
+    if (!value || *value < min || *value > max)
+        throw UsageError(std::string(what) + " \"" + text + "\" is not a number from " +
+                         std::to_string(min) + " to " + std::to_string(max));
+    return *value;
+}
+
+bool takeFlag(Context& context, const std::string& flag) {
+    const auto it = std::find(context.args.begin(), context.args.end(), flag);
+    if (it == context.args.end())
+        return false;
+    context.args.erase(it);
+    return true;
+}
+
+nlohmann::json drawJson(const TZiehung& z) {
+    return {{"date", FormatIsoDate(z.Datum)},
+            {"numbers", std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 6)},
+            {"bonus", z.Zahlen[6]}};
+}
+
+}  // namespace
+
+int EntryCommand(Context& context) {
+    if (WantsHelp(context, kEntryUsage))
+        return 0;
+    const bool addRound = takeFlag(context, "--add-round");
+    const auto round = TakeOption(context, "--round");
+    if (round && *round != "1" && *round != "2")
+        throw UsageError("--round \"" + *round + "\" is neither 1 nor 2");
+    const auto& args = context.args;
+    if (args.size() != 8 && args.size() != 9)
+        throw UsageError("entry needs DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL]");
+    const double date = ParseDateArgument(args[0]);
+    std::array<int, 7> numbers{};
+    for (std::size_t i = 0; i < 7; ++i)
+        numbers[i] = numberArgument(args[i + 1], 1, 59, i < 6 ? "number" : "bonus");
+    std::optional<int> superzahl;
+    if (args.size() == 9)
+        superzahl = numberArgument(args[8], 0, 9, "Superzahl");
+
+    if (round)
+        context.platform.inputAnswers.push_back(*round);
+    context.main.Form3.showModal = [&](TForm3& dialog) {
+        dialog.DateTimePicker1().date = date;
+        for (std::size_t i = 0; i < numbers.size(); ++i)
+            dialog.SetPosition(static_cast<int>(i + 1), numbers[i]);
+        if (superzahl)
+            dialog.SetPosition(8, *superzahl);
+        dialog.CheckBox1().checked = addRound;
+        return ModalResult::Ok;
+    };
+    context.main.Click("BitBtn8");
+    const bool failed = context.main.lastRunFailed();
+    context.out["view"] = ViewJson(context.main.form);
+    if (!context.json && !failed)
+        context.text << context.main.form.Label(29).caption << '\n';
+    return failed ? 1 : 0;
+}
+
+int DeleteCommand(Context& context) {
+    if (WantsHelp(context, kDeleteUsage))
+        return 0;
+    RequireNoMoreArguments(context);
+    std::vector<TZiehung> removed;
+    const bool ok = context.main.Run([&] { removed = BitBtn4Click(context.main.form); });
+    nlohmann::json deleted = nlohmann::json::array();
+    for (const TZiehung& z : removed) {
+        deleted.push_back(drawJson(z));
+        if (!context.json)
+            context.text << "gelöscht: " << DrawLabelText(z, 2) << '\n';
+    }
+    context.out["deleted"] = deleted;
+    context.out["view"] = ViewJson(context.main.form);
+    return ok ? 0 : 1;
+}
+
+}  // namespace zw::cli

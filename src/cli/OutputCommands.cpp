@@ -1,0 +1,68 @@
+#include <iostream>
+
+#include "cli/Commands.h"
+#include "cli/Json.h"
+#include "output/TextSheet.h"
+
+namespace zw::cli {
+
+namespace {
+
+constexpr const char* kTipFileUsage =
+    "tipfile save FILE | tipfile load FILE\n"
+    "  save: write the twelve rows and the ticket number to the tip file FILE\n"
+    "  load: load the tip file FILE into the tip sheet, then check the rows against the draw in "
+    "view\n";
+
+constexpr const char* kTextSheetUsage =
+    "textsheet\n"
+    "  write the text sheet Tipp.txt of the filled rows into the program directory (not "
+    "opened)\n";
+
+}  // namespace
+
+bool WantsHelp(Context& context, const char* usage) {
+    for (const std::string& arg : context.args) {
+        if (arg == "--help" || arg == "-h") {
+            context.text << usage;
+            return true;
+        }
+    }
+    return false;
+}
+
+int TipFileCommand(Context& context) {
+    if (WantsHelp(context, kTipFileUsage))
+        return 0;
+    if (context.args.size() != 2 || (context.args[0] != "save" && context.args[0] != "load"))
+        throw UsageError("tipfile needs save FILE or load FILE");
+    // The file dialog of the window is answered by FILE.
+    context.platform.inputAnswers.push_back(context.args[1]);
+    context.main.Click(context.args[0] == "save" ? "SpeedButton15" : "SpeedButton16");
+    const bool failed = context.main.lastRunFailed();
+    context.out["sheet"] = SheetJson(context.main.form);
+    context.out["losnr"] = context.main.form.LosNr;
+    if (!context.json && !failed) {
+        if (context.args[0] == "load")
+            PrintSheet(context);
+        else
+            context.text << context.args[1] << '\n';
+    }
+    return failed ? 1 : 0;
+}
+
+int TextSheetCommand(Context& context) {
+    if (WantsHelp(context, kTextSheetUsage))
+        return 0;
+    RequireNoMoreArguments(context);
+    context.main.Click("BitBtn7");
+    if (context.main.lastRunFailed())
+        return 1;
+    const std::string path = TextSheetPath(context.main.form);
+    context.out["path"] = path;
+    if (!context.json)
+        context.text << path << '\n';
+    return 0;
+}
+
+}  // namespace zw::cli

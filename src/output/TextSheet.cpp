@@ -1,0 +1,79 @@
+#include "output/TextSheet.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "core/Dates.h"
+#include "core/IoError.h"
+#include "core/StatusTexts.h"
+#include "core/TextConvert.h"
+#include "core/TextFile.h"
+#include "core/TippSchein.h"
+
+namespace zw {
+
+namespace {
+
+constexpr int kWednesday = 4;
+
+// " 1. " .. "12. ": four characters, the number right-aligned.
+std::string rowPrefix(int row) {
+    char prefix[8];
+    std::snprintf(prefix, sizeof prefix, "%2d. ", row);
+    return prefix;
+}
+
+int fieldNumber(const std::string& text) {
+    const auto value = StrToIntPlain(text);
+    if (!value)
+        throw ConversionError("'" + text + "' ist kein gültiger Integerwert");
+    return *value;
+}
+
+}  // namespace
+
+double SheetDate(TForm1& form) {
+    const double shown = std::floor(form.Datum1);
+    if (form.Checked(16) && form.Checked(17))
+        return shown + (Wochentag(shown) == kWednesday ? 3 : 4);
+    return shown + 7;
+}
+
+std::vector<std::string> TextSheetLines(TForm1& form, const std::string& webDomain) {
+    std::vector<std::string> lines;
+    lines.push_back("Briskos " + webDomain + " Tipp für " + FormatLongDayDate(SheetDate(form)));
+    lines.push_back(std::string(46, '~'));
+    lines.emplace_back();
+    for (int r = 0; r < kTippRows; ++r) {
+        const TippRow& row = kTippSchein[static_cast<std::size_t>(r)];
+        if (form.Edit(row.fields[0]).text.empty())
+            continue;
+        std::string line = rowPrefix(r + 1) + form.Message(24) + ": ";
+        for (std::size_t f = 0; f < row.fields.size(); ++f) {
+            char number[16];
+            std::snprintf(number, sizeof number, "%2d", fieldNumber(form.Edit(row.fields[f]).text));
+            if (f > 0)
+                line += "   ";
+            line += number;
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+std::string TextSheetPath(const TForm1& form) {
+    return form.Home + "Tipp.txt";
+}
+
+void BitBtn7Click(TForm1& form, const TextSheetOptions& options) {
+    std::string text;
+    for (const std::string& line : TextSheetLines(form, options.webDomain))
+        text += line + "\r\n";
+    const std::string path = TextSheetPath(form);
+    WriteFileAtomically(path, EncodeText(text, options.encoding));
+    if (!form.platform.shellOpen(path))
+        form.StatusBar1[1] = FillIn(
+            StatusText(form, "Kein Programm zum Anzeigen gefunden; der Tipp steht in %1"), {path});
+}
+
+}  // namespace zw

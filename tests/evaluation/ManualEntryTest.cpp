@@ -1,0 +1,335 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/Dates.h"
+#include "core/DrawCsv.h"
+#include "core/DrawSnapshot.h"
+#include "evaluation/ManualEntry.h"
+#include "support/FileSizeLimit.h"
+#include "support/FormWithDraws.h"
+
+namespace zw {
+namespace {
+
+using test::FormWithDraws;
+
+const std::vector<test::DrawSpec> kDraws = {
+    {"02.03.2016", {4, 9, 17, 23, 38, 51, 12}},  {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
+    {"09.03.2016", {1, 2, 3, 4, 5, 6, 8}},       {"09.03.2016", {10, 20, 30, 40, 50, 59, 9}},
+    {"12.03.2016", {11, 21, 31, 41, 51, 52, 1}},
+};
+
+struct Typed {
+    const char* date;
+    std::array<int, 7> numbers;
+    bool addRound = false;
+};
+
+// The dialog as the user confirms it; records what it was opened with.
+struct EntryScript {
+    std::optional<Typed> typed;  // nothing: the dialog is cancelled
+    bool shown = false;
+    double openedDate = 0;
+    std::array<int, 8> openedNumbers{};
+
+    void install(MainForm& main) {
+        main.Form3.showModal = [this](TForm3& dialog) {
+            shown = true;
+            openedDate = dialog.DateTimePicker1().date;
+            for (int n = 1; n <= 8; ++n)
+                openedNumbers[static_cast<std::size_t>(n - 1)] = dialog.UpDown(n).position;
+            if (!typed)
+                return ModalResult::Cancel;
+            dialog.DateTimePicker1().date = *ParseDate(typed->date);
+            for (int n = 1; n <= 7; ++n)
+                dialog.SetPosition(n, typed->numbers[static_cast<std::size_t>(n - 1)]);
+            dialog.CheckBox1().checked = typed->addRound;
+            return ModalResult::Ok;
+        };
+    }
+};
+
+void view(FormWithDraws& f, const char* date) {
+    f.form["DateTimePicker1"].date = f.date(date);
+    f.main.Click("SpeedButton5");
+}
+
+std::vector<std::string> stored(FormWithDraws& f) {
+    std::vector<std::string> out;
+    for (const TZiehung& z : ReadAllDraws(f.home.database())) {
+        std::string line = FormatDate(z.Datum);
+        for (int i = 0; i < 7; ++i)
+            line += " " + std::to_string(z.Zahlen[static_cast<std::size_t>(i)]);
+        out.push_back(line);
+    }
+    return out;
+}
+
+const std::vector<std::string> kStored = {
+    "02.03.2016 4 9 17 23 38 51 12", "05.03.2016 3 12 25 33 41 59 7", "09.03.2016 1 2 3 4 5 6 8",
+    "09.03.2016 10 20 30 40 50 59 9", "12.03.2016 11 21 31 41 51 52 1"};
+
+TEST(ManualEntry, ANextDateAfterTheLastDrawIsAppendedAndTheViewStaysOnTheStart) {
+    FormWithDraws f(kDraws);
+    view(f, "12.03.2016");
+    EntryScript script{Typed{"16.03.2016", {45, 3, 59, 12, 30, 7, 1}}};
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    ASSERT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+    EXPECT_EQ(script.openedDate, f.date("12.03.2016"));
+    EXPECT_EQ(script.openedNumbers, (std::array<int, 8>{11, 21, 31, 41, 51, 52, 1, 0}));
+    auto expected = kStored;
+    // The main numbers are stored in ascending order; the bonus keeps its place.
+    expected.push_back("16.03.2016 3 7 12 30 45 59 1");
+    EXPECT_EQ(stored(f), expected);
+    EXPECT_EQ(f.form.Datum1, f.date("12.03.2016"));
+}
+
+struct EntryCase {
+    const char* name;
+    const char* viewed;
+    Typed typed;
+    std::vector<std::string> expected;
+};
+
+void PrintTo(const EntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class Entry : public ::testing::TestWithParam<EntryCase> {};
+
+TEST_P(Entry, KeepsTheHistoryInDateOrderAndLosesNoDraw) {
+    FormWithDraws f(kDraws);
+    view(f, GetParam().viewed);
+    EntryScript script{GetParam().typed};
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    ASSERT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+    EXPECT_TRUE(f.platform.inputs.empty());
+    EXPECT_EQ(stored(f), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ManualEntry, Entry,
+    ::testing::Values(EntryCase{"CorrectedNumberReplacesTheDraw",
+                                "05.03.2016",
+                                {"05.03.2016", {3, 12, 25, 33, 41, 58, 7}},
+                                {kStored[0], "05.03.2016 3 12 25 33 41 58 7", kStored[2],
+                                 kStored[3], kStored[4]}},
+                      EntryCase{"NewDateBetweenTwoDrawsIsInserted",
+                                "02.03.2016",
+                                {"07.03.2016", {5, 6, 7, 8, 9, 10, 11}},
+                                {kStored[0], kStored[1], "07.03.2016 5 6 7 8 9 10 11", kStored[2],
+                                 kStored[3], kStored[4]}},
+                      EntryCase{"NewDateBeforeAllGoesFirst",
+                                "05.03.2016",
+                                {"27.02.2016", {5, 6, 7, 8, 9, 10, 11}},
+                                {"27.02.2016 5 6 7 8 9 10 11", kStored[0], kStored[1], kStored[2],
+                                 kStored[3], kStored[4]}},
+                      EntryCase{"SecondRoundInViewIsCorrectedAlone",
+                                "09.03.2016",
+                                {"09.03.2016", {10, 20, 30, 40, 50, 58, 9}},
+                                {kStored[0], kStored[1], kStored[2],
+                                 "09.03.2016 10 20 30 40 50 58 9", kStored[4]}},
+                      EntryCase{"TickedBoxAddsASecondRound",
+                                "05.03.2016",
+                                {"05.03.2016", {2, 4, 6, 8, 10, 12, 14}, true},
+                                {kStored[0], kStored[1], "05.03.2016 2 4 6 8 10 12 14", kStored[2],
+                                 kStored[3], kStored[4]}}));
+
+TEST(ManualEntry, TheFirstRoundInViewIsCorrectedAloneAfterASTepBack) {
+    FormWithDraws f(kDraws);
+    view(f, "09.03.2016");
+    // Positioning shows the newest round; a step back shows the first.
+    f.main.Click("SpeedButton6");
+    ASSERT_EQ(f.form.Position, 2);
+    EntryScript script{Typed{"09.03.2016", {1, 2, 3, 4, 5, 7, 8}}};
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    EXPECT_EQ(script.openedNumbers[5], 6);
+    EXPECT_EQ(stored(f),
+              (std::vector<std::string>{kStored[0], kStored[1], "09.03.2016 1 2 3 4 5 7 8",
+                                        kStored[3], kStored[4]}));
+}
+
+TEST(ManualEntry, AnotherDateWithTwoRoundsAsksWhichOneNamingBoth) {
+    for (const auto& [answer, replaced] : std::vector<std::pair<std::optional<std::string>, int>>{
+             {"1", 2}, {"2", 3}, {std::nullopt, -1}}) {
+        FormWithDraws f(kDraws);
+        view(f, "02.03.2016");
+        EntryScript script{Typed{"09.03.2016", {5, 6, 7, 8, 9, 10, 11}}};
+        script.install(f.main);
+        f.platform.inputAnswers.push_back(answer);
+        f.main.Click("BitBtn8");
+        ASSERT_EQ(f.platform.inputs.size(), 1u);
+        const std::string& question = f.platform.inputs[0].text;
+        EXPECT_NE(question.find("1. Ziehung: Mi 09.03.16    1  2  3  4  5  6 B:8"),
+                  std::string::npos)
+            << question;
+        EXPECT_NE(question.find("2. Ziehung: Mi 09.03.16    10  20  30  40  50  59 B:9"),
+                  std::string::npos)
+            << question;
+        auto expected = kStored;
+        if (replaced >= 0)
+            expected[static_cast<std::size_t>(replaced)] = "09.03.2016 5 6 7 8 9 10 11";
+        EXPECT_EQ(stored(f), expected);
+    }
+}
+
+TEST(ManualEntry, AThirdRoundOrDoubleNumbersAreRefusedAndChangeNothing) {
+    const std::vector<Typed> refused = {
+        {"09.03.2016", {5, 6, 7, 8, 9, 10, 11}, true},   // a third round
+        {"05.03.2016", {5, 6, 7, 8, 9, 5, 11}, false},   // a number twice
+        {"05.03.2016", {5, 6, 7, 8, 9, 10, 10}, false},  // the bonus among the numbers
+    };
+    for (const Typed& typed : refused) {
+        FormWithDraws f(kDraws);
+        view(f, "09.03.2016");
+        EntryScript script{typed};
+        script.install(f.main);
+        f.main.Click("BitBtn8");
+        EXPECT_EQ(f.platform.messages.size(), 1u);
+        EXPECT_EQ(stored(f), kStored);
+    }
+}
+
+TEST(ManualEntry, ACancelledDialogChangesNothingButRepositionsTheView) {
+    FormWithDraws f(kDraws);
+    view(f, "05.03.2016");
+    f.main.Click("SpeedButton7");
+    ASSERT_EQ(f.form.Datum1, f.date("09.03.2016"));
+    EntryScript script;
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    EXPECT_TRUE(script.shown);
+    EXPECT_EQ(stored(f), kStored);
+    EXPECT_EQ(f.form.Position, 3);
+}
+
+TEST(ManualEntry, AnEmptyDatabaseOpensOnThePickersDateSoAFirstDrawCanBeTypedIn) {
+    FormWithDraws f;
+    f.form["DateTimePicker1"].date = f.date("14.03.2026");
+    EntryScript script{Typed{"14.03.2026", {1, 2, 3, 4, 5, 6, 7}}};
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    ASSERT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+    EXPECT_EQ(script.openedDate, f.date("14.03.2026"));
+    EXPECT_EQ(stored(f), (std::vector<std::string>{"14.03.2026 1 2 3 4 5 6 7"}));
+    EXPECT_EQ(f.form.Datum1, f.date("14.03.2026"));
+}
+
+TEST(ManualEntry, AMissingDatabaseEndsBeforeTheDialog) {
+    FormWithDraws f;
+    std::filesystem::remove(f.home.database());
+    EntryScript script{Typed{"14.03.2026", {1, 2, 3, 4, 5, 6, 7}}};
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    EXPECT_FALSE(script.shown);
+    EXPECT_EQ(f.platform.messages.size(), 1u);
+}
+
+TEST(ManualEntry, AFailedWriteLeavesTheDatabaseAsItWasAndSaysWhy) {
+    FormWithDraws f(kDraws);
+    view(f, "05.03.2016");
+    const std::string before = f.home.readFile("ZahlenUK.dat");
+    EntryScript script{Typed{"07.03.2016", {5, 6, 7, 8, 9, 10, 11}}};
+    script.install(f.main);
+    {
+        test::FileSizeLimit full(64);
+        f.main.Click("BitBtn8");
+    }
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), before);
+    EXPECT_FALSE(std::filesystem::exists(f.home.database() + "~"));
+}
+
+TEST(Deletion, AsksNamingBothRoundsAndNoChangesNothing) {
+    FormWithDraws f(kDraws);
+    view(f, "09.03.2016");
+    f.platform.yesNoAnswers.push_back(false);
+    f.main.Click("BitBtn6");
+    ASSERT_EQ(f.platform.questions.size(), 1u);
+    const std::string& question = f.platform.questions[0].text;
+    EXPECT_NE(question.find("2 Ziehungen des 09.03.2016"), std::string::npos) << question;
+    EXPECT_NE(question.find("1  2  3  4  5  6 B:8"), std::string::npos) << question;
+    EXPECT_NE(question.find("10  20  30  40  50  59 B:9"), std::string::npos) << question;
+    EXPECT_EQ(stored(f), kStored);
+}
+
+TEST(Deletion, YesRemovesEveryRecordOfTheDateAndShowsTheNextDraw) {
+    FormWithDraws f(kDraws);
+    view(f, "09.03.2016");
+    f.main.Click("BitBtn6");
+    EXPECT_EQ(stored(f), (std::vector<std::string>{kStored[0], kStored[1], kStored[4]}));
+    EXPECT_EQ(f.form.Datum1, f.date("12.03.2016"));
+    EXPECT_EQ(f.platform.busyCursor, (std::vector<bool>{true, false}));
+}
+
+TEST(Deletion, OfTheLastDrawShowsTheDrawBeforeIt) {
+    FormWithDraws f(kDraws);
+    view(f, "12.03.2016");
+    f.main.Click("BitBtn6");
+    EXPECT_EQ(stored(f).size(), 4u);
+    EXPECT_EQ(f.form.Datum1, f.date("09.03.2016"));
+}
+
+TEST(Deletion, AFailedWriteLeavesTheDatabaseAsItWas) {
+    FormWithDraws f(kDraws);
+    view(f, "05.03.2016");
+    const std::string before = f.home.readFile("ZahlenUK.dat");
+    {
+        test::FileSizeLimit full(40);
+        f.main.Click("BitBtn6");
+    }
+    EXPECT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), before);
+}
+
+// A copy of the real history, built by the import as the program's own database is.
+std::string sharedData() {
+    if (const char* env = std::getenv("ZIEHWERK_SHARED_DATA"); env && *env)
+        return std::string(env) + "/";
+    return std::string(ZIEHWERK_DATA_DIR) + "../../shared/data/";
+}
+
+TEST(RealHistory, CorrectingTheSecondRoundKeepsTheFirstAndDeletingRemovesBoth) {
+    const std::string data = sharedData();
+    if (!std::filesystem::exists(data + "uk-lotto-draws-2026-two-rounds.csv"))
+        GTEST_SKIP() << "no real history at " << data;
+    FormWithDraws f;
+    MergeDraws(f.home.database(), ReadDrawCsvFile(data + "uk-lotto-draws.csv"));
+    MergeDraws(f.home.database(), ReadDrawCsvFile(data + "uk-lotto-draws-2026-two-rounds.csv"));
+    const std::vector<TZiehung> before = ReadAllDraws(f.home.database());
+
+    view(f, "30.09.2026");
+    ASSERT_EQ(f.form.Label(29).caption.rfind("Mi 30.09.26", 0), 0u);
+    const TZiehung first = before[static_cast<std::size_t>(f.form.Position) - 1];
+    ASSERT_EQ(first.Datum, f.date("30.09.2026"));
+    EntryScript script{Typed{"30.09.2026", {25, 52, 53, 54, 55, 58, 26}}};
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    ASSERT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+    const std::vector<TZiehung> after = ReadAllDraws(f.home.database());
+    ASSERT_EQ(after.size(), before.size());
+    const std::size_t second = static_cast<std::size_t>(f.form.Position);
+    EXPECT_EQ(after[second - 1], first);
+    EXPECT_EQ(after[second].Zahlen[5], 58);
+    for (std::size_t i = 0; i < after.size(); ++i)
+        if (i != second) {
+            EXPECT_EQ(after[i], before[i]) << i;
+        }
+
+    f.main.Click("BitBtn6");
+    ASSERT_EQ(f.platform.questions.size(), 1u);
+    EXPECT_NE(f.platform.questions[0].text.find("2 Ziehungen des 30.09.2026"), std::string::npos);
+    const std::vector<TZiehung> deleted = ReadAllDraws(f.home.database());
+    EXPECT_EQ(deleted.size(), before.size() - 2);
+    for (const TZiehung& z : deleted)
+        EXPECT_NE(z.Datum, f.date("30.09.2026"));
+}
+
+}  // namespace
+}  // namespace zw
