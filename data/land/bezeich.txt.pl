@@ -6,6 +6,10 @@
 
 &Zamknij
 
+&Edycja
+
+&Cofnij
+
 Język/Language/Sprache
 
 Deutsch

@@ -6,6 +6,10 @@
 
 &Закрыть
 
+&Правка
+
+&Отменить
+
 Язык/Language/Sprache
 
 Deutsch

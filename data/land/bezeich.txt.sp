@@ -6,6 +6,10 @@
 
 C&errar
 
+&Edición
+
+&Deshacer
+
 Idioma/Language/Sprache
 
 Deutsch
