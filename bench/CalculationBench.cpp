@@ -7,7 +7,7 @@
 
 #include "BenchHistories.h"
 #include "core/TippSchein.h"
-#include "evaluation/HistoryTestsPlain.h"
+#include "support/HistoryTestsPlain.h"
 #include "generator/CalculationRun.h"
 #include "support/FakePlatform.h"
 #include "ui/MainForm.h"

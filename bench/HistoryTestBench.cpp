@@ -5,7 +5,7 @@
 
 #include "BenchSupport.h"
 #include "evaluation/HistoryTests.h"
-#include "evaluation/HistoryTestsPlain.h"
+#include "support/HistoryTestsPlain.h"
 
 namespace zw::bench {
 namespace {

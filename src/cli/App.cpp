@@ -67,7 +67,7 @@ void printResult(const GlobalOptions& options, const CliPlatform& platform, cons
 }  // namespace
 
 int RunCli(const std::string& selfPath, const std::vector<std::string>& arguments,
-           std::ostream& out, std::ostream& err) {
+           std::ostream& out, std::ostream& err, ChartPngRenderer* chartRenderer) {
     GlobalOptions options;
     CLI::App app{"ziehwerk-cli: the operations of Ziehwerk without a window", "ziehwerk-cli"};
     app.prefix_command();
@@ -135,7 +135,7 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     // Without a window the number-selection dialog is confirmed as it stands.
     main.Form6.showModal = [](TForm6&) { return ModalResult::Ok; };
     nlohmann::json fields = nlohmann::json::object();
-    Context context{main, platform, rest, options.json, fields, out};
+    Context context{main, platform, rest, options.json, fields, out, chartRenderer};
 
     try {
         StartupOptions startup;

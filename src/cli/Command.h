@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/CliPlatform.h"
+#include "ui/ChartPngRenderer.h"
 #include "ui/MainForm.h"
 
 namespace zw::cli {
@@ -24,8 +25,9 @@ struct Context {
     CliPlatform& platform;
     std::vector<std::string> args;  // the command's own arguments
     bool json = false;
-    nlohmann::json& out;  // fields beyond messages and status
-    std::ostream& text;   // plain output when not --json
+    nlohmann::json& out;                        // fields beyond messages and status
+    std::ostream& text;                         // plain output when not --json
+    ChartPngRenderer* chartRenderer = nullptr;  // draws "stats --png"; none without a toolkit
 };
 
 struct Command {

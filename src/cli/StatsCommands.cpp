@@ -2,7 +2,6 @@
 #include <iostream>
 #include <utility>
 
-#include "cli/ChartPng.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 
@@ -72,8 +71,7 @@ int StatsCommand(Context& context) {
     const char* control = controlOfKind(context.args.front());
     context.args.erase(context.args.begin());
     RequireNoMoreArguments(context);
-    const ChartPngRenderer& renderer = CurrentChartPngRenderer();
-    if (png && !renderer)
+    if (png && !context.chartRenderer)
         throw UsageError(
             "--png needs the window build: this ziehwerk-cli was built without Qt Charts");
 
@@ -87,7 +85,7 @@ int StatsCommand(Context& context) {
     if (!context.json)
         printChart(chart, context.text);
     if (png) {
-        if (const auto error = renderer(chart, *png)) {
+        if (const auto error = context.chartRenderer->RenderPng(chart, *png)) {
             context.platform.showMessage(*error);
             return 1;
         }

@@ -11,7 +11,7 @@ namespace zw {
 namespace {
 
 // Days from 1970-01-01 for a proleptic Gregorian date (H. Hinnant's algorithm).
-long long daysFromCivil(long long y, unsigned m, unsigned d) {
+constexpr long long daysFromCivil(long long y, unsigned m, unsigned d) {
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -33,7 +33,8 @@ CivilDate civilFromDays(long long z) {
     return {static_cast<int>(y + (m <= 2)), static_cast<int>(m), static_cast<int>(d)};
 }
 
-const long long kEpochOffset = daysFromCivil(1899, 12, 30);
+// Constant-initialised: other files compute dates while the program starts.
+constexpr long long kEpochOffset = daysFromCivil(1899, 12, 30);
 
 DayNames& dayNamesStore() {
     static DayNames names = DayNames::german();

@@ -2,7 +2,7 @@
 // The two yes/no history tests of a candidate row that the row rules of the calculation ask,
 // many thousand times a run. They read the draws from the checked snapshot of the draw file with
 // number bit masks, and leave the form exactly as a record-by-record reading would (the plain
-// readings in HistoryTestsPlain.h are that reference).
+// readings in support/HistoryTestsPlain.h of the tests are that reference).
 #include <array>
 #include <cstdint>
 

@@ -4,8 +4,8 @@
 #include <sstream>
 
 #include "cli/App.h"
-#include "cli/ChartPng.h"
 #include "support/TestHome.h"
+#include "ui/ChartPngRenderer.h"
 
 namespace zw {
 namespace {
@@ -19,13 +19,23 @@ protected:
         home.writeDraws({{"04.01.2020", {10, 11, 12, 13, 40, 41, 59}},
                          {"08.01.2020", {10, 11, 12, 30, 31, 49, 2}}});
     }
-    void TearDown() override { cli::SetChartPngRenderer(nullptr); }
+    // Records what it was asked to draw and answers with error (none: drawn).
+    struct RecordingRenderer : ChartPngRenderer {
+        std::string caption, path;
+        std::optional<std::string> error;
+        std::optional<std::string> RenderPng(const TChart& chart, const std::string& p) override {
+            caption = chart.BottomAxisTitle;
+            path = p;
+            return error;
+        }
+    };
+    RecordingRenderer* renderer = nullptr;
 
     int run(std::vector<std::string> args, std::string* out = nullptr, std::string* err = nullptr) {
         args.insert(args.begin(), {"--home", home.home(), "--settings", home.settings(), "--today",
                                    "2020-01-11", "--set", "DateTimePicker2=2020-01-01"});
         std::ostringstream o, e;
-        const int status = cli::RunCli("ziehwerk-cli", args, o, e);
+        const int status = cli::RunCli("ziehwerk-cli", args, o, e, renderer);
         if (out)
             *out = o.str();
         if (err)
@@ -55,18 +65,13 @@ TEST_F(StatsCli, PrintsCaptionAxisAndPoints) {
 }
 
 TEST_F(StatsCli, PngGoesToTheInstalledRenderer) {
-    std::string drawnCaption, drawnPath;
-    cli::SetChartPngRenderer([&](const TChart& chart, const std::string& path) {
-        drawnCaption = chart.BottomAxisTitle;
-        drawnPath = path;
-        return std::optional<std::string>{};
-    });
+    RecordingRenderer recording;
+    renderer = &recording;
     ASSERT_EQ(run({"stats", "crosssums", "--png", "qs.png"}), 0);
-    EXPECT_EQ(drawnPath, "qs.png");
-    EXPECT_EQ(drawnCaption, "Quersummenverteilung     Ziehungen: 2    Quersumme: 135");
+    EXPECT_EQ(recording.path, "qs.png");
+    EXPECT_EQ(recording.caption, "Quersummenverteilung     Ziehungen: 2    Quersumme: 135");
 
-    cli::SetChartPngRenderer(
-        [](const TChart&, const std::string&) { return std::optional<std::string>{"kaputt"}; });
+    recording.error = "kaputt";
     std::string out;
     EXPECT_EQ(run({"--json", "stats", "crosssums", "--png", "qs.png"}, &out), 1);
     EXPECT_EQ(nlohmann::json::parse(out)["messages"], nlohmann::json({"kaputt"}));

@@ -5,7 +5,7 @@
 
 #include "core/ZiehungsDatei.h"
 #include "evaluation/HistoryTests.h"
-#include "evaluation/HistoryTestsPlain.h"
+#include "support/HistoryTestsPlain.h"
 #include "support/FormWithDraws.h"
 
 namespace zw {

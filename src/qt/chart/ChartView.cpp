@@ -152,15 +152,6 @@ void ChartView::showModel() {
 }
 
 std::optional<std::string> RenderChartPng(const TChart& model, const std::string& path) {
-    if (!QApplication::instance()) {
-        // The command line has no window system of its own: draw offscreen unless told otherwise.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        static int argc = 1;
-        static char name[] = "ziehwerk-cli";
-        static char* argv[] = {name, nullptr};
-        new QApplication(argc, argv);  // lives as long as the process
-    }
     ChartView view(model);
     view.resize(1200, 640);
     const QPixmap image = view.grab();

@@ -41,7 +41,7 @@ void DrawChart(QChart& chart, const TChart& model);
 std::vector<std::pair<int, QString>> CategoryLabels(const std::vector<ChartPoint>& points);
 
 // Draws the model as the window shows it into a PNG file; returns the error text on failure.
-// Creates an offscreen application when the program has none (the command line).
+// Needs a running QApplication.
 std::optional<std::string> RenderChartPng(const TChart& model, const std::string& path);
 
 }  // namespace zw::qt

@@ -1,4 +1,4 @@
-#include "evaluation/HistoryTestsPlain.h"
+#include "support/HistoryTestsPlain.h"
 
 #include "core/DateWindow.h"
 #include "core/DrawView.h"
