@@ -2,6 +2,8 @@
 
 &Aktualizuj
 
+&Importuj losowania …
+
 &Oblicz
 
 &Zamknij

@@ -2,6 +2,8 @@
 
 &Actualizar
 
+&Importar sorteos …
+
 &Calcular
 
 C&errar

@@ -22,7 +22,7 @@ const std::vector<Command>& Commands() {
         {"calc", CalcCommand},          {"pool", PoolCommand},         {"random", RandomCommand},
         {"lucky", LuckyCommand},        {"search", SearchCommand},     {"update", NotAvailableYet},
         {"entry", NotAvailableYet},     {"delete", NotAvailableYet},   {"tipfile", NotAvailableYet},
-        {"textsheet", NotAvailableYet}, {"cart", NotAvailableYet},     {"analyse", NotAvailableYet},
+        {"textsheet", NotAvailableYet}, {"cart", CartCommand},         {"analyse", NotAvailableYet},
         {"language", LanguageCommand},  {"messages", MessagesCommand},
     };
     return commands;

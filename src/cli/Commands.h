@@ -20,6 +20,7 @@ int CalcCommand(Context& context);
 int PoolCommand(Context& context);
 int RandomCommand(Context& context);
 int LuckyCommand(Context& context);
+int CartCommand(Context& context);
 
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);

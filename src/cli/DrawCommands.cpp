@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "core/Dates.h"
 #include "core/DrawCsv.h"
+#include "core/DrawImport.h"
 #include "core/DrawSnapshot.h"
 #include "core/IoError.h"
 
@@ -73,8 +74,7 @@ int ImportCommand(Context& context) {
         throw UsageError("import needs one FILE");
     const std::string path = context.args[0];
     ImportResult result;
-    const bool ok = context.main.Run(
-        [&] { result = MergeDraws(context.main.form.DatabasePath(), ReadDrawCsvFile(path)); });
+    const bool ok = context.main.Run([&] { result = ImportDrawFile(context.main.form, path); });
     if (!ok)
         return 1;
     context.out["added"] = result.added;

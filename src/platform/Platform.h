@@ -3,6 +3,7 @@
 // provide their own implementation; the model never talks to a toolkit, a clock or the network
 // directly.
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,6 +62,9 @@ public:
     virtual std::uint64_t performanceCounter() = 0;
     virtual std::uint32_t millisecondsSinceStart() = 0;
     virtual void sleepMs(int ms) = 0;
+    // Runs action once, ms milliseconds from now, on the window's thread, without holding the
+    // window up meanwhile. Without a window to keep usable (the command line) it runs at once.
+    virtual void runAfter(int /*ms*/, std::function<void()> action) { action(); }
 
     virtual HttpResponse httpGet(const HttpRequest& request) = 0;
 };

@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QSoundEffect>
 #include <QThread>
+#include <QTimer>
 #include <QUrl>
 #include <chrono>
 #include <cstdlib>
@@ -147,6 +148,15 @@ std::uint32_t QtPlatform::millisecondsSinceStart() {
 
 void QtPlatform::sleepMs(int ms) {
     QThread::msleep(static_cast<unsigned long>(ms));
+}
+
+void QtPlatform::runAfter(int ms, std::function<void()> action) {
+    // Tied to the window: when it is gone, so is what it was to do.
+    QTimer::singleShot(ms, m_parent.data(), [this, action = std::move(action)] {
+        action();
+        if (onRefresh)
+            onRefresh();
+    });
 }
 
 HttpResponse QtPlatform::httpGet(const HttpRequest& request) {

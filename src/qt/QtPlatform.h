@@ -34,6 +34,7 @@ public:
     std::uint64_t performanceCounter() override;
     std::uint32_t millisecondsSinceStart() override;
     void sleepMs(int ms) override;
+    void runAfter(int ms, std::function<void()> action) override;
     HttpResponse httpGet(const HttpRequest& request) override;
 
 private:

@@ -18,6 +18,7 @@
 #include "generator/RandomGenerator.h"
 #include "generator/TipEditing.h"
 #include "generator/TipSheet.h"
+#include "output/Cart.h"
 #include "output/TipFiles.h"
 #include "stats/CountsPerDraw.h"
 #include "stats/CrossSums.h"
@@ -29,6 +30,7 @@
 #include "stats/TipDistribution.h"
 #include "ui/Form1Declaration.h"
 #include "ui/Form6Declaration.h"
+#include "ui/ImportDraws.h"
 #include "ui/Localisation.h"
 #include "ui/WindowSize.h"
 
@@ -227,6 +229,8 @@ void MainForm::registerEvents() {
     m_clicks["Aktualisieren1"] = [&f] { ZiehwerkClick(f); };
     m_clicks["BitBtn1"] = m_clicks["Aktualisieren1"];
     m_clicks["SpeedButton10"] = m_clicks["Aktualisieren1"];
+    m_clicks["Ziehungenimportieren1"] = [&f] { ZiehungenImportierenClick(f); };
+    m_clicks["Warenkorb"] = [&f] { WarenkorbClick(f); };
     m_clicks["SpeedButton6"] = [&f] { SpeedButton6Click(f); };
     m_clicks["SpeedButton7"] = [&f] { SpeedButton7Click(f); };
     m_clicks["SpeedButton5"] = [&f] { SpeedButton5Click(f); };

@@ -33,6 +33,18 @@ public:
     std::vector<HttpRequest> requests;
     int eventsProcessed = 0;
     std::vector<bool> busyCursor;
+    // What runAfter() was given, run only when the test calls runPending().
+    struct Delayed {
+        int ms;
+        std::function<void()> action;
+    };
+    std::vector<Delayed> pending;
+    void runPending() {
+        auto due = std::move(pending);
+        pending.clear();
+        for (auto& d : due)
+            d.action();
+    }
     // Called at every processEvents(): lets a test act "during" a long operation.
     std::function<void()> onProcessEvents;
 
@@ -72,6 +84,9 @@ public:
     std::uint64_t performanceCounter() override { return counter; }
     std::uint32_t millisecondsSinceStart() override { return 1000; }
     void sleepMs(int) override {}
+    void runAfter(int ms, std::function<void()> action) override {
+        pending.push_back({ms, std::move(action)});
+    }
     HttpResponse httpGet(const HttpRequest& request) override {
         requests.push_back(request);
         if (httpAnswers.empty())

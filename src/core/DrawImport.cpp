@@ -1,0 +1,14 @@
+#include "core/DrawImport.h"
+
+#include "core/StatusTexts.h"
+
+namespace zw {
+
+ImportResult ImportDrawFile(TForm1& form, const std::string& path) {
+    const ImportResult result = MergeDraws(form.DatabasePath(), ReadDrawCsvFile(path));
+    form.StatusBar1[1] = FillIn(StatusText(form, "%1 neue Ziehungen, %2 schon vorhanden"),
+                                {std::to_string(result.added), std::to_string(result.kept)});
+    return result;
+}
+
+}  // namespace zw

@@ -1,0 +1,108 @@
+#include "output/Cart.h"
+
+#include <algorithm>
+#include <cctype>
+#include <vector>
+
+#include "core/ServiceRequest.h"
+#include "core/StatusTexts.h"
+#include "core/TippSchein.h"
+#include "core/Zettelcheck.h"
+
+namespace zw {
+
+namespace {
+
+const std::string kEmptyRow = ",,,,,";
+
+std::string rowText(TForm1& form, int row) {
+    const auto texts = RowTexts(form, row);
+    std::string joined = texts[0];
+    for (std::size_t c = 1; c < texts.size(); ++c)
+        joined += "," + texts[c];
+    return joined;
+}
+
+std::array<std::string, 6> groupTexts(TForm1& form, int firstRow) {
+    std::array<std::string, 6> texts;
+    for (int k = 0; k < 6; ++k)
+        texts[static_cast<std::size_t>(k)] = rowText(form, firstRow + k);
+    return texts;
+}
+
+bool startsWithNoCase(const std::string& text, std::string_view prefix) {
+    return text.size() >= prefix.size() &&
+           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
+               return a == std::tolower(static_cast<unsigned char>(b));
+           });
+}
+
+}  // namespace
+
+std::string CartRequestPath(int tipps) {
+    return "/lotto/lotto.asp?Spiel=Kugelfix&Wo=Lottoland&Tipps=" + std::to_string(tipps);
+}
+
+std::string CartAddress(const std::string& answer, const std::array<std::string, 6>& rowTexts) {
+    std::string address = answer;
+    int last = 0;
+    for (int k = 1; k <= 6; ++k) {
+        const std::string& text = rowTexts[static_cast<std::size_t>(k - 1)];
+        address += (k > 1 ? "&kasten" : "kasten") + std::to_string(k) + "=" + text;
+        if (text != kEmptyRow)
+            last = k;
+    }
+    return address + "&Tipps=" + std::to_string(last);
+}
+
+std::string CartAddressFault(const TForm1& form, const std::string& address) {
+    if (!startsWithNoCase(address, "http://") && !startsWithNoCase(address, "https://")) {
+        const std::string shown = address.size() > 80 ? address.substr(0, 80) + "..." : address;
+        return FillIn(
+            StatusText(form, "Die Warenkorb-Adresse ist keine http- oder https-Adresse: %1"),
+            {shown});
+    }
+    if (address.size() > kCartAddressLimit)
+        return FillIn(StatusText(form, "Die Warenkorb-Adresse wäre länger als %1 Zeichen."),
+                      {std::to_string(kCartAddressLimit)});
+    const bool control = std::any_of(address.begin(), address.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return byte < 0x20 || byte == 0x7f;
+    });
+    if (control)
+        return StatusText(form, "Die Warenkorb-Adresse enthält Steuerzeichen.");
+    return {};
+}
+
+void WarenkorbClick(TForm1& form) {
+    const auto request = ServiceRequest(form, CartRequestPath(form.Pos(8)));
+    if (!request) {
+        form.platform.showMessage(StatusText(form, "Kein Aktualisierungsserver eingestellt"));
+        return;
+    }
+    const HttpResponse response = form.platform.httpGet(*request);
+    if (!response.transportOk || response.status >= 400) {
+        form.platform.showMessage(RequestFailure(form, response));
+        return;
+    }
+    // Both addresses are made from the rows as they are at the click, and both are checked
+    // before either is opened.
+    std::vector<std::string> addresses = {CartAddress(response.body, groupTexts(form, 0))};
+    if (rowText(form, 6) != kEmptyRow)
+        addresses.push_back(CartAddress(response.body, groupTexts(form, 6)));
+    for (const std::string& address : addresses) {
+        if (const std::string fault = CartAddressFault(form, address); !fault.empty()) {
+            form.platform.showMessage(fault);
+            return;
+        }
+    }
+    form.platform.shellOpen(addresses[0]);
+    form.StatusBar1[1] = StatusText(form, "Überprüfen Sie den Tipp im Warenkorb!!!");
+    if (addresses.size() == 2)
+        form.platform.runAfter(kSecondCartDelayMs, [&form, second = addresses[1]] {
+            form.platform.shellOpen(second);
+            form.StatusBar1[1] = StatusText(form, "Überprüfen Sie den Tipp im Warenkorb!!!");
+        });
+}
+
+}  // namespace zw
