@@ -23,6 +23,7 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
         showActivePage();
     };
     m_binder.afterEvent = [this] { afterEvent(); };
+    m_qtTexts.follow(m_main.form.Sprache, this);
     m_main.Form6.showModal = [this](TForm6& model) {
         Form6Dialog dialog(model, m_main, this);
         // Its list-file dialogs open over it.
@@ -100,6 +101,8 @@ void MainWindow::showActivePage() {
 }
 
 void MainWindow::afterEvent() {
+    // The language menu switches Qt's own texts with ours.
+    m_qtTexts.follow(m_main.form.Sprache, this);
     showActivePage();
     if (m_main.closeRequested && !m_main.form.Berechnunglaeuft)
         QTimer::singleShot(0, this, &QWidget::close);

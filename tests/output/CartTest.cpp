@@ -122,8 +122,8 @@ TEST_F(Cart, AnswersThatMustNotBeOpenedAreReportedAndNothingIsOpened) {
     const std::string first =
         CartAddress(kAnswer, {row(1), ",,,,,", ",,,,,", ",,,,,", ",,,,,", ",,,,,"});
     const std::string padded = kAnswer + std::string(kCartAddressLimit - first.size(), 'x');
-    EXPECT_EQ(CartAddressFault(
-                  CartAddress(padded, {row(1), ",,,,,", ",,,,,", ",,,,,", ",,,,,", ",,,,,"})),
+    EXPECT_EQ(CartAddressFault(f.form, CartAddress(padded, {row(1), ",,,,,", ",,,,,", ",,,,,",
+                                                            ",,,,,", ",,,,,"})),
               "");
     f.platform.messages.clear();
     click(ok(padded));
