@@ -6,7 +6,7 @@ CMAKE_FLAGS ?=
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run serve test test-asan bench clean
+.PHONY: all deps configure build database run serve test test-asan fuzz bench clean
 
 all: build
 
@@ -41,8 +41,18 @@ test-asan:
 	@$(MAKE) --no-print-directory test BUILD=build-asan BUILD_TYPE=Debug \
 		CMAKE_FLAGS="-DZIEHWERK_SANITIZE=ON -DZIEHWERK_BUILD_GUI=OFF -DZIEHWERK_BUILD_BENCH=OFF"
 
+# Every parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, each for
+# FUZZ_SECONDS; any finding fails. A clang build of the parser sources only, in build-fuzz.
+FUZZ_SECONDS ?= 60
+FUZZ_BUILD ?= build-fuzz
+fuzz: deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
+		$(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
+	@cmake --build $(FUZZ_BUILD)
+	@bash scripts/run-fuzz $(FUZZ_BUILD)/bin $(FUZZ_SECONDS) $(CURDIR)/$(FUZZ_BUILD)/artifacts
+
 bench: build
 	@$(BUILD)/bin/ziehwerk_bench
 
 clean:
-	rm -rf $(BUILD) build-asan
+	rm -rf $(BUILD) build-asan build-fuzz

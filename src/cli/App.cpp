@@ -10,6 +10,7 @@
 #include "cli/Command.h"
 #include "cli/CommandHelp.h"
 #include "cli/ControlSetter.h"
+#include "cli/Json.h"
 #include "core/Dates.h"
 #include "core/StatusTexts.h"
 #include "core/TextConvert.h"
@@ -63,7 +64,7 @@ void printResult(const GlobalOptions& options, const CliPlatform& platform, cons
     nlohmann::json result = fields.is_object() ? fields : nlohmann::json::object();
     result["messages"] = platform.messages;
     result["status"] = {form.StatusBar1[0], form.StatusBar1[1]};
-    out << result.dump(2) << '\n';
+    out << JsonText(result) << '\n';
 }
 
 // "Lesen Sie zuerst die Daten der Ziehungen ein" is the positioning's word about the draw in

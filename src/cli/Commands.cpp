@@ -23,7 +23,7 @@ const std::vector<Command>& Commands() {
         {"lucky", LuckyCommand},        {"search", SearchCommand},     {"update", NotAvailableYet},
         {"entry", NotAvailableYet},     {"delete", NotAvailableYet},   {"tipfile", NotAvailableYet},
         {"textsheet", NotAvailableYet}, {"cart", CartCommand},         {"analyse", NotAvailableYet},
-        {"language", LanguageCommand},  {"messages", MessagesCommand},
+        {"language", LanguageCommand},  {"messages", MessagesCommand}, {"check", CheckCommand},
     };
     return commands;
 }

@@ -4,6 +4,7 @@
 
 #include "core/Chart.h"
 #include "core/Dates.h"
+#include "core/TextLines.h"
 #include "core/TippSchein.h"
 
 namespace zw::cli {
@@ -56,6 +57,28 @@ nlohmann::json StatistikJson(const TForm1& form) {
     for (const auto& entry : form.Statistik)
         pairs.push_back({entry[0], entry[1]});
     return pairs;
+}
+
+nlohmann::json WithValidUtf8(const nlohmann::json& value) {
+    if (value.is_string())
+        return ToValidUtf8(value.get_ref<const std::string&>(), CodePage::Windows1252);
+    if (value.is_array()) {
+        nlohmann::json out = nlohmann::json::array();
+        for (const auto& item : value)
+            out.push_back(WithValidUtf8(item));
+        return out;
+    }
+    if (value.is_object()) {
+        nlohmann::json out = nlohmann::json::object();
+        for (auto it = value.begin(); it != value.end(); ++it)
+            out[ToValidUtf8(it.key(), CodePage::Windows1252)] = WithValidUtf8(it.value());
+        return out;
+    }
+    return value;
+}
+
+std::string JsonText(const nlohmann::json& value) {
+    return WithValidUtf8(value).dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 }  // namespace zw::cli

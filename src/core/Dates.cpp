@@ -67,7 +67,14 @@ double DateFromCivil(int year, int month, int day) {
         kEpochOffset);
 }
 
+bool IsRepresentableDate(double date) {
+    return std::isfinite(date) && date >= kFirstRepresentableDate &&
+           date < kLastRepresentableDate + 1;
+}
+
 CivilDate CivilFromDate(double date) {
+    if (!IsRepresentableDate(date))
+        return {0, 0, 0};
     return civilFromDays(static_cast<long long>(std::floor(date)) + kEpochOffset);
 }
 
@@ -82,6 +89,8 @@ bool IsValidCivil(int year, int month, int day) {
 
 int Wochentag(double date) {
     // Day 0 was a Saturday.
+    if (!IsRepresentableDate(date))
+        return 1;
     const long long day = static_cast<long long>(std::floor(date));
     return static_cast<int>(((day % 7) + 7 + 6) % 7) + 1;
 }
@@ -117,6 +126,8 @@ const DayNames& CurrentDayNames() {
 }
 
 std::string FormatDate(double date) {
+    if (!IsRepresentableDate(date))
+        return "??.??.????";
     const CivilDate c = CivilFromDate(date);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d.%02d.%04d", c.day, c.month, c.year);
@@ -124,6 +135,8 @@ std::string FormatDate(double date) {
 }
 
 std::string FormatIsoDate(double date) {
+    if (!IsRepresentableDate(date))
+        return "\?\?\?\?-\?\?-\?\?";
     const CivilDate c = CivilFromDate(date);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02d", c.year, c.month, c.day);
@@ -131,6 +144,8 @@ std::string FormatIsoDate(double date) {
 }
 
 static std::string shortDatePart(double date) {
+    if (!IsRepresentableDate(date))
+        return "??.??.??";
     const CivilDate c = CivilFromDate(date);
     char buffer[32];
     std::snprintf(buffer, sizeof buffer, "%02d.%02d.%02d", c.day, c.month, c.year % 100);

@@ -8,6 +8,13 @@
 namespace zw {
 
 constexpr double kEarliestPickerDate = 34657;  // 19.11.1994, the first draw of the game
+// The days the date pickers can show at all: 01.01.0001 to 31.12.9999.
+constexpr double kFirstRepresentableDate = -693593;
+constexpr double kLastRepresentableDate = 2958465;
+
+// A finite day number within the representable days. Files and settings may hold any double
+// (NaN, infinities, 1e300); every conversion below takes them without undefined behaviour.
+bool IsRepresentableDate(double date);
 
 struct CivilDate {
     int year = 1899;
@@ -16,10 +23,12 @@ struct CivilDate {
 };
 
 double DateFromCivil(int year, int month, int day);
-CivilDate CivilFromDate(double date);  // the whole-day part
+// The whole-day part; a date that is not representable gives year, month and day 0.
+CivilDate CivilFromDate(double date);
 bool IsValidCivil(int year, int month, int day);
 
-// 1 = Sunday, 2 = Monday, ..., 4 = Wednesday, ..., 7 = Saturday.
+// 1 = Sunday, 2 = Monday, ..., 4 = Wednesday, ..., 7 = Saturday; a date that is not
+// representable counts as a Sunday.
 int Wochentag(double date);
 
 // Process-wide text formats: dd.mm.yyyy dates, decimal comma, and the user's day names.
@@ -34,6 +43,7 @@ struct DayNames {
 void SetDayNames(const DayNames& names);
 const DayNames& CurrentDayNames();
 
+// A date that is not representable is written with "?" for its digits.
 std::string FormatDate(double date);          // "dd.mm.yyyy"
 std::string FormatIsoDate(double date);       // "yyyy-mm-dd"
 std::string FormatShortDayDate(double date);  // "DDD dd.mm.yy"

@@ -4,15 +4,16 @@
 #include <array>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <optional>
 #include <set>
-#include <sstream>
 
 #include "core/Dates.h"
+#include "core/DrawDamage.h"
 #include "core/IoError.h"
 #include "core/TextConvert.h"
+#include "core/TextFile.h"
+#include "core/TextLines.h"
 #include "core/ZiehungsDatei.h"
 
 namespace zw {
@@ -44,8 +45,15 @@ bool sameLetters(std::string_view a, std::string_view b) {
            });
 }
 
+// The year as written: a two-digit year would silently mean the first century.
+std::string_view yearText(std::string_view text) {
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-')
+        return text.substr(0, 4);
+    const auto last = text.find_last_of(".-");
+    return last == std::string_view::npos ? text : text.substr(last + 1);
+}
+
 std::optional<double> parseCsvDate(std::string_view text) {
-    text = TrimBlanks(text);
     if (auto date = ParseIsoOrGermanDate(text))
         return date;
     // dd-Mon-yyyy
@@ -105,20 +113,16 @@ void putRoundsInDrawNumberOrder(std::vector<TZiehung>& rows, const std::vector<i
 
 }  // namespace
 
-std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
-    std::istringstream in(text);
-    std::string line;
+std::vector<TZiehung> ParseDrawCsv(const std::string& text, double latestDate) {
+    // UTF-8 with or without byte-order mark, UTF-16 as spreadsheets save it, any line ends.
+    const std::vector<std::string> lines = SplitLines(DecodeUtf8Text(text, CodePage::Windows1252));
     int lineNumber = 0;
     std::vector<int> columns;  // DrawDate, Ball 1..6, Bonus Ball
     std::optional<std::size_t> drawNumberColumn;
     std::vector<int> drawNumbers;
     std::vector<TZiehung> rows;
-    while (std::getline(in, line)) {
+    for (const std::string& line : lines) {
         ++lineNumber;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        if (lineNumber == 1 && line.starts_with("\xEF\xBB\xBF"))
-            line.erase(0, 3);
         if (TrimBlanks(line).empty())
             continue;
         const auto cells = splitCsvLine(line);
@@ -142,9 +146,18 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
                 badRow(lineNumber, "zu wenige Spalten");
             return cells[index];
         };
-        const auto date = parseCsvDate(cell(0));
+        const std::string dateText(TrimBlanks(cell(0)));
+        const auto date = parseCsvDate(dateText);
         if (!date)
-            badRow(lineNumber, "ungültiges Datum \"" + cell(0) + "\"");
+            badRow(lineNumber, "ungültiges Datum \"" + dateText + "\"");
+        if (yearText(dateText).size() != 4)
+            badRow(lineNumber, "Datum \"" + dateText + "\" ohne vierstellige Jahreszahl");
+        if (*date < kEarliestPickerDate)
+            badRow(lineNumber, "Datum \"" + dateText + "\" liegt vor der ersten Ziehung am " +
+                                   FormatDate(kEarliestPickerDate));
+        if (*date > latestDate)
+            badRow(lineNumber, "Datum \"" + dateText + "\" liegt nach dem heutigen Tag (" +
+                                   FormatDate(latestDate) + ")");
         z.Datum = *date;
         std::set<int> mains;
         for (int k = 1; k <= 7; ++k) {
@@ -175,16 +188,10 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text) {
     return rows;
 }
 
-std::vector<TZiehung> ReadDrawCsvFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throwIoError(path);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    if (in.bad())
-        throwIoError(path);
+std::vector<TZiehung> ReadDrawCsvFile(const std::string& path, double latestDate) {
+    const std::string bytes = ReadWholeFile(path);
     try {
-        return ParseDrawCsv(buffer.str());
+        return ParseDrawCsv(bytes, latestDate);
     } catch (const ConversionError& e) {
         throw ConversionError(path + ", " + e.what());
     }
@@ -234,6 +241,11 @@ ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZieh
         }
         file.Schliessen();
     }
+    // A NaN date compares false with everything: the duplicate and order checks would keep or
+    // place rows at random.
+    if (const auto damaged = DamagedRecords(stored); !damaged.empty())
+        throw ConversionError(databasePath + " enthält beschädigte Datensätze (" +
+                              DamageList(damaged) + "); es wird nichts importiert.");
     std::vector<TZiehung> merged = stored;
     const ImportResult result = MergeNewDates(merged, rows);
     if (result.added == 0 && std::filesystem::exists(databasePath))

@@ -20,7 +20,10 @@ enum class Direction { Back, Forward };
 // Runs the step's read-and-skip loop on a copy of Position. Each round reads from the first
 // record up to Position (a position past the end becomes the last record) and repeats while the
 // draw read is skipped. A round that starts from a position already tried would repeat forever:
-// then no draw in this direction may be shown, and the view stays where it was.
+// then no draw in this direction may be shown, and the view stays where it was. A round's start
+// is remembered clamped to -1 .. count: every position below the first record reads that record
+// and every one past the end reads the last, so with a single skipped record (where turning back
+// from the end walks below 0 for ever) the start repeats and the step ends too.
 void step(TForm1& form, Direction direction) {
     const auto snapshot = CurrentDraws(form.DatabasePath());
     const auto& draws = snapshot->draws;
@@ -30,7 +33,7 @@ void step(TForm1& form, Direction direction) {
     int position = form.Position;
     std::set<int> tried;
     for (;;) {
-        if (!tried.insert(position).second) {
+        if (!tried.insert(std::clamp(position, -1, count)).second) {
             form.StatusBar1[1] = StatusText(form, kNoFurtherDraw);
             return;
         }

@@ -52,14 +52,18 @@ std::vector<TZiehung> readOpenFile(int fd, const std::string& path, off_t size) 
             break;  // the file shrank meanwhile: take what is there
         done += static_cast<std::size_t>(n);
     }
-    std::vector<TZiehung> draws;
-    draws.reserve(done / TZiehung::kSize);
-    for (std::size_t offset = 0; offset + TZiehung::kSize <= done; offset += TZiehung::kSize)
-        draws.push_back(TZiehung::fromBytes(bytes.data() + offset));
-    return draws;
+    return DrawsFromBytes(bytes.data(), done);
 }
 
 }  // namespace
+
+std::vector<TZiehung> DrawsFromBytes(const std::uint8_t* bytes, std::size_t size) {
+    std::vector<TZiehung> draws;
+    draws.reserve(size / TZiehung::kSize);
+    for (std::size_t offset = 0; offset + TZiehung::kSize <= size; offset += TZiehung::kSize)
+        draws.push_back(TZiehung::fromBytes(bytes + offset));
+    return draws;
+}
 
 std::uint64_t NumberMask(const std::uint8_t* numbers, int count) {
     std::uint64_t mask = 0;

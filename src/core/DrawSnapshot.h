@@ -18,6 +18,9 @@ struct DrawSnapshot {
     std::vector<std::uint64_t> bonusMasks;
 };
 
+// The complete 32-byte records in the bytes of a draw file; a shorter fragment at the end is none.
+std::vector<TZiehung> DrawsFromBytes(const std::uint8_t* bytes, std::size_t size);
+
 // Reads every complete record of the file in file order (IoError when it cannot be read).
 std::vector<TZiehung> ReadAllDraws(const std::string& path);
 

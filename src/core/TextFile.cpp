@@ -1,5 +1,7 @@
 #include "core/TextFile.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -7,40 +9,43 @@
 #include <filesystem>
 
 #include "core/IoError.h"
+#include "core/TextLines.h"
 
 namespace zw {
 
-std::vector<std::string> ReadTextLines(const std::string& path) {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
+std::string ReadWholeFile(const std::string& path) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
         throwIoError(path);
     std::string content;
-    char buffer[8192];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0)
-        content.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    const int error = errno;
-    std::fclose(file);
-    if (failed)
-        throwIoError(path, error);
-
-    std::vector<std::string> lines;
-    std::string line;
-    for (std::size_t i = 0; i < content.size(); ++i) {
-        const char c = content[i];
-        if (c == '\r' || c == '\n') {
-            lines.push_back(std::move(line));
-            line.clear();
-            if (c == '\r' && i + 1 < content.size() && content[i + 1] == '\n')
-                ++i;
-        } else {
-            line += c;
+    struct stat st {};
+    int error = 0;
+    if (::fstat(fd, &st) != 0) {
+        error = errno;
+    } else if (S_ISDIR(st.st_mode)) {
+        ::close(fd);
+        throw IoError(path + ": ist ein Ordner, keine Datei");
+    } else {
+        char buffer[16384];
+        for (;;) {
+            const ssize_t got = ::read(fd, buffer, sizeof buffer);
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got < 0)
+                error = errno;
+            if (got <= 0)
+                break;
+            content.append(buffer, static_cast<std::size_t>(got));
         }
     }
-    if (!line.empty())
-        lines.push_back(std::move(line));
-    return lines;
+    ::close(fd);
+    if (error)
+        throwIoError(path, error);
+    return content;
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) {
+    return SplitLines(ReadWholeFile(path));
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view content) {

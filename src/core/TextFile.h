@@ -7,6 +7,10 @@
 
 namespace zw {
 
+// The whole file as it is. A folder is refused with "<path>: ist ein Ordner" rather than read as
+// an empty file.
+std::string ReadWholeFile(const std::string& path);
+
 // The file's lines without their ends (CR LF, LF or CR). The bytes are taken as they are.
 std::vector<std::string> ReadTextLines(const std::string& path);
 

@@ -16,7 +16,9 @@ bool startsWith(std::string_view bytes, std::string_view prefix) {
     return bytes.substr(0, prefix.size()) == prefix;
 }
 
-void decodeUtf8(std::string_view in, std::string& out) {
+// Every valid UTF-8 sequence as it is; a byte that starts none becomes the character the code
+// page gives it, or U+FFFD together with the broken sequence when there is no code page.
+void decodeUtf8(std::string_view in, std::string& out, const CodePage* strayBytes = nullptr) {
     std::size_t i = 0;
     while (i < in.size()) {
         const auto lead = static_cast<unsigned char>(in[i]);
@@ -51,6 +53,11 @@ void decodeUtf8(std::string_view in, std::string& out) {
         // Overlong forms, surrogates and values past U+10FFFF are not characters.
         if (valid && (code < smallest || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)))
             valid = false;
+        if (!valid && strayBytes) {
+            AppendUtf8(out, CodePageToUnicode(*strayBytes, lead));
+            ++i;
+            continue;
+        }
         AppendUtf8(out, valid ? code : kReplacement);
         i += static_cast<std::size_t>(taken);
     }
@@ -111,6 +118,21 @@ std::string DecodeText(std::string_view bytes, CodePage withoutMark) {
             AppendUtf8(out, CodePageToUnicode(withoutMark, static_cast<unsigned char>(c)));
     }
     return out;
+}
+
+std::string ToValidUtf8(std::string_view bytes, CodePage strayBytes) {
+    std::string out;
+    out.reserve(bytes.size());
+    decodeUtf8(bytes, out, &strayBytes);
+    return out;
+}
+
+std::string DecodeUtf8Text(std::string_view bytes, CodePage strayBytes) {
+    if (startsWith(bytes, "\xEF\xBB\xBF"))
+        return ToValidUtf8(bytes.substr(3), strayBytes);
+    if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF"))
+        return DecodeText(bytes, strayBytes);
+    return ToValidUtf8(bytes, strayBytes);
 }
 
 std::vector<std::string> SplitLines(std::string_view text) {

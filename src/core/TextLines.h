@@ -14,6 +14,14 @@ namespace zw {
 // U+FFFD.
 std::string DecodeText(std::string_view bytes, CodePage withoutMark);
 
+// Valid UTF-8 is kept as it is; every byte that does not belong to a valid sequence is taken as a
+// character of the code page (a Latin-1 "ü" stays an "ü"). The result is always valid UTF-8.
+std::string ToValidUtf8(std::string_view bytes, CodePage strayBytes);
+
+// A file the program writes in UTF-8 but that may come from elsewhere: UTF-16 by its byte-order
+// mark, UTF-8 with or without one, stray bytes from the code page.
+std::string DecodeUtf8Text(std::string_view bytes, CodePage strayBytes);
+
 // Splits at CR LF, LF or CR. A line end at the very end does not start another (empty) line.
 std::vector<std::string> SplitLines(std::string_view text);
 

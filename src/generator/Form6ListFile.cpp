@@ -6,6 +6,7 @@
 #include "core/Dates.h"
 #include "core/TextFile.h"
 #include "generator/Form6.h"
+#include "generator/ListFile.h"
 
 namespace zw {
 
@@ -44,18 +45,11 @@ void TForm6::SpeedButton2Click() {
     const auto path = owner.platform.openFileDialog(listFileRequest(owner));
     if (!path)
         return;
-    const std::vector<std::string> lines = ReadTextLines(*path);
+    const auto entries = ReadListFileLines(ReadTextLines(*path));
     for (int n = 1; n <= kNumbers; ++n) {
-        // Missing lines at the end read as empty.
-        const std::size_t index = static_cast<std::size_t>(n - 1);
-        const std::string line = index < lines.size() ? lines[index] : std::string();
-        if (!line.empty()) {
-            SetTicked(n, true);
-            SetWeight(n, line);
-        } else {
-            SetTicked(n, false);
-            SetWeight(n, "1");
-        }
+        const ListFileEntry& entry = entries[static_cast<std::size_t>(n - 1)];
+        SetTicked(n, entry.ticked);
+        SetWeight(n, entry.weight);
     }
 }
 

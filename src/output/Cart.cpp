@@ -7,6 +7,7 @@
 #include "core/ServiceRequest.h"
 #include "core/StatusTexts.h"
 #include "core/TippSchein.h"
+#include "core/WebAddress.h"
 #include "core/Zettelcheck.h"
 
 namespace zw {
@@ -30,13 +31,6 @@ std::array<std::string, 6> groupTexts(TForm1& form, int firstRow) {
     return texts;
 }
 
-bool startsWithNoCase(const std::string& text, std::string_view prefix) {
-    return text.size() >= prefix.size() &&
-           std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-               return a == std::tolower(static_cast<unsigned char>(b));
-           });
-}
-
 }  // namespace
 
 std::string CartRequestPath(int tipps) {
@@ -56,7 +50,7 @@ std::string CartAddress(const std::string& answer, const std::array<std::string,
 }
 
 std::string CartAddressFault(const TForm1& form, const std::string& address) {
-    if (!startsWithNoCase(address, "http://") && !startsWithNoCase(address, "https://")) {
+    if (!HasWebScheme(address)) {
         const std::string shown = address.size() > 80 ? address.substr(0, 80) + "..." : address;
         return FillIn(
             StatusText(form, "Die Warenkorb-Adresse ist keine http- oder https-Adresse: %1"),

@@ -4,12 +4,14 @@
 #include <stdexcept>
 
 #include "core/Dates.h"
+#include "core/DrawDamageReport.h"
 #include "core/DrawNavigation.h"
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
 #include "core/OldDatabase.h"
 #include "core/TippSchein.h"
 #include "core/Update.h"
+#include "core/WebAddress.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "generator/CalculationRun.h"
@@ -94,6 +96,11 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
 
     // 3-14: the settings.
     const SettingsStore store = SettingsStore::Load(settingsPath);
+    if (store.LoadError())
+        platform.showMessage("Die Einstellungen konnten nicht gelesen werden (" +
+                             *store.LoadError() +
+                             "). Das Programm startet mit den vorgegebenen Einstellungen und "
+                             "überschreibt die Datei nicht.");
     ReadSettingsBeforeLanguage(form, store);
     Run([&] { ApplyLanguageNumber(*this, form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
@@ -101,6 +108,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // 15-17: database, random generator, date window.
     form.ZahlenFile = "ZahlenUK.dat";
     KonvertiereAltdatei(form.Home);
+    Run([&] { MeldeBeschaedigteDatensaetze(form); });
     Randomize(form);
     form.aktDatum = form["DateTimePicker2"].date;
     form["DateTimePicker1"].date = platform.today();
@@ -200,15 +208,18 @@ void MainForm::Resize(int height, int width) {
 
 void MainForm::onLink(std::string_view label) {
     const std::string& caption = form[label].caption;
-    platform.shellOpen(caption.find("dovuvave") != std::string::npos ? links.partnerPage : caption);
+    OpenWebAddress(platform,
+                   caption.find("dovuvave") != std::string::npos ? links.partnerPage : caption);
 }
 
 void MainForm::registerEvents() {
     auto& f = form;
     m_clicks["Schlieen1"] = [this] { closeRequested = true; };
-    m_clicks["Dokumentationanzeigen1"] = [this] { platform.shellOpen(form.Home + "Ziehwerk.pdf"); };
+    m_clicks["Dokumentationanzeigen1"] = [this] {
+        OpenLocalDocument(platform, form.Home + "Ziehwerk.pdf");
+    };
     for (const char* brand : {"Panel8", "Panel9", "Label43", "Label44"})
-        m_clicks[brand] = [this] { platform.shellOpen(links.programPage); };
+        m_clicks[brand] = [this] { OpenWebAddress(platform, links.programPage); };
     for (const char* link :
          {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"})
         m_clicks[link] = [this, link] { onLink(link); };

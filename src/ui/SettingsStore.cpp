@@ -1,14 +1,22 @@
 #include "ui/SettingsStore.h"
 
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <bit>
+#include <cctype>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 
+#include "core/Dates.h"
 #include "core/IoError.h"
+#include "core/TextConvert.h"
 #include "core/TextFile.h"
+#include "core/TextLines.h"
 
 namespace zw {
 
@@ -59,13 +67,10 @@ std::optional<std::vector<std::uint8_t>> parseHex(const std::string& text) {
     std::stringstream in(text);
     std::string item;
     while (std::getline(in, item, ',')) {
-        if (item.size() != 2)
+        if (item.size() != 2 || !std::isxdigit(static_cast<unsigned char>(item[0])) ||
+            !std::isxdigit(static_cast<unsigned char>(item[1])))
             return std::nullopt;
-        char* end = nullptr;
-        const long value = std::strtol(item.c_str(), &end, 16);
-        if (*end != '\0')
-            return std::nullopt;
-        bytes.push_back(static_cast<std::uint8_t>(value));
+        bytes.push_back(static_cast<std::uint8_t>(std::strtoul(item.c_str(), nullptr, 16)));
     }
     return bytes;
 }
@@ -86,14 +91,18 @@ std::string SettingsStore::DefaultPath() {
 }
 
 void SettingsStore::put(const std::string& name, Value value) {
-    if (!m_values.count(name))
-        m_order.push_back(name);
-    m_values[name] = std::move(value);
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                                 [&](const Entry& e) { return !name.empty() && e.name == name; });
+    if (it == m_entries.end())
+        m_entries.push_back({name, std::move(value)});
+    else
+        it->value = std::move(value);
 }
 
 const SettingsStore::Value* SettingsStore::get(const std::string& name) const {
-    const auto it = m_values.find(name);
-    return it == m_values.end() ? nullptr : &it->second;
+    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
+                                 [&](const Entry& e) { return !name.empty() && e.name == name; });
+    return it == m_entries.end() ? nullptr : &it->value;
 }
 
 std::optional<std::int32_t> SettingsStore::ReadInteger(const std::string& name) const {
@@ -131,7 +140,12 @@ std::optional<double> SettingsStore::ReadDate(const std::string& name) const {
     std::uint64_t bits = 0;
     for (int i = 0; i < 8; ++i)
         bits |= static_cast<std::uint64_t>((*b)[i]) << (8 * i);
-    return std::bit_cast<double>(bits);
+    const double date = std::bit_cast<double>(bits);
+    // NaN, an infinity or a day before year 1 or after 9999 is no date: every comparison with it
+    // would be false and every statistic empty.
+    if (!std::isfinite(date) || date < kFirstRepresentableDate || date > kLastRepresentableDate)
+        throw SettingReadFailed{name};
+    return date;
 }
 
 void SettingsStore::WriteInteger(const std::string& name, std::int32_t value) {
@@ -151,84 +165,133 @@ void SettingsStore::WriteDate(const std::string& name, double value) {
 std::string SettingsStore::ToText() const {
     std::ostringstream out;
     out << "Windows Registry Editor Version 5.00\n\n[" << kKey << "]\n";
-    for (const std::string& name : m_order) {
-        const Value& v = m_values.at(name);
-        out << '"' << escape(name) << "\"=";
-        if (const auto* i = std::get_if<std::int32_t>(&v)) {
+    // Every entry ends with its own line end, so no value can run into the next one.
+    for (const Entry& entry : m_entries) {
+        if (const auto* raw = std::get_if<Unreadable>(&entry.value)) {
+            out << raw->line << '\n';
+            continue;
+        }
+        out << '"' << escape(entry.name) << "\"=";
+        if (const auto* i = std::get_if<std::int32_t>(&entry.value)) {
             char buffer[16];
             std::snprintf(buffer, sizeof buffer, "%08x", static_cast<std::uint32_t>(*i));
             out << "dword:" << buffer;
-        } else if (const auto* s = std::get_if<std::string>(&v)) {
-            out << '"' << escape(*s) << '"';
-        } else if (const auto* b = std::get_if<Binary>(&v)) {
+        } else if (const auto* text = std::get_if<std::string>(&entry.value)) {
+            out << '"' << escape(*text) << '"';
+        } else if (const auto* b = std::get_if<Binary>(&entry.value)) {
             out << "hex:";
             for (std::size_t k = 0; k < b->size(); ++k) {
                 char buffer[4];
                 std::snprintf(buffer, sizeof buffer, "%02x", (*b)[k]);
                 out << (k ? "," : "") << buffer;
             }
-        } else {
-            continue;
         }
         out << '\n';
     }
     return out.str();
 }
 
+namespace {
+
+// The lines the program writes itself: they are made afresh at every save.
+bool isOwnFrame(std::string_view line) {
+    const std::string key = std::string("[") + SettingsStore::kKey + "]";
+    const auto sameNoCase = [](std::string_view a, std::string_view b) {
+        return a.size() == b.size() &&
+               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+                   return std::tolower(static_cast<unsigned char>(x)) ==
+                          std::tolower(static_cast<unsigned char>(y));
+               });
+    };
+    return line.empty() || line == "Windows Registry Editor Version 5.00" || line == "REGEDIT4" ||
+           sameNoCase(line, key);
+}
+
+std::optional<std::int32_t> parseDword(const std::string& digits) {
+    if (digits.size() != 8 || !std::all_of(digits.begin(), digits.end(), [](char c) {
+            return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+        }))
+        return std::nullopt;
+    return static_cast<std::int32_t>(
+        static_cast<std::uint32_t>(std::strtoul(digits.c_str(), nullptr, 16)));
+}
+
+}  // namespace
+
 SettingsStore SettingsStore::FromText(const std::string& text) {
     SettingsStore store;
-    std::istringstream in(text);
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r')
+    const std::vector<std::string> lines = SplitLines(DecodeUtf8Text(text, CodePage::Windows1252));
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::string raw = lines[i];
+        std::string line = lines[i];
+        // A long binary value is wrapped: "\" at the end, the rest on indented lines.
+        while (!line.empty() && line.back() == '\\' && i + 1 < lines.size() &&
+               !lines[i + 1].empty() &&
+               (lines[i + 1].front() == ' ' || lines[i + 1].front() == '\t')) {
+            ++i;
+            raw += '\n' + lines[i];
             line.pop_back();
-        if (line.empty() || line.front() != '"')
-            continue;  // header, key line, blank
+            line += TrimBlanks(lines[i]);
+        }
+        if (isOwnFrame(line))
+            continue;
+        const auto keep = [&](const std::string& name) { store.put(name, Unreadable{raw}); };
+        if (line.front() != '"') {
+            keep({});
+            continue;
+        }
         // The name ends at the first unescaped quote.
         std::size_t end = 1;
         while (end < line.size() && line[end] != '"')
             end += line[end] == '\\' ? 2 : 1;
-        if (end >= line.size())
+        const auto name = end < line.size() ? unescape(line.substr(0, end + 1)) : std::nullopt;
+        if (!name || name->empty()) {
+            keep({});
             continue;
-        const auto name = unescape(line.substr(0, end + 1));
-        if (!name)
-            continue;
+        }
         const std::string rest = line.substr(end + 1);
         if (rest.empty() || rest.front() != '=') {
-            store.put(*name, Unreadable{});
+            keep(*name);
             continue;
         }
         const std::string data = rest.substr(1);
         if (data.starts_with("dword:")) {
-            const std::string digits = data.substr(6);
-            char* stop = nullptr;
-            const unsigned long value = std::strtoul(digits.c_str(), &stop, 16);
-            if (digits.size() == 8 && *stop == '\0')
-                store.put(*name, static_cast<std::int32_t>(static_cast<std::uint32_t>(value)));
+            if (const auto value = parseDword(data.substr(6)))
+                store.put(*name, *value);
             else
-                store.put(*name, Unreadable{});
+                keep(*name);
         } else if (data.starts_with("hex:")) {
-            auto bytes = parseHex(data.substr(4));
-            store.put(*name, bytes ? Value(*bytes) : Value(Unreadable{}));
-        } else if (auto s = unescape(data)) {
-            store.put(*name, *s);
+            if (auto bytes = parseHex(data.substr(4)))
+                store.put(*name, std::move(*bytes));
+            else
+                keep(*name);
+        } else if (auto value = unescape(data)) {
+            store.put(*name, std::move(*value));
         } else {
-            store.put(*name, Unreadable{});
+            keep(*name);
         }
     }
     return store;
 }
 
 SettingsStore SettingsStore::Load(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0 && (errno == ENOENT || errno == ENOTDIR))
         return {};
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return FromText(buffer.str());
+    try {
+        return FromText(ReadWholeFile(path));
+    } catch (const IoError& e) {
+        SettingsStore unread;
+        unread.m_loadError = e.what();
+        return unread;
+    }
 }
 
 std::optional<std::string> SettingsStore::Save(const std::string& path) const {
+    if (m_loadError)
+        return "Die Einstellungen werden nicht gespeichert, damit die Datei, die nicht gelesen "
+               "werden konnte, erhalten bleibt: " +
+               *m_loadError;
     std::error_code ec;
     const std::filesystem::path target(path);
     if (target.has_parent_path())

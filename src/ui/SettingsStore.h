@@ -6,7 +6,6 @@
 //   "Losnummer"="1234"
 //   "DateTimePicker2"=hex:00,00,00,00,00,ed,e0,40
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <variant>
@@ -27,13 +26,18 @@ public:
     // (~/.config when unset).
     static std::string DefaultPath();
 
-    // Loads the file; a missing file gives an empty store. Lines that cannot be parsed keep their
-    // name as an unreadable value, so reading them fails like a value of the wrong kind.
+    // Loads the file; a missing file gives an empty store. The file may be UTF-8 (with or without
+    // byte-order mark) or UTF-16 as Windows exports it, with any line ends. A line that names no
+    // value or whose value cannot be parsed is kept verbatim and written back as it was; reading
+    // its value fails like a value of the wrong kind. A file that exists but cannot be read gives
+    // an empty store that refuses to be saved (LoadError says why), so the file is never
+    // overwritten with defaults.
     static SettingsStore Load(const std::string& path);
+    const std::optional<std::string>& LoadError() const { return m_loadError; }
     // Writes atomically (temporary file, flush, rename). Returns the error text on failure.
     std::optional<std::string> Save(const std::string& path) const;
 
-    bool Has(const std::string& name) const { return m_values.count(name) != 0; }
+    bool Has(const std::string& name) const { return get(name) != nullptr; }
 
     // Absent: nullopt. Present with another kind: throws SettingReadFailed.
     std::optional<std::int32_t> ReadInteger(const std::string& name) const;
@@ -50,11 +54,17 @@ public:
     static SettingsStore FromText(const std::string& text);
 
 private:
-    struct Unreadable {};
+    struct Unreadable {
+        std::string line;  // as it was read, continuation lines included
+    };
     using Binary = std::vector<std::uint8_t>;
     using Value = std::variant<std::int32_t, std::string, Binary, Unreadable>;
-    std::map<std::string, Value> m_values;
-    std::vector<std::string> m_order;  // first-written order, kept in the file
+    struct Entry {
+        std::string name;  // empty: a line that names no value (a comment, another key)
+        Value value;
+    };
+    std::vector<Entry> m_entries;  // in the order of the file, new values at the end
+    std::optional<std::string> m_loadError;
     void put(const std::string& name, Value value);
     const Value* get(const std::string& name) const;
 };

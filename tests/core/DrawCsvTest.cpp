@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "core/Dates.h"
 #include "core/DrawCsv.h"
 #include "core/DrawSnapshot.h"
@@ -64,6 +66,77 @@ TEST(DrawCsv, ABadRowNamesItsLineAndWritesNothing) {
         }
     }
     EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
+}
+
+TEST(DrawCsv, ImpossibleDatesAreBadRowsWithTheirLine) {
+    const double today = DateFromCivil(2026, 12, 12);
+    const std::pair<const char*, const char*> cases[] = {
+        {"03-Oct-26", "vierstellige"},
+        {"03.10.26", "vierstellige"},
+        {"3.10.926", "vierstellige"},
+        {"0001-01-01", "vor der ersten Ziehung"},
+        {"18.11.1994", "vor der ersten Ziehung"},
+        {"31.12.9999", "nach dem heutigen Tag"},
+        {"13-Dec-2026", "nach dem heutigen Tag"},
+    };
+    for (const auto& [date, why] : cases) {
+        const std::string text = std::string(kHistory) + date + ",1,2,3,4,5,6,7\n";
+        try {
+            ParseDrawCsv(text, today);
+            ADD_FAILURE() << date;
+        } catch (const ConversionError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("Zeile 4"), std::string::npos) << message;
+            EXPECT_NE(message.find(why), std::string::npos) << message;
+        }
+    }
+    // The first draw and today itself are fine.
+    const std::string edges =
+        std::string(kHistory) + "19.11.1994,1,2,3,4,5,6,7\n12-Dec-2026,1,2,3,4,5,6,7\n";
+    EXPECT_EQ(ParseDrawCsv(edges, today).size(), 4u);
+}
+
+std::string utf16le(const std::string& ascii) {
+    std::string out = "\xFF\xFE";
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+std::string withLineEnds(const std::string& text, const std::string& end) {
+    std::string out;
+    for (const char c : text)
+        out += c == '\n' ? end : std::string(1, c);
+    return out;
+}
+
+TEST(DrawCsv, ReadsEveryEncodingAndLineEnd) {
+    const std::string plain = kHistory;
+    const std::pair<const char*, std::string> cases[] = {
+        {"LF", plain},
+        {"CR LF", withLineEnds(plain, "\r\n")},
+        {"CR only", withLineEnds(plain, "\r")},
+        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + withLineEnds(plain, "\r\n")},
+        {"UTF-16 as spreadsheets save it", utf16le(withLineEnds(plain, "\r\n"))},
+    };
+    for (const auto& [name, bytes] : cases) {
+        test::TestHome home;
+        home.writeFile("h.csv", bytes);
+        EXPECT_EQ(ReadDrawCsvFile(home.path("h.csv")), ParseDrawCsv(kHistory)) << name;
+    }
+}
+
+TEST(DrawCsv, AFolderIsNamedAsOne) {
+    test::TestHome home;
+    std::filesystem::create_directory(home.path("draws.csv"));
+    try {
+        ReadDrawCsvFile(home.path("draws.csv"));
+        ADD_FAILURE();
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("ist ein Ordner"), std::string::npos) << e.what();
+    }
 }
 
 TEST(DrawCsv, TheOperatorsNewestFirstLayoutKeepsRoundsInDrawNumberOrder) {

@@ -83,6 +83,8 @@ TEST(DrawNavigation, NoDrawToShowLeavesTheViewAndSaysSo) {
                                                        {"24.02.2016", {1, 2, 3, 4, 5, 6, 7}},
                                                        {"02.03.2016", {1, 2, 3, 4, 5, 6, 7}},
                                                        {"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
+    const std::vector<test::DrawSpec> oneSaturday = {{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
+    const std::vector<test::DrawSpec> oneWednesday = {{"02.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
     struct Case {
         const char* name;
         const std::vector<test::DrawSpec>& draws;
@@ -94,6 +96,9 @@ TEST(DrawNavigation, NoDrawToShowLeavesTheViewAndSaysSo) {
         {"back with every draw skipped", kWeek, 4, true, false, false},
         {"back when index 1 to the view are skipped", twoWednesdays, 3, true, true, false},
         {"forward at the end with the last two skipped", kWeek, 4, false, false, false},
+        {"forward on one skipped Saturday", oneSaturday, 0, false, false, true},
+        {"forward on one skipped Wednesday", oneWednesday, 0, false, true, false},
+        {"back on one skipped Saturday", oneSaturday, 0, true, false, true},
     };
     for (const Case& c : cases) {
         FormWithDraws f(c.draws);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "support/FakePlatform.h"
+#include "support/TestHome.h"
 #include "ui/MainForm.h"
 
 namespace zw {
@@ -39,8 +40,10 @@ namespace zw {
 namespace {
 
 TEST(Links, OpenTheirCaptionOrThePartnerAddress) {
+    test::TestHome home;
+    home.writeFile("Ziehwerk.pdf", "%PDF-1.4\n");
     test::FakePlatform platform;
-    MainForm main(platform, "/home/z/", "/nonexistent/settings.reg");
+    MainForm main(platform, home.home(), "/nonexistent/settings.reg");
     main.Click("Label54");
     main.Click("Label4");  // its caption names the partner
     main.Click("Label44");
@@ -49,7 +52,45 @@ TEST(Links, OpenTheirCaptionOrThePartnerAddress) {
     EXPECT_EQ(platform.opened[0], main.form["Label54"].caption);
     EXPECT_EQ(platform.opened[1], main.links.partnerPage);
     EXPECT_EQ(platform.opened[2], main.links.programPage);
-    EXPECT_EQ(platform.opened[3], "/home/z/Ziehwerk.pdf");
+    EXPECT_EQ(platform.opened[3], home.path("Ziehwerk.pdf"));
+    EXPECT_TRUE(platform.messages.empty());
+}
+
+TEST(Links, OnlyWebAddressesFromCaptionsAndSettingsAreOpened) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://www.national-lottery.co.uk", true},
+        {"HTTP://example.org/a?b=c", true},
+        {"file:///etc/passwd", false},
+        {"smb://server/share", false},
+        {"javascript:alert(1)", false},
+        {"/usr/bin/xterm", false},
+        {"www.brisko.de", false},
+        {"http:///etc/passwd", false},
+        {"https://example.org/a b", false},
+        {"https://example.org/\n", false},
+        {"", false},
+    };
+    for (const auto& [address, opens] : cases) {
+        test::FakePlatform platform;
+        MainForm main(platform, "/nonexistent/", "/nonexistent/settings.reg");
+        main.form["Label52"].caption = address;  // as a language file may set it
+        main.links.programPage = address;        // as the settings may set it
+        main.links.partnerPage = address;
+        main.Click("Label52");
+        main.Click("Panel8");
+        main.Click("Label4");
+        EXPECT_EQ(platform.opened.size(), opens ? 3u : 0u) << address;
+        EXPECT_EQ(platform.messages.size(), opens ? 0u : 3u) << address;
+    }
+}
+
+TEST(Links, TheManualOpensOnlyThePdfInTheProgramDirectory) {
+    test::FakePlatform platform;
+    MainForm main(platform, "/nonexistent/", "/nonexistent/settings.reg");
+    main.Click("Dokumentationanzeigen1");
+    EXPECT_TRUE(platform.opened.empty());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_NE(platform.messages[0].find("/nonexistent/Ziehwerk.pdf"), std::string::npos);
 }
 
 TEST(Menu, ShortcutsAndClose) {

@@ -44,6 +44,7 @@ TEST(ImportDraws, TheMenuItemFillsAnEmptyDatabaseAndShowsTheNewestDraw) {
 
 TEST(ImportDraws, ABadRowIsShownWithItsLineAndNothingIsWritten) {
     FormWithDraws f({{"06.06.2026", {42, 10, 26, 8, 35, 30, 50}}});
+    f.platform.todayDate = DateFromCivil(2026, 12, 12);  // the rows are no future draws
     const std::string before = f.home.readFile("ZahlenUK.dat");
     f.home.writeFile("bad.csv",
                      "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"

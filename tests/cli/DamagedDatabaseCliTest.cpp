@@ -1,0 +1,92 @@
+// A database with records no writer of ours makes: start-up names them once, import refuses to
+// merge into it, check lists them, and the other operations run without undefined behaviour.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <limits>
+
+#include "core/Dates.h"
+#include "support/CliRun.h"
+#include "support/TestHome.h"
+
+namespace zw {
+namespace {
+
+class DamagedDatabase : public ::testing::Test {
+protected:
+    test::TestHome home;
+
+    void SetUp() override {
+        std::vector<TZiehung> draws;
+        for (const char* date : {"27.02.2016", "02.03.2016", "05.03.2016", "09.03.2016"})
+            draws.push_back(test::MakeDraw({date, {3, 12, 25, 33, 41, 59, 7}}));
+        draws[0].Datum = std::numeric_limits<double>::quiet_NaN();
+        draws[2].Zahlen[5] = 60;
+        draws[3].Datum = 1e300;
+        home.writeDraws(draws);
+    }
+};
+
+TEST_F(DamagedDatabase, StartUpNamesTheDamagedRecordsOnce) {
+    const auto r = test::RunCliIn(home, {"--json", "sheet"});
+    const auto messages = r.json()["messages"];
+    ASSERT_EQ(messages.size(), 1u) << r.out;
+    const std::string text = messages[0];
+    EXPECT_NE(text.find("Position 0: Datum ist keine endliche Zahl"), std::string::npos) << text;
+    EXPECT_NE(text.find("Position 2: Zahl 6 (60)"), std::string::npos) << text;
+    EXPECT_NE(text.find("Position 3: Datum liegt nicht zwischen"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Position 1"), std::string::npos) << text;
+}
+
+TEST_F(DamagedDatabase, ImportRefusesToMergeAndSaysWhy) {
+    const std::string before = home.readFile("ZahlenUK.dat");
+    home.writeFile("new.csv",
+                   "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+                   "12.03.2016,1,2,3,4,5,6,7\n16.03.2016,1,2,3,4,5,6,7\n");
+    const auto r = test::RunCliIn(home, {"--json", "import", home.path("new.csv")});
+    EXPECT_EQ(r.status, 1);
+    const auto messages = r.json()["messages"];
+    ASSERT_EQ(messages.size(), 2u) << r.out;
+    const std::string text = messages[1];
+    EXPECT_NE(text.find("beschädigte Datensätze"), std::string::npos) << text;
+    EXPECT_NE(text.find("nichts importiert"), std::string::npos) << text;
+    EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
+}
+
+TEST_F(DamagedDatabase, CheckListsThemAndFails) {
+    auto r = test::RunCliIn(home, {"--json", "check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.json()["records"], 4);
+    const auto damaged = r.json()["damaged"];
+    ASSERT_EQ(damaged.size(), 3u);
+    EXPECT_EQ(damaged[0]["index"], 0);
+    EXPECT_EQ(damaged[1]["index"], 2);
+    EXPECT_EQ(damaged[2]["index"], 3);
+    EXPECT_NE(damaged[1]["reason"].get<std::string>().find("(60)"), std::string::npos);
+
+    r = test::RunCliIn(home, {"check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("4 records, 3 damaged"), std::string::npos) << r.out;
+
+    home.writeDraws(std::vector<test::DrawSpec>{{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}});
+    r = test::RunCliIn(home, {"--json", "check"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.json()["records"], 1);
+    EXPECT_TRUE(r.json()["damaged"].empty());
+}
+
+TEST_F(DamagedDatabase, OtherOperationsRunOverThem) {
+    // Under the sanitizers these would report any undefined behaviour in the date code.
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--json", "draws"},
+                                                 {"--json", "view", "prev", "prev", "next"},
+                                                 {"--json", "stats", "distribution"},
+                                                 {"export"}}) {
+        const auto r = test::RunCliIn(home, args);
+        EXPECT_LE(r.status, 1) << args[1] << r.err;
+    }
+    const auto r = test::RunCliIn(home, {"--json", "draws"});
+    EXPECT_EQ(r.json()["draws"].back()["date"], "\?\?\?\?-\?\?-\?\?");  // the huge date
+}
+
+}  // namespace
+}  // namespace zw
