@@ -23,7 +23,7 @@ public:
     }
     std::optional<std::string> openFileDialog(const FileDialogRequest&) override { return {}; }
     std::optional<std::string> saveFileDialog(const FileDialogRequest&) override { return {}; }
-    void shellOpen(const std::string&) override {}
+    bool shellOpen(const std::string&) override { return false; }
     void playSound(const std::string&) override {}
     void processEvents() override {}
     void setBusyCursor(bool) override {}

@@ -56,6 +56,8 @@ Ogólne
 
 Stop
 Zatrzymuje wczytywanie losowań
+Anuluj
+Przerywa trwającą analizę (Esc)
 Losowania sobotnie
 Uwzględniaj losowania sobotnie w statystykach, sprawdzaniu i przeglądaniu losowań
 Losowania środowe
@@ -324,8 +326,18 @@ Liczby nieparzyste w zakładzie
 
 Liczby parzyste w zakładzie
 
+Według ustawionych parametrów obliczane i oceniane są typy
+
+Analiza historyczna parametrów od powyższej daty
+Analiza historyczna od daty ustawionej powyżej
 Przeliczaj tylko, gdy zakład miał 3 trafienia
 
+Porównanie z przypadkiem
+Analiza parametrów sprawdza też tyle samo losowych typów i porównuje je z obliczonymi
+Czy losowanie było już kiedyś piątką lub szóstką?
+
+Analiza historyczna od powyższej daty
+Analiza historyczna od daty ustawionej powyżej
 Serwer proxy:
 
 

@@ -56,6 +56,8 @@ General
 
 Parar
 Detiene la carga de los sorteos
+Cancelar
+Cancela el análisis en curso (Esc)
 Sorteos del sábado
 Incluir los sorteos del sábado en las estadísticas, las comprobaciones y al recorrer los sorteos
 Sorteos del miércoles
@@ -324,8 +326,18 @@ Impares por apuesta
 
 Pares por apuesta
 
+Se calculan y evalúan apuestas con los parámetros actuales
+
+Análisis histórico de los parámetros desde la fecha de arriba
+Análisis histórico desde la fecha indicada arriba
 Recalcular solo si una apuesta logró 3 aciertos
 
+Comparación con el azar
+El análisis de los parámetros comprueba también otras tantas apuestas al azar y las compara con las calculadas
+¿Fue ya un sorteo un 5 o un 6 aciertos?
+
+Análisis histórico desde la fecha de arriba
+Análisis histórico desde la fecha indicada arriba
 Servidor proxy:
 
 

@@ -31,7 +31,11 @@ public:
                                         const std::string& initial) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
-    void shellOpen(const std::string& target) override { opened.push_back(target); }
+    // The command line opens nothing; it only records what would have been opened.
+    bool shellOpen(const std::string& target) override {
+        opened.push_back(target);
+        return false;
+    }
     void playSound(const std::string&) override {}
     void processEvents() override {}
     void setBusyCursor(bool) override {}

@@ -22,7 +22,7 @@ const std::vector<Command>& Commands() {
         {"calc", CalcCommand},          {"pool", PoolCommand},         {"random", RandomCommand},
         {"lucky", LuckyCommand},        {"search", SearchCommand},     {"update", NotAvailableYet},
         {"entry", NotAvailableYet},     {"delete", NotAvailableYet},   {"tipfile", NotAvailableYet},
-        {"textsheet", NotAvailableYet}, {"cart", CartCommand},         {"analyse", NotAvailableYet},
+        {"textsheet", NotAvailableYet}, {"cart", CartCommand},         {"analyse", AnalyseCommand},
         {"language", LanguageCommand},  {"messages", MessagesCommand}, {"check", CheckCommand},
     };
     return commands;

@@ -21,6 +21,7 @@ int PoolCommand(Context& context);
 int RandomCommand(Context& context);
 int LuckyCommand(Context& context);
 int CartCommand(Context& context);
+int AnalyseCommand(Context& context);
 int CheckCommand(Context& context);
 
 // The tip sheet as text: one line per row with its hits and sum.

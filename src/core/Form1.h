@@ -3,6 +3,7 @@
 // tip fields, labels, date pickers ...), the status bar, the chart, the message lines and the
 // fields the operations share. Every operation of the program is a function over this object.
 #include <array>
+#include <optional>
 #include <string>
 
 #include "core/Chart.h"
@@ -10,6 +11,7 @@
 #include "core/MessageLines.h"
 #include "core/SheetHistory.h"
 #include "core/StatusTexts.h"
+#include "core/TextEncoding.h"
 #include "platform/Platform.h"
 
 namespace zw {
@@ -42,6 +44,9 @@ public:
     std::string LosNr;
     std::string ActivePage = "TabSheet1";  // the page control's visible page
     std::uint32_t RandSeed = 0;            // the state of the program's one random generator
+    // How the language description file read last was encoded; the text files written for the
+    // user's viewer follow it (WrittenTextEncoding).
+    std::optional<FileEncoding> DescriptionEncoding;
 
     // The draw in view and the check state.
     int Position = 0;

@@ -22,13 +22,20 @@ bool searchedWeekday(double date, bool saturday, bool wednesday) {
 
 }  // namespace
 
-void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>& onHit) {
-    const auto answer = form.platform.inputBox(form.Message(4), form.Message(5), "6");
+std::optional<int> AskStopCount(TForm1& form, const std::string& prompt) {
+    const auto answer = form.platform.inputBox(form.Message(4), prompt, "6");
     if (!answer)
-        return;
+        return std::nullopt;
     const auto stopCount = StrToIntPlain(*answer);
     if (!stopCount)
         throw ConversionError("'" + *answer + "' ist kein gültiger Integerwert");
+    return *stopCount;
+}
+
+void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>& onHit) {
+    const auto stopCount = AskStopCount(form, form.Message(5));
+    if (!stopCount)
+        return;
 
     form.aktDatum = form["DateTimePicker2"].date;
     form.dfb = form["DateTimePicker1"].date;

@@ -2,6 +2,8 @@
 // "Tipps in DB suchen": goes through every draw of the date window and asks at each tip row that
 // reaches the chosen hit count whether to go on.
 #include <functional>
+#include <optional>
+#include <string>
 
 #include "core/Form1.h"
 
@@ -12,6 +14,10 @@ struct SearchHit {
     int row = 0;  // 1..12
     int hits = 0;
 };
+
+// Asks for a stop count (caption message line 4, default "6") under that prompt: nullopt when
+// the user cancels; a text that is no whole number throws a ConversionError.
+std::optional<int> AskStopCount(TForm1& form, const std::string& prompt);
 
 // Asks for the stop count (default "6"; Cancel ends the search before it starts; a text that is
 // no whole number ends it with a ConversionError). onHit, when given, hears of every hit just

@@ -48,8 +48,9 @@ public:
     virtual std::optional<std::string> openFileDialog(const FileDialogRequest& request) = 0;
     virtual std::optional<std::string> saveFileDialog(const FileDialogRequest& request) = 0;
 
-    // The shell's "open" on a document or web address.
-    virtual void shellOpen(const std::string& target) = 0;
+    // The shell's "open" on a document or web address. False when nothing could be asked to open
+    // it (no viewer or browser), so the caller can tell the user where the document is.
+    virtual bool shellOpen(const std::string& target) = 0;
     // Plays a sound file asynchronously; a missing device or file is ignored.
     virtual void playSound(const std::string& path) = 0;
 

@@ -1,10 +1,14 @@
 #include "qt/MainWindow.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
+#include <QProgressBar>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
+#include <algorithm>
 #include <iostream>
 
 #include "qt/Form6Dialog.h"
@@ -21,6 +25,7 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     m_platform.onRefresh = [this] {
         m_binder.refresh();
         showActivePage();
+        showAnalysisProgress();
     };
     m_binder.afterEvent = [this] { afterEvent(); };
     m_qtTexts.follow(m_main.form.Sprache, this);
@@ -50,6 +55,18 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
 
     auto* bar = m_binder.as<QStatusBar>("StatusBar1");
     bar->addPermanentWidget(m_binder.widget("SpeedButton8"));
+    // A running analysis of the draw history: the draws replayed, and the button that stops it.
+    m_analysisProgress = new QProgressBar;
+    m_analysisProgress->setObjectName("AnalysisProgress");
+    m_analysisProgress->setMinimumWidth(220);
+    m_analysisProgress->setVisible(false);
+    bar->addPermanentWidget(m_analysisProgress);
+    bar->addPermanentWidget(m_binder.widget(kCancelAnalysisButton));
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, [this] {
+        if (m_main.analysis.running)
+            m_binder.forward([this] { m_main.Click(kCancelAnalysisButton); });
+    });
     setStatusBar(bar);
     m_binder.widget("Memo2");
     m_basePointSize = m_pages->font().pointSizeF();
@@ -100,11 +117,25 @@ void MainWindow::showActivePage() {
         m_pages->setCurrentIndex(wanted);
 }
 
+void MainWindow::showAnalysisProgress() {
+    if (!m_analysisProgress)
+        return;  // the window is still being built
+    const AnalysisProgress& progress = m_main.analysis;
+    if (progress.running) {
+        m_analysisProgress->setRange(0, std::max(progress.total, 1));
+        m_analysisProgress->setValue(std::clamp(progress.done, 0, std::max(progress.total, 1)));
+        m_analysisProgress->setFormat("%v / %m " + ToQt(m_main.form.Message(1)));
+    }
+    if (m_analysisProgress->isHidden() == progress.running)
+        m_analysisProgress->setVisible(progress.running);
+}
+
 void MainWindow::afterEvent() {
     // The language menu switches Qt's own texts with ours.
     m_qtTexts.follow(m_main.form.Sprache, this);
     showActivePage();
-    if (m_main.closeRequested && !m_main.form.Berechnunglaeuft)
+    showAnalysisProgress();
+    if (m_main.closeRequested && !m_main.form.Berechnunglaeuft && !m_main.analysis.running)
         QTimer::singleShot(0, this, &QWidget::close);
 }
 
@@ -115,6 +146,14 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    if (m_main.analysis.running) {
+        // The analysis stops at its next step and leaves the window as it found it; the window
+        // closes when it has ended.
+        m_main.closeRequested = true;
+        m_main.Click(kCancelAnalysisButton);
+        event->ignore();
+        return;
+    }
     if (m_main.form.Berechnunglaeuft) {
         // Stop the calculation first: it still holds options it relaxed, and the settings must
         // be written as the user left them. The window closes when the run has ended.
@@ -140,6 +179,16 @@ void MainWindow::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
     if (event->type() == QEvent::WindowStateChange)
         m_main.form.windowNormal = !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Esc where no shortcut saw it (a key sent to the window itself).
+    if (event->key() == Qt::Key_Escape && m_main.analysis.running) {
+        m_binder.forward([this] { m_main.Click(kCancelAnalysisButton); });
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
 }
 
 void MainWindow::applyPageScale() {

@@ -8,6 +8,7 @@
 #include "qt/QtTranslations.h"
 #include "ui/MainForm.h"
 
+class QProgressBar;
 class QTabWidget;
 
 namespace zw::qt {
@@ -25,12 +26,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildMenu();
     void afterEvent();
     void showActivePage();
     void applyPageScale();
+    void showAnalysisProgress();
 
     QtPlatform& m_platform;
     MainForm& m_main;
@@ -38,6 +41,7 @@ private:
     QStringList m_arguments;
     QtTranslations m_qtTexts;
     QTabWidget* m_pages = nullptr;
+    QProgressBar* m_analysisProgress = nullptr;
     bool m_started = false;
     double m_basePointSize = 0;
 };

@@ -93,10 +93,10 @@ std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& r
     return dialog.selectedFiles().front().toStdString();
 }
 
-void QtPlatform::shellOpen(const std::string& target) {
+bool QtPlatform::shellOpen(const std::string& target) {
     const QString text = q(target);
     const QUrl url = text.contains("://") ? QUrl(text) : QUrl::fromLocalFile(text);
-    QDesktopServices::openUrl(url);
+    return QDesktopServices::openUrl(url);
 }
 
 void QtPlatform::playSound(const std::string& path) {

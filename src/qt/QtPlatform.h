@@ -26,7 +26,7 @@ public:
                                         const std::string& initial) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override;
-    void shellOpen(const std::string& target) override;
+    bool shellOpen(const std::string& target) override;
     void playSound(const std::string& path) override;
     void processEvents() override;
     void setBusyCursor(bool busy) override;

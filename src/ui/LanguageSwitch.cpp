@@ -1,7 +1,9 @@
 #include "ui/LanguageSwitch.h"
 
 #include <filesystem>
+#include <fstream>
 
+#include "core/TextEncoding.h"
 #include "core/TextLines.h"
 #include "ui/Localisation.h"
 #include "ui/MainForm.h"
@@ -21,6 +23,12 @@ void DateiLaden1Click(MainForm& main, const std::string& Dateiname, const std::s
     if (!exists(Dateiname))
         return;
     const std::vector<std::string> description = ReadTextLines(Dateiname, CodePageOfLanguage("de"));
+    // The files written for the user's viewer follow the encoding of this file.
+    std::string mark(3, '\0');
+    std::ifstream head(Dateiname, std::ios::binary);
+    head.read(mark.data(), 3);
+    mark.resize(static_cast<std::size_t>(head.gcount()));
+    main.form.DescriptionEncoding = EncodingOfBytes(mark, CodePageOfLanguage("de"));
     const std::string translationPath = Dateiname + "." + Sprache;
     std::optional<std::vector<std::string>> translation;
     if (exists(translationPath))

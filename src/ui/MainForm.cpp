@@ -9,6 +9,7 @@
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
 #include "core/OldDatabase.h"
+#include "core/StatusTexts.h"
 #include "core/TippSchein.h"
 #include "core/Update.h"
 #include "core/WebAddress.h"
@@ -17,7 +18,9 @@
 #include "generator/CalculationRun.h"
 #include "generator/CalculationSettings.h"
 #include "generator/LuckyNumber.h"
+#include "generator/ParameterAnalysis.h"
 #include "generator/RandomGenerator.h"
+#include "generator/SimilarityAnalysis.h"
 #include "generator/TipEditing.h"
 #include "generator/TipSheet.h"
 #include "output/Cart.h"
@@ -60,6 +63,8 @@ MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPa
     form["SpeedButton8"].visible = false;
     form["Memo2"].visible = false;
     form["Memo1"].visible = false;
+    form["RichEdit1"].visible = false;
+    form[kCancelAnalysisButton].visible = false;
     form.height = 860;
     form.width = 1180;
     registerEvents();
@@ -249,7 +254,31 @@ void MainForm::registerEvents() {
     m_clicks["SpeedButton11"] = [&f] { Loeschendertipp(f); };
     m_clicks["Rckgngig1"] = [&f] { Rckgngig1Click(f); };
     m_clicks["Edit1Exit"] = [&f] { Komplettcheck(f); };
-    m_clicks["BitBtn4"] = [this] { Label28Click(form, Form6); };
+    m_clicks["BitBtn4"] = [this] {
+        // During an analysis the button stops the analysis's own run, but starts none of its own.
+        if (analysis.running && !form.Berechnunglaeuft) {
+            form.StatusBar1[1] =
+                StatusText(form, "Während einer Analyse ist keine eigene Berechnung möglich.");
+            return;
+        }
+        Label28Click(form, Form6);
+    };
+    m_clicks["BitBtn9"] = [this] {
+        if (!analysis.running)
+            BitBtn9Click(form, Form6, analysis);
+    };
+    m_clicks["BitBtn19"] = [this] {
+        if (!analysis.running)
+            BitBtn19Click(form, analysis);
+    };
+    m_clicks[kCancelAnalysisButton] = [this] {
+        if (!analysis.running)
+            return;
+        analysis.cancelRequested = true;
+        // A calculation run of the parameter analysis stops before its next attempt.
+        if (form.Berechnunglaeuft)
+            Label28Click(form, Form6);
+    };
     m_clicks["Berechnen1"] = m_clicks["BitBtn4"];
     m_clicks["SpeedButton13"] = [&f] { SpeedButton13Click(f); };
     for (const TippRow& row : kTippSchein) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/Form1.h"
+#include "evaluation/AnalysisProgress.h"
 #include "generator/Form6Host.h"
 #include "ui/Settings.h"
 
@@ -27,6 +28,7 @@ public:
     LinkAddresses links;
     std::string settingsPath;
     bool closeRequested = false;  // the window should close (menu, or command line "D")
+    AnalysisProgress analysis;    // the analysis of the draw history that is running, if any
 
     // Start-up (the window is first shown): formats, settings, language, old database, random
     // generator, date pickers, update, positioning and the number distribution; then the command

@@ -8,7 +8,7 @@
 namespace zw {
 
 // Check boxes kept as "Chekcbox<N>" (the stored name keeps its historic spelling).
-extern const std::array<int, 33> kStoredCheckBoxes;
+extern const std::array<int, 34> kStoredCheckBoxes;
 // Up-downs kept as "UpDown<N>".
 extern const std::array<int, 20> kStoredUpDowns;
 

@@ -72,7 +72,11 @@ public:
     std::optional<std::string> saveFileDialog(const FileDialogRequest& request) override {
         return nextFile(request);
     }
-    void shellOpen(const std::string& target) override { opened.push_back(target); }
+    bool shellOpenSucceeds = true;  // false: as if no viewer were installed
+    bool shellOpen(const std::string& target) override {
+        opened.push_back(target);
+        return shellOpenSucceeds;
+    }
     void playSound(const std::string& path) override { sounds.push_back(path); }
     void processEvents() override {
         ++eventsProcessed;

@@ -27,9 +27,17 @@ void BuildDatabasePage(ControlBinder& b) {
     auto* statisticsLayout = new QVBoxLayout(statistics);
     statisticsLayout->addWidget(Row(b, {"Button2", "Button3", "Button4", "Button5", "Button8"}));
     statisticsLayout->addWidget(Row(b, {"Button9", "Button10", "Button11"}));
-    statisticsLayout->addWidget(b.widget("CheckBox31"));
     layout->addWidget(statistics);
+
+    auto* analyses = new QGroupBox;
+    auto* analysesLayout = new QVBoxLayout(analyses);
+    analysesLayout->addWidget(b.widget("Label98"));
+    analysesLayout->addWidget(Row(b, {"BitBtn9", "CheckBox31", "CheckBox36"}));
+    analysesLayout->addWidget(b.widget("Label99"));
+    analysesLayout->addWidget(Row(b, {"BitBtn19"}));
+    layout->addWidget(analyses);
     layout->addWidget(b.widget("Memo1"));
+    layout->addWidget(b.widget("RichEdit1"));
     layout->addStretch(1);
 }
 

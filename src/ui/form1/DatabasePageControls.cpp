@@ -26,9 +26,21 @@ void DeclareDatabasePage(std::vector<ControlDecl>& out) {
     out.push_back(Push("Button9", page, "Primzahlen pro Tipp"));
     out.push_back(Push("Button10", page, "Ungerade pro Tipp"));
     out.push_back(Push("Button11", page, "Gerade pro Tipp"));
+    const Sv analysisHint = "Historische Analyse ab dem oben eingestellten Datum";
+    out.push_back(Label("Label98", page,
+                        "Anhand der eingestellten Parameter werden Tipps berechnet und "
+                        "ausgewertet"));
+    out.push_back(
+        Bit("BitBtn9", page, "Historische Analyse der Parameter ab obigem Datum", analysisHint));
     out.push_back(
         Check("CheckBox31", page, "Neuberechnung  nur wenn ein 3er erzielt wurde", false));
+    out.push_back(Check("CheckBox36", page, "Zufallsvergleich", false,
+                        "Prüft bei der Analyse der Parameter ebenso viele Zufallstipps und "
+                        "vergleicht sie mit den berechneten Tipps"));
+    out.push_back(Label("Label99", page, "War eine Ziehung schon einmal ein 5er oder 6er?"));
+    out.push_back(Bit("BitBtn19", page, "Historische Analyse ab obigem Datum", analysisHint));
     out.push_back(Make("Memo1", ControlKind::Memo, page));
+    out.push_back(Make("RichEdit1", ControlKind::Memo, page));
 }
 
 }  // namespace zw

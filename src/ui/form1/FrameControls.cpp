@@ -21,6 +21,8 @@ void DeclareFrame(std::vector<ControlDecl>& out) {
     out.push_back(Make("StatusBar1", ControlKind::StatusBar, "Form1"));
     ControlDecl stop = Speed("SpeedButton8", "Form1", "Stopp", "Stoppt das Einlesen");
     out.push_back(stop);
+    out.push_back(
+        Bit("AbbrechenButton", "Form1", "Abbrechen", "Bricht die laufende Analyse ab (Esc)"));
     out.push_back(Make("Memo2", ControlKind::Memo, "Form1"));
 }
 

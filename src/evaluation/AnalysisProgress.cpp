@@ -1,0 +1,31 @@
+#include "evaluation/AnalysisProgress.h"
+
+#include "core/StatusTexts.h"
+
+namespace zw {
+
+const char* const kCancelAnalysisButton = "AbbrechenButton";
+
+AnalysisWindowState::AnalysisWindowState(TForm1& form, AnalysisProgress& progress)
+    : m_form(form), m_progress(progress) {
+    m_progress = AnalysisProgress{};
+    m_progress.running = true;
+    m_form["BitBtn9"].enabled = false;
+    m_form["BitBtn19"].enabled = false;
+    m_form[kCancelAnalysisButton].visible = true;
+}
+
+AnalysisWindowState::~AnalysisWindowState() {
+    m_form["BitBtn9"].enabled = true;
+    m_form["BitBtn19"].enabled = true;
+    m_form[kCancelAnalysisButton].visible = false;
+    m_progress.running = false;
+    m_progress.cancelRequested = false;
+}
+
+void AnalysisWindowState::sayCancelled() {
+    m_form.StatusBar1[1] =
+        StatusText(m_form, "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
+}
+
+}  // namespace zw

@@ -1,0 +1,122 @@
+// The parameter analysis in the window: a progress bar and a cancel button in the status bar
+// while it runs, the window usable, Esc cancels between two steps. With ZIEHWERK_SCREENSHOT_DIR
+// set it also keeps a picture of the window during the analysis:
+//   ZIEHWERK_SCREENSHOT_DIR=shots QT_QPA_PLATFORM=xcb xvfb-run -a bin/ziehwerk_qt_tests
+//       --gtest_filter='AnalysisWindow.*'
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QInputDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <filesystem>
+#include <functional>
+
+#include "core/Dates.h"
+#include "evaluation/AnalysisProgress.h"
+#include "qt/WindowFixture.h"
+#include "support/SyntheticDraws.h"
+
+namespace zw {
+namespace {
+
+// Three hundred draws on Wednesdays and Saturdays from 1 June 2022.
+std::vector<test::DrawSpec> History() {
+    std::vector<test::DrawSpec> draws;
+    for (const TZiehung& z : test::SyntheticDraws(300, DateFromCivil(2022, 6, 1), 77))
+        draws.push_back(
+            {FormatDate(z.Datum), std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 7)});
+    return draws;
+}
+
+// Answers the next input box with text as soon as it is shown.
+void AnswerInputBox(const QString& text) {
+    QTimer::singleShot(20, [text] {
+        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            box->setTextValue(text);
+            box->accept();
+            return;
+        }
+        AnswerInputBox(text);
+    });
+}
+
+QString Panel(qt::MainWindow& window, int panel) {
+    return window.findChild<QLabel*>(QString("StatusPanel%1").arg(panel))->text();
+}
+
+TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
+    test::WindowFixture f(History());
+    TForm1& form = f.main->form;
+    const auto folder = std::filesystem::current_path();
+    std::filesystem::current_path(f.home.home());
+    // Every step a run that spends its whole (small) budget: a few milliseconds per draw.
+    form.CheckBox(22).checked = true;
+    form.SetPosition(10, 6);
+    form.CheckBox(25).checked = true;
+    form.SetPosition(15, 2);
+    form.SetPosition(7, 2);
+    form["DateTimePicker1"].date = DateFromCivil(2022, 7, 1);
+    f.main->form.ActivePage = "TabSheet2";
+    f.window->binder().refresh();
+
+    auto* progress = f.window->findChild<QProgressBar*>("AnalysisProgress");
+    auto* cancel = f.window->findChild<QPushButton*>(kCancelAnalysisButton);
+    auto* start = f.window->findChild<QPushButton*>("BitBtn9");
+    ASSERT_NE(progress, nullptr);
+    ASSERT_NE(cancel, nullptr);
+    ASSERT_NE(start, nullptr);
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(cancel->isVisible());
+
+    bool progressShown = false, cancelShown = false, startDisabled = false;
+    int doneDuringRun = 0, totalDuringRun = 0;
+    QString status0, status1;
+    int polls = 0;
+    // Looks at the window once a few draws are replayed (however busy the machine is), then
+    // presses Esc.
+    std::function<void()> watch = [&] {
+        if (f.main->analysis.done < 3 && ++polls < 600) {
+            QTimer::singleShot(50, watch);
+            return;
+        }
+        QTest::qWait(120);  // the window repaints at a human rate, not at every attempt
+        progressShown = progress->isVisible();
+        cancelShown = cancel->isVisible();
+        startDisabled = !start->isEnabled();
+        doneDuringRun = progress->value();
+        totalDuringRun = progress->maximum();
+        status0 = Panel(*f.window, 0);
+        status1 = Panel(*f.window, 1);
+        const QString dir = qEnvironmentVariable("ZIEHWERK_SCREENSHOT_DIR");
+        if (!dir.isEmpty()) {
+            QDir().mkpath(dir);
+            f.window->grab().save(QDir(dir).filePath("analysis-running.png"));
+        }
+        QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    };
+    QTimer::singleShot(50, watch);
+    AnswerInputBox("4711");
+    start->click();  // returns when the analysis has ended
+
+    EXPECT_TRUE(progressShown);
+    EXPECT_TRUE(cancelShown);
+    EXPECT_TRUE(startDisabled);
+    EXPECT_GT(totalDuringRun, 280);
+    EXPECT_GT(doneDuringRun, 0);
+    EXPECT_LT(doneDuringRun, totalDuringRun);
+    EXPECT_FALSE(status1.isEmpty());
+    EXPECT_FALSE(progress->isVisible());
+    EXPECT_FALSE(cancel->isVisible());
+    EXPECT_TRUE(start->isEnabled());
+    EXPECT_EQ(Panel(*f.window, 1), "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
+    EXPECT_FALSE(std::filesystem::exists(f.home.path("Test.txt")));
+    EXPECT_FALSE(form.Berechnunglaeuft);
+    std::filesystem::current_path(folder);
+}
+
+}  // namespace
+}  // namespace zw
