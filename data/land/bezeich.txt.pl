@@ -8,6 +8,10 @@
 
 &Zamknij
 
+&Edycja
+
+&Cofnij
+
 Język/Language/Sprache
 
 Deutsch

@@ -8,6 +8,10 @@
 
 &Закрыть
 
+&Правка
+
+&Отменить
+
 Язык/Language/Sprache
 
 Deutsch

@@ -8,6 +8,10 @@
 
 C&errar
 
+&Edición
+
+&Deshacer
+
 Idioma/Language/Sprache
 
 Deutsch

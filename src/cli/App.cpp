@@ -8,9 +8,11 @@
 
 #include "cli/CliPlatform.h"
 #include "cli/Command.h"
+#include "cli/CommandHelp.h"
 #include "cli/ControlSetter.h"
 #include "cli/Json.h"
 #include "core/Dates.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
 #include "evaluation/Positioning.h"
@@ -65,6 +67,18 @@ void printResult(const GlobalOptions& options, const CliPlatform& platform, cons
     out << JsonText(result) << '\n';
 }
 
+// "Lesen Sie zuerst die Daten der Ziehungen ein" is the positioning's word about the draw in
+// view; a command that shows no view (import among them) would report it as its own failure.
+void reportStartupMessages(CliPlatform& platform, const TForm1& form, bool showsView) {
+    if (!showsView) {
+        const std::string positioning = StatusText(form, kReadDrawsFirst);
+        std::erase(platform.messages, positioning);
+    }
+    for (const std::string& message : platform.messages)
+        std::cerr << message << '\n';
+    platform.echoMessages = true;
+}
+
 }  // namespace
 
 int RunCli(const std::string& selfPath, const std::vector<std::string>& arguments,
@@ -89,11 +103,10 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
-        out << app.help();
-        out << "\nCommands:";
+        std::vector<std::string> names;
         for (const Command& c : Commands())
-            out << ' ' << c.name;
-        out << '\n';
+            names.push_back(c.name);
+        out << app.help() << '\n' << CommandList(names);
         return 0;
     } catch (const CLI::ParseError& e) {
         err << e.what() << '\n';
@@ -112,6 +125,15 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     if (command == commands.end()) {
         err << "ziehwerk-cli: unknown command \"" << commandName << "\"\n";
         return 2;
+    }
+    const CommandHelp* help = FindCommandHelp(commandName);
+    // Help is answered before start-up, which would read the settings and create a database.
+    if (AsksForHelp(rest)) {
+        if (help)
+            out << CommandUsage(*help);
+        else
+            out << "Usage: ziehwerk-cli [GLOBAL OPTIONS] " << commandName << " ...\n";
+        return 0;
     }
 
     CliPlatform platform;
@@ -141,6 +163,9 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     try {
         StartupOptions startup;
         startup.runUpdate = false;  // only the command "update" asks the service
+        // Start-up's messages are held back until it is clear whether the command has a use
+        // for them.
+        platform.echoMessages = false;
         main.FormShow({}, startup);
         for (const std::string& assignment : options.sets)
             SetControl(main, assignment);
@@ -151,6 +176,7 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
         if (options.seed)
             main.form.RandSeed = static_cast<std::uint32_t>(*options.seed);
         main.Run([&] { SpeedButton5Click(main.form); });
+        reportStartupMessages(platform, main.form, help && help->showsView);
 
         const int status = command->run(context);
         if (options.save) {

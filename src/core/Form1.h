@@ -9,6 +9,7 @@
 #include "core/Chart.h"
 #include "core/Controls.h"
 #include "core/MessageLines.h"
+#include "core/SheetHistory.h"
 #include "core/StatusTexts.h"
 #include "core/TextEncoding.h"
 #include "platform/Platform.h"
@@ -25,6 +26,7 @@ public:
     ControlStore controls;
     MessageLines Memo2;
     StatusTextTable StatusTexts;  // our texts beyond the message lines, in the chosen language
+    SheetHistory SheetUndo;       // the sheets "Rückgängig" can bring back
     TChart Chart1;
     std::array<std::string, 2> StatusBar1;  // first panel: transfer status; second: results, hints
 

@@ -5,6 +5,7 @@
 #include "core/DrawNavigation.h"
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
+#include "core/SheetHistory.h"
 #include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
@@ -80,6 +81,8 @@ public:
                 m_button.caption = m_savedCaption;
                 m_form.sortieren = true;
                 m_form.Berechnunglaeuft = false;
+                if (CanUndoSheet(m_form))
+                    m_form.StatusBar1[1] = UndoHint(m_form);
                 outcome.abandoned = true;
                 return outcome;
             }
@@ -106,6 +109,7 @@ private:
         m_form.Fortschritt = {0, m_form.LaufMax, 0};
         m_form.platform.setBusyCursor(true);
         m_last = LastThreeDraws(m_form);
+        RememberSheet(m_form);
         SpeedButton11Click(m_form);
         m_rows = {};
     }
@@ -229,9 +233,13 @@ private:
     }
 
     void finish() {
+        // Used up or stopped: at least one wanted row stayed empty.
+        const bool endedEmpty = m_runs >= m_form.LaufMax || !running();
         m_form.sortieren = true;
         m_form.platform.setBusyCursor(false);
         m_form.StatusBar1[1] = m_form.Message(m_runs >= m_form.LaufMax ? 25 : 26);
+        if (endedEmpty && CanUndoSheet(m_form))
+            m_form.StatusBar1[1] += " – " + UndoHint(m_form);
         m_saved.restore(m_form);
         m_button.caption = m_savedCaption;
         m_form.Berechnunglaeuft = false;

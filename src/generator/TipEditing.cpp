@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "core/Komplettcheck.h"
+#include "core/SheetHistory.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
 
@@ -50,6 +51,7 @@ void TippEdit(TForm1& form, Form6Host& host, int Anfang, int Ende) {
         throw;
     }
     if (result == ModalResult::Ok) {
+        RememberSheet(form);
         // The k-th ticked number, in ascending order, goes into the k-th field of the row.
         int field = Anfang;
         for (int n = 1; n <= TForm6::kNumbers && field <= Ende; ++n) {

@@ -1,6 +1,7 @@
 #include "generator/TipSheet.h"
 
 #include "core/Komplettcheck.h"
+#include "core/SheetHistory.h"
 #include "core/TippSchein.h"
 
 namespace zw {
@@ -30,8 +31,10 @@ void SpeedButton11Click(TForm1& form) {
 }
 
 void Loeschendertipp(TForm1& form) {
-    if (form.platform.askYesNo(form.Message(50), form.Message(51)))
+    if (form.platform.askYesNo(form.Message(50), form.Message(51))) {
+        RememberSheet(form);
         SpeedButton11Click(form);
+    }
 }
 
 }  // namespace zw

@@ -5,6 +5,7 @@
 #include <QDateEdit>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
@@ -319,6 +320,13 @@ bool ControlBinder::eventFilter(QObject* watched, QEvent* event) {
                 show(m_main.form["StatusBar1"], bar);
         } else if (event->type() == QEvent::FocusOut && IsTipField(control)) {
             forward([this, control] { m_main.FieldExit(control); });
+        } else if (event->type() == QEvent::ShortcutOverride && IsTipField(control)) {
+            // A tip field with nothing of its own to undo leaves Ctrl+Z to "Rückgängig", which
+            // brings back the rows of the sheet.
+            auto* key = static_cast<QKeyEvent*>(event);
+            auto* edit = qobject_cast<QLineEdit*>(watched);
+            if (key->matches(QKeySequence::Undo) && edit && !edit->isUndoAvailable())
+                return true;
         }
     }
     return QObject::eventFilter(watched, event);

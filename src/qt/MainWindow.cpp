@@ -41,6 +41,7 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
         Form3Dialog dialog(model, this);
         return dialog.run();
     };
+    m_qtTexts.follow(m_main.form.Sprache, this);
     m_main.Form6.showModal = [this](TForm6& model) {
         Form6Dialog dialog(model, m_main, this);
         // Its list-file dialogs open over it.
@@ -172,6 +173,8 @@ void MainWindow::showAnalysisProgress() {
 }
 
 void MainWindow::afterEvent() {
+    // The language menu switches Qt's own texts with ours.
+    m_qtTexts.follow(m_main.form.Sprache, this);
     showActivePage();
     showAnalysisProgress();
     if (m_main.closeRequested && !m_main.form.Berechnunglaeuft && !m_main.analysis.running)

@@ -5,6 +5,7 @@
 
 #include "qt/ControlBinder.h"
 #include "qt/QtPlatform.h"
+#include "qt/QtTranslations.h"
 #include "ui/MainForm.h"
 
 class QProgressBar;
@@ -43,6 +44,7 @@ private:
     MainForm& m_main;
     ControlBinder m_binder;
     QStringList m_arguments;
+    QtTranslations m_qtTexts;
     QTabWidget* m_pages = nullptr;
     QProgressBar* m_analysisProgress = nullptr;
     bool m_started = false;

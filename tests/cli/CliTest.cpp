@@ -27,9 +27,9 @@ TEST_F(Cli, ImportThenDrawsInFileOrder) {
     auto r = run({"--json", "import", home.path("h.csv")});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.json()["added"], 2);
-    // Start-up's positioning found no database yet: it says so and creates it empty.
-    EXPECT_EQ(r.json()["messages"],
-              nlohmann::json::array({"Lesen Sie zuerst die Daten der Ziehungen ein"}));
+    // Start-up's positioning found no database yet and created it empty; its word about the
+    // draw in view is no failure of the import.
+    EXPECT_EQ(r.json()["messages"], nlohmann::json::array());
     EXPECT_EQ(r.json()["status"].size(), 2u);
 
     r = run({"--json", "draws", "--from", "20.11.1994"});
@@ -52,8 +52,8 @@ TEST_F(Cli, ABadImportRowFailsWithItsLineAndWritesNothing) {
                    "1994-11-19,30,3,5,44,14,22,10\n1994-11-26,16,6,44,31,12,x,37\n");
     const auto r = run({"--json", "import", home.path("bad.csv")});
     EXPECT_EQ(r.status, 1);
-    ASSERT_EQ(r.json()["messages"].size(), 2u);  // after start-up's "Lesen Sie zuerst ..."
-    EXPECT_NE(r.json()["messages"][1].get<std::string>().find("Zeile 3"), std::string::npos);
+    ASSERT_EQ(r.json()["messages"].size(), 1u);
+    EXPECT_NE(r.json()["messages"][0].get<std::string>().find("Zeile 3"), std::string::npos);
     EXPECT_EQ(std::filesystem::file_size(home.database()), 0u);
 }
 
@@ -85,12 +85,16 @@ TEST_F(Cli, UsageErrorsExitTwo) {
 }
 
 TEST_F(Cli, AMissingDatabaseIsAnIoErrorNotACrash) {
-    // Start-up's positioning creates a missing database empty, after saying so.
+    // Start-up's positioning creates a missing database empty; it says so only to commands
+    // that show the draw in view.
     auto r = run({"--json", "draws"});
     EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.json()["messages"], nlohmann::json::array());
+    EXPECT_EQ(r.json()["draws"], nlohmann::json::array());
+    std::filesystem::remove(home.database());
+    r = run({"--json", "sheet"});
     EXPECT_EQ(r.json()["messages"],
               nlohmann::json::array({"Lesen Sie zuerst die Daten der Ziehungen ein"}));
-    EXPECT_EQ(r.json()["draws"], nlohmann::json::array());
 
     // One that cannot be read is an I/O error naming the file.
     std::filesystem::remove(home.database());

@@ -25,7 +25,10 @@ TEST(MainWindow, FivePagesMenuAndEveryControlPlaced) {
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->tabText(1), "Schein Optimierung");
     EXPECT_EQ(f.window->windowTitle(), "Briskos Ziehwerk  6 from 59 UK National Lottery");
-    EXPECT_EQ(f.window->menuBar()->actions().size(), 3);
+    QStringList menus;
+    for (const QAction* menu : f.window->menuBar()->actions())
+        menus << menu->text();
+    EXPECT_EQ(menus, QStringList({"&Datei", "&Bearbeiten", "Sprache/Language/Langue", "&Hilfe"}));
     EXPECT_EQ(f.window->binder().unplaced(), std::vector<std::string>{"Memo2"});
 }
 

@@ -12,6 +12,8 @@ void DeclareMenu(std::vector<ControlDecl>& out) {
     out.push_back(Menu("Ziehungenimportieren1", "Datei1", "Ziehungen &importieren …"));
     out.push_back(Menu("Berechnen1", "Datei1", "&Berechnen", "Ctrl+R"));
     out.push_back(Menu("Schlieen1", "Datei1", "S&chließen"));
+    out.push_back(Menu("Bearbeiten1", "MainMenu1", "&Bearbeiten"));
+    out.push_back(Menu("Rckgngig1", "Bearbeiten1", "&Rückgängig", "Ctrl+Z"));
     out.push_back(Menu("SpracheLanguageLangue1", "MainMenu1", "Sprache/Language/Langue"));
     // Shown in this order; the language numbers are 0 Deutsch .. 8 Polnisch.
     out.push_back(Menu("Deutsch1", "SpracheLanguageLangue1", "Deutsch"));

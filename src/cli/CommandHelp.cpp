@@ -1,0 +1,114 @@
+#include "cli/CommandHelp.h"
+
+#include <algorithm>
+
+namespace zw::cli {
+
+const std::vector<CommandHelp>& AllCommandHelp() {
+    static const std::vector<CommandHelp> help = {
+        {"draws", "[--from DATE] [--to DATE]", "list the stored draws in file order",
+         "--from DATE  the first date to list\n--to DATE    the last date to list", false},
+        {"import", "FILE", "merge a draw-history CSV into the database",
+         "FILE  a CSV whose header names DrawDate, Ball 1 ... Ball 6 and Bonus Ball; dates\n"
+         "      yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy. Dates already stored are kept as they\n"
+         "      are; a bad row is reported with its line number and nothing is written.",
+         false},
+        {"export", "[--from DATE] [--to DATE]",
+         "write the draws as a draw-history CSV to standard output",
+         "--from DATE  the first date to write\n--to DATE    the last date to write", false},
+        {"view", "[prev|next]...", "step the view back or forward as the two step buttons do",
+         "prev  one draw back\nnext  one draw forward\n(in the order given)", true},
+        {"stats", "KIND [--png FILE]", "run one statistic and print its chart points",
+         "KIND        distribution, overdue, pairs, triples, quadruples, crosssums, primes,\n"
+         "            odd, even, tips or superzahl\n"
+         "--png FILE  also draw the chart to a PNG file",
+         false},
+        {"sheet", "", "print the tip sheet checked against the draw in view", "", true},
+        {"calc", "", "calculate the tip rows as the button \"Tipps berechnen\" does",
+         "The pool review, if switched on, is confirmed unchanged.", true},
+        {"pool", "", "show the number pool the calculation would build, without drawing rows",
+         "The pool review, if switched on, is confirmed unchanged.", false},
+        {"random", "N [COUNT]", "print values of the program's random generator",
+         "N      values from 0 to N-1\nCOUNT  how many (default 1)", false},
+        {"lucky", "TEXT", "set the lucky number as if TEXT were typed into its box",
+         "TEXT  the lucky number", false},
+        {"search", "COUNT", "search the tip rows in the draw history",
+         "COUNT  stop at draws that share this many numbers with a row", true},
+        {"update", "", "fetch new draws from the configured update service", "", true},
+        {"entry", "DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL] [--add-round] [--round 1|2]",
+         "enter a draw by hand as the draw-entry dialog does",
+         "DATE          the date of the draw\n"
+         "N1 ... N6     the six main numbers\n"
+         "BONUS         the bonus ball\n"
+         "SUPERZAHL     the single digit of the old game (default 0)\n"
+         "--add-round   a further draw of that day (\"weitere Ziehung dieses Tages\")\n"
+         "--round 1|2   which round of a two-round date to replace",
+         true},
+        {"delete", "", "delete the draw in view (every record of its date)",
+         "Asks first; --answer no keeps the draw.", true},
+        {"tipfile", "save FILE | load FILE", "save or load a tip file",
+         "save FILE  write the tip rows and ticket number to FILE\n"
+         "load FILE  read them from FILE",
+         true},
+        {"textsheet", "", "write the text sheet Tipp.txt (not opened)", "", false},
+        {"cart", "", "ask the service for the shopping-cart address and print it", "", false},
+        {"analyse", "params LUCKY | similarity COUNT", "run one of the historical analyses",
+         "params LUCKY      replay the settings over past draws with that lucky number\n"
+         "                  (writes Test.txt)\n"
+         "similarity COUNT  count similar later draws with that stop count (writes Test.rtf)",
+         false},
+        {"language", "N", "choose a language as its menu item does",
+         "N  0 Deutsch, 1 English, 2 Français, 3 Español, 4 Türkçe, 5 Русский,\n"
+         "   6 Nederlands, 7 Čeština, 8 Polski",
+         false},
+        {"messages", "", "print the message lines", "", false},
+        {"check", "", "list damaged records of the database", "", false},
+    };
+    return help;
+}
+
+const CommandHelp* FindCommandHelp(std::string_view name) {
+    const auto& all = AllCommandHelp();
+    const auto it =
+        std::find_if(all.begin(), all.end(), [&](const CommandHelp& h) { return h.name == name; });
+    return it == all.end() ? nullptr : &*it;
+}
+
+std::string CommandList(const std::vector<std::string>& names) {
+    std::size_t width = 0;
+    for (const std::string& name : names)
+        width = std::max(width, name.size());
+    std::string text = "Commands (ziehwerk-cli COMMAND --help shows a command's arguments):\n";
+    for (const std::string& name : names) {
+        const CommandHelp* help = FindCommandHelp(name);
+        text += "  " + name + std::string(width - name.size() + 2, ' ');
+        text += help ? std::string(help->description) : std::string();
+        text += '\n';
+    }
+    return text;
+}
+
+std::string CommandUsage(const CommandHelp& help) {
+    std::string text = "Usage: ziehwerk-cli [GLOBAL OPTIONS] " + std::string(help.name);
+    if (!help.synopsis.empty())
+        text += " " + std::string(help.synopsis);
+    text += "\n\n" + std::string(help.description) + "\n";
+    if (!help.details.empty()) {
+        text += "\n";
+        std::string_view rest = help.details;
+        while (!rest.empty()) {
+            const auto end = rest.find('\n');
+            text += "  " + std::string(rest.substr(0, end)) + "\n";
+            rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
+        }
+    }
+    text += "\nGlobal options: see ziehwerk-cli --help.\n";
+    return text;
+}
+
+bool AsksForHelp(const std::vector<std::string>& arguments) {
+    return std::any_of(arguments.begin(), arguments.end(),
+                       [](const std::string& a) { return a == "--help" || a == "-h"; });
+}
+
+}  // namespace zw::cli
