@@ -36,11 +36,13 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "COUNT  stop at draws that share this many numbers with a row", true},
         {"update", "", "fetch new draws from the configured update service", "", true},
         {"entry", "DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL] [--add-round] [--round 1|2]",
-         "enter a draw by hand as the draw-entry dialog does",
+         "enter or correct a draw as the draw-entry dialog does",
+         "The dialog opens on the draw in view; the new draw replaces the draw of its date.\n"
          "DATE          the date of the draw\n"
          "N1 ... N6     the six main numbers\n"
          "BONUS         the bonus ball\n"
-         "SUPERZAHL     the single digit of the old game (default 0)\n"
+         "SUPERZAHL     the single digit of the old game, 0..9 (default: that of the draw in "
+         "view)\n"
          "--add-round   a further draw of that day (\"weitere Ziehung dieses Tages\")\n"
          "--round 1|2   which round of a two-round date to replace",
          true},

@@ -29,8 +29,6 @@ int TextSheetCommand(Context& context);
 int EntryCommand(Context& context);
 int DeleteCommand(Context& context);
 
-// When the arguments ask for help: prints the command's usage and says so.
-bool WantsHelp(Context& context, const char* usage);
 
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);

@@ -12,19 +12,6 @@ namespace zw::cli {
 
 namespace {
 
-constexpr const char* kEntryUsage =
-    "entry DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL] [--add-round] [--round 1|2]\n"
-    "  the draw-entry dialog, opened on the draw in view and confirmed with these values:\n"
-    "  DATE (yyyy-mm-dd or dd.mm.yyyy), six main numbers and the bonus (1..59), the Superzahl\n"
-    "  (0..9, default that of the draw in view). The draw replaces the one of its date.\n"
-    "  --add-round   tick \"weitere Ziehung dieses Tages\": add the draw after the draws of its\n"
-    "                date instead of replacing one\n"
-    "  --round 1|2   which round of a date with two draws the new draw replaces\n";
-
-constexpr const char* kDeleteUsage =
-    "delete\n"
-    "  delete the draw in view, every record of its date, after the question (--answer)\n";
-
 int numberArgument(const std::string& text, int min, int max, const char* what) {
     const auto value = StrToIntPlain(text);
     if (!value || *value < min || *value > max)
@@ -50,8 +37,6 @@ nlohmann::json drawJson(const TZiehung& z) {
 }  // namespace
 
 int EntryCommand(Context& context) {
-    if (WantsHelp(context, kEntryUsage))
-        return 0;
     const bool addRound = takeFlag(context, "--add-round");
     const auto round = TakeOption(context, "--round");
     if (round && *round != "1" && *round != "2")
@@ -87,8 +72,6 @@ int EntryCommand(Context& context) {
 }
 
 int DeleteCommand(Context& context) {
-    if (WantsHelp(context, kDeleteUsage))
-        return 0;
     RequireNoMoreArguments(context);
     std::vector<TZiehung> removed;
     const bool ok = context.main.Run([&] { removed = BitBtn4Click(context.main.form); });

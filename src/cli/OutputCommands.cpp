@@ -6,34 +6,7 @@
 
 namespace zw::cli {
 
-namespace {
-
-constexpr const char* kTipFileUsage =
-    "tipfile save FILE | tipfile load FILE\n"
-    "  save: write the twelve rows and the ticket number to the tip file FILE\n"
-    "  load: load the tip file FILE into the tip sheet, then check the rows against the draw in "
-    "view\n";
-
-constexpr const char* kTextSheetUsage =
-    "textsheet\n"
-    "  write the text sheet Tipp.txt of the filled rows into the program directory (not "
-    "opened)\n";
-
-}  // namespace
-
-bool WantsHelp(Context& context, const char* usage) {
-    for (const std::string& arg : context.args) {
-        if (arg == "--help" || arg == "-h") {
-            context.text << usage;
-            return true;
-        }
-    }
-    return false;
-}
-
 int TipFileCommand(Context& context) {
-    if (WantsHelp(context, kTipFileUsage))
-        return 0;
     if (context.args.size() != 2 || (context.args[0] != "save" && context.args[0] != "load"))
         throw UsageError("tipfile needs save FILE or load FILE");
     // The file dialog of the window is answered by FILE.
@@ -52,8 +25,6 @@ int TipFileCommand(Context& context) {
 }
 
 int TextSheetCommand(Context& context) {
-    if (WantsHelp(context, kTextSheetUsage))
-        return 0;
     RequireNoMoreArguments(context);
     context.main.Click("BitBtn7");
     if (context.main.lastRunFailed())
