@@ -81,8 +81,7 @@ int main(int argc, char** argv) {
     const qsizetype firstBreak = markdown.indexOf('\n');
     const QString titleLine = markdown.left(firstBreak);
     const QString body = markdown.mid(firstBreak + 1);
-    const QString full = titleLine + "\n\n" +
-                         contents(body, german ? "Inhalt" : "Contents") + body;
+    const QString full = titleLine + "\n\n" + contents(body, german ? "Inhalt" : "Contents") + body;
 
     QPdfWriter writer(QString::fromLocal8Bit(argv[2]));
     writer.setPageSize(QPageSize(QPageSize::A4));
