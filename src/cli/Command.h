@@ -38,7 +38,6 @@ struct Command {
 
 const std::vector<Command>& Commands();
 
-
 // Parses a date given on the command line (yyyy-mm-dd or dd.mm.yyyy), or throws UsageError.
 double ParseDateArgument(const std::string& text);
 

@@ -29,7 +29,6 @@ int TextSheetCommand(Context& context);
 int EntryCommand(Context& context);
 int DeleteCommand(Context& context);
 
-
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);
 
