@@ -19,7 +19,7 @@ protected:
     std::filesystem::path folderBefore = std::filesystem::current_path();
 
     AnalyseCli() {
-        home.writeDraws(std::vector<test::DrawSpec>{
+        home.writeDraws(std::vector<test::MadeUpDraw>{
             {"01.11.2025", {7, 8, 9, 11, 12, 13, 14}},
             {"05.11.2025", {1, 2, 3, 21, 22, 23, 4}},
             {"08.11.2025", {10, 20, 30, 40, 50, 5, 59}},

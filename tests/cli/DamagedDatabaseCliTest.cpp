@@ -68,7 +68,7 @@ TEST_F(DamagedDatabase, CheckListsThemAndFails) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("4 records, 3 damaged"), std::string::npos) << r.out;
 
-    home.writeDraws(std::vector<test::DrawSpec>{{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}});
+    home.writeDraws(std::vector<test::MadeUpDraw>{{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}});
     r = test::RunCliIn(home, {"--json", "check"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.json()["records"], 1);

@@ -51,7 +51,7 @@ TEST(HostileInputCli, JsonStaysValidUtf8WhateverBytesComeIn) {
     };
     for (const Case& c : cases) {
         test::TestHome home;
-        home.writeDraws(std::vector<test::DrawSpec>{{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}});
+        home.writeDraws(std::vector<test::MadeUpDraw>{{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}});
         const auto r = test::RunCliIn(home, c.args(home));
         nlohmann::json json;
         ASSERT_NO_THROW(json = nlohmann::json::parse(r.out)) << c.name << '\n' << r.out;
@@ -66,7 +66,7 @@ TEST(HostileInputCli, ViewNextOnASingleSkippedDrawEndsAsOtherDeadEnds) {
     };
     for (const auto& [date, off] : cases) {
         test::TestHome home;
-        home.writeDraws(std::vector<test::DrawSpec>{{date, {1, 2, 3, 4, 5, 6, 7}}});
+        home.writeDraws(std::vector<test::MadeUpDraw>{{date, {1, 2, 3, 4, 5, 6, 7}}});
         const auto r = test::RunCliIn(home, {"--json", "--set", off, "view", "next", "next"});
         ASSERT_EQ(r.status, 0) << r.err;
         EXPECT_EQ(r.json()["status"][1], kNoFurtherDraw) << date;

@@ -49,7 +49,7 @@ TEST_F(LanguageCli, ANumberOutsideTheMenuIsAUsageError) {
 }
 
 TEST_F(LanguageCli, AnUnreadableFileEndsWithStatusOne) {
-    home.writeDraws(std::vector<test::DrawSpec>{});  // no word about a missing database
+    home.writeDraws(std::vector<test::MadeUpDraw>{});  // no word about a missing database
     std::filesystem::create_directories(home.path("land/bezeich.txt"));
     const auto r = run({"--json", "language", "5"});
     EXPECT_EQ(r.status, 1);

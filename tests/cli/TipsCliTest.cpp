@@ -11,7 +11,7 @@ namespace {
 class TipsCli : public ::testing::Test {
 protected:
     TipsCli() {
-        home.writeDraws(std::vector<test::DrawSpec>{
+        home.writeDraws(std::vector<test::MadeUpDraw>{
             {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
             {"09.03.2016", {1, 2, 3, 4, 5, 6, 8}},
             {"09.03.2016", {10, 20, 30, 40, 50, 59, 9}},

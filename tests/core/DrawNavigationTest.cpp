@@ -13,11 +13,11 @@ namespace {
 using test::FormWithDraws;
 
 // Index: 0 Sat, 1 Wed, 2 Sat, 3 Wed, 4 Sat.
-const std::vector<test::DrawSpec> kWeek = {{"20.02.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                           {"24.02.2016", {11, 12, 13, 14, 15, 16, 17}},
-                                           {"27.02.2016", {21, 22, 23, 24, 25, 26, 27}},
-                                           {"02.03.2016", {31, 32, 33, 34, 35, 36, 37}},
-                                           {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}}};
+const std::vector<test::MadeUpDraw> kWeek = {{"20.02.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                             {"24.02.2016", {11, 12, 13, 14, 15, 16, 17}},
+                                             {"27.02.2016", {21, 22, 23, 24, 25, 26, 27}},
+                                             {"02.03.2016", {31, 32, 33, 34, 35, 36, 37}},
+                                             {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}}};
 
 struct StepCase {
     const char* name;
@@ -76,10 +76,10 @@ TEST(DrawNavigation, TheEndTextGoesWhenAStepMovesAgain) {
 
 TEST(DrawNavigation, SundayCountsAsSaturdayAndOtherDaysAreNeverSkipped) {
     // 0 Fri, 1 Sun, 2 Fri, 3 Mon.
-    const std::vector<test::DrawSpec> draws = {{"04.03.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                               {"06.03.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                               {"11.03.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                               {"14.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
+    const std::vector<test::MadeUpDraw> draws = {{"04.03.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                                 {"06.03.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                                 {"11.03.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                                 {"14.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
     for (const bool saturday : {true, false}) {
         FormWithDraws f(draws);
         f.form.CheckBox(16).checked = saturday;
@@ -95,15 +95,15 @@ TEST(DrawNavigation, SundayCountsAsSaturdayAndOtherDaysAreNeverSkipped) {
 
 TEST(DrawNavigation, NoDrawToShowLeavesTheViewAndSaysSo) {
     // 0 Sat, 1 Wed, 2 Wed, 3 Sat.
-    const std::vector<test::DrawSpec> twoWednesdays = {{"20.02.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                                       {"24.02.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                                       {"02.03.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                                       {"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
-    const std::vector<test::DrawSpec> oneSaturday = {{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
-    const std::vector<test::DrawSpec> oneWednesday = {{"02.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
+    const std::vector<test::MadeUpDraw> twoWednesdays = {{"20.02.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                                         {"24.02.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                                         {"02.03.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                                         {"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
+    const std::vector<test::MadeUpDraw> oneSaturday = {{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
+    const std::vector<test::MadeUpDraw> oneWednesday = {{"02.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
     struct Case {
         const char* name;
-        const std::vector<test::DrawSpec>& draws;
+        const std::vector<test::MadeUpDraw>& draws;
         int from;
         bool back;
         bool saturday, wednesday;

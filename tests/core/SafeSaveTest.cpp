@@ -164,7 +164,7 @@ TEST(SafeSave, EverySavePathLeavesTheOldOrTheNewFileCompleteAndSaysWhy) {
     }
 }
 
-TEST(SafeSave, AFileThatVanishesBetweenOpeningAndReadingIsAnErrorAndNothingIsWritten) {
+TEST(SafeSave, AFileThatVanishesWhileOpenIsAnErrorAndNothingIsWritten) {
     TestHome home;
     home.writeDraws(kOldDraws);
     home.writeFile("draws.csv", "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n");
@@ -202,7 +202,7 @@ TEST(SafeSave, AFileThatVanishesBetweenOpeningAndReadingIsAnErrorAndNothingIsWri
 }
 
 // What a save finds at the path decides what happens to it.
-TEST(SafeSave, WritesThroughALinkKeepsTheModeAndRefusesWhatIsNoRegularWritableFile) {
+TEST(SafeSave, WritesThroughALinkKeepsTheModeRefusesNonRegularFiles) {
     TestHome home;
     namespace fs = std::filesystem;
 

@@ -18,9 +18,9 @@
 namespace zw {
 namespace {
 
-using test::DrawSpec;
 using test::FormWithDraws;
 using test::LoopbackHttpServer;
+using test::MadeUpDraw;
 using Reply = LoopbackHttpServer::Reply;
 
 Reply drawLines(const std::string& lines) {
@@ -35,7 +35,7 @@ struct UpdateFixture : FormWithDraws {
     std::map<std::string, Reply> replies;
     LoopbackHttpServer service{[this](const LoopbackHttpServer::Request& r) { return answer(r); }};
 
-    UpdateFixture(const std::vector<DrawSpec>& draws, const std::string& today)
+    UpdateFixture(const std::vector<MadeUpDraw>& draws, const std::string& today)
         : FormWithDraws(draws) {
         platform.todayDate = date(today);
         form["DateTimePicker1"].date = platform.todayDate;  // as start-up leaves it
@@ -78,7 +78,7 @@ const std::string kLine = "x,5,12,19,33,41,58,7;1;2;3;4;5;6;7;1;2;3;4;5;6;\r\n";
 TEST(Update, AsksForEveryMissingDrawDateUpToTodayAndNoDateTwice) {
     struct Case {
         const char* what;
-        std::vector<DrawSpec> draws;
+        std::vector<MadeUpDraw> draws;
         const char* today;
         std::vector<std::string> requested;
         const char* pickerAfter;

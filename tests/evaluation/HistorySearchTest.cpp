@@ -13,10 +13,10 @@ using test::FormWithDraws;
 using Row = std::array<std::string, 6>;
 
 // Wed, Fri, Sat, Sun.
-const std::vector<test::DrawSpec> kDraws = {{"02.03.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                            {"04.03.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                            {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
-                                            {"06.03.2016", {1, 2, 3, 4, 5, 6, 8}}};
+const std::vector<test::MadeUpDraw> kDraws = {{"02.03.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                              {"04.03.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                              {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
+                                              {"06.03.2016", {1, 2, 3, 4, 5, 6, 8}}};
 
 struct Search : FormWithDraws {
     std::vector<SearchHit> hits;
@@ -77,7 +77,7 @@ TEST(SpeedButton4Click, SaysSoWhenNoRowReachesTheCount) {
     EXPECT_EQ(none.form.StatusBar1[1], kNothingFound);
 }
 
-TEST(SpeedButton4Click, ExaminesOnlyWednesdaySaturdayAndSundayAndEndsWithTenEmptyPoints) {
+TEST(SpeedButton4Click, CountsWednesdaySaturdaySundayAndEndsWithTenEmptyPoints) {
     Search s;
     s.run("6");
     // The Friday draw equals row 1 but is not examined; the Sunday draw is.

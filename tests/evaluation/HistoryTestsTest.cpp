@@ -14,7 +14,7 @@ namespace {
 using test::FormWithDraws;
 
 // Saturdays and Wednesdays of February and March 2016.
-const std::vector<test::DrawSpec> kDraws = {
+const std::vector<test::MadeUpDraw> kDraws = {
     {"06.02.2016", {1, 2, 3, 4, 6, 8, 7}},        // Sat: four hits and the bonus
     {"10.02.2016", {1, 2, 3, 4, 5, 20, 30}},      // Wed: five hits
     {"13.02.2016", {40, 41, 42, 43, 44, 45, 1}},  // Sat

@@ -16,7 +16,7 @@ namespace {
 
 using test::FormWithDraws;
 
-const std::vector<test::DrawSpec> kDraws = {
+const std::vector<test::MadeUpDraw> kDraws = {
     {"02.03.2016", {4, 9, 17, 23, 38, 51, 12}},  {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
     {"09.03.2016", {1, 2, 3, 4, 5, 6, 8}},       {"09.03.2016", {10, 20, 30, 40, 50, 59, 9}},
     {"12.03.2016", {11, 21, 31, 41, 51, 52, 1}},

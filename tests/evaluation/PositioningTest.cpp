@@ -11,11 +11,11 @@ namespace {
 using test::FormWithDraws;
 
 // Index 3 and 4 are the two rounds of one night.
-const std::vector<test::DrawSpec> kDraws = {{"27.02.2016", {21, 22, 23, 24, 25, 26, 27}},
-                                            {"02.03.2016", {31, 32, 33, 34, 35, 36, 37}},
-                                            {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
-                                            {"09.03.2016", {1, 2, 3, 4, 5, 6, 7}},
-                                            {"09.03.2016", {8, 9, 10, 11, 12, 13, 14}}};
+const std::vector<test::MadeUpDraw> kDraws = {{"27.02.2016", {21, 22, 23, 24, 25, 26, 27}},
+                                              {"02.03.2016", {31, 32, 33, 34, 35, 36, 37}},
+                                              {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
+                                              {"09.03.2016", {1, 2, 3, 4, 5, 6, 7}},
+                                              {"09.03.2016", {8, 9, 10, 11, 12, 13, 14}}};
 
 TEST(SpeedButton5Click, SelectsTheFirstDrawDateOnOrAfterTheDay) {
     struct Case {

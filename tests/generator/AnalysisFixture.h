@@ -20,7 +20,7 @@ struct AnalysisFixture : ::testing::Test {
     std::unique_ptr<MainForm> main;
     std::filesystem::path folderBefore = std::filesystem::current_path();
 
-    void start(const std::vector<DrawSpec>& draws) {
+    void start(const std::vector<MadeUpDraw>& draws) {
         home.writeDraws(draws);
         startOnFile();
     }

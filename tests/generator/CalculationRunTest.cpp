@@ -166,7 +166,7 @@ TEST_F(CalculationRun, ALockedRowTakesPartInTheOverlapRulesOfTheRowsAfterIt) {
     }
 }
 
-TEST_F(CalculationRun, AnImpossibleRuleSetLeavesTheRowsEmptyAndRestoresThePairRule) {
+TEST_F(CalculationRun, AnImpossibleRuleSetLeavesRowsEmptyAndRestoresThePairRule) {
     makeImpossible();
     form().SetPosition(7, 1);
     form().CheckBox(8).checked = true;
@@ -202,7 +202,7 @@ TEST_F(CalculationRun, RelaxedLimitsShowDuringTheRunAndAreRestoredAfterIt) {
     EXPECT_EQ(form()["Edit41"].text, "1");
 }
 
-TEST_F(CalculationRun, ProgressShowsTheAttemptsAgainstTheBudgetAndTheRowBeingDrawn) {
+TEST_F(CalculationRun, ProgressShowsAttemptsAgainstBudgetAndTheRowBeingDrawn) {
     write(1, {"1", "2", "3", "4", "5", "6"});
     lock(1);
     makeImpossible();
@@ -251,7 +251,7 @@ TEST_F(CalculationRun, OnlyPreferredNumbersWithoutAStatisticEndAtOnce) {
     EXPECT_EQ(form()["BitBtn4"].caption, "Tipps &berechnen");
 }
 
-TEST_F(CalculationRun, ALockedRowThatIsNotSixNumbersEndsTheRunRestoringEverything) {
+TEST_F(CalculationRun, ALockedRowNotOfSixNumbersEndsTheRunRestoringEverything) {
     write(4, {"1", "2", "", "4", "5", "6"});
     lock(4);
     form().CheckBox(8).checked = true;

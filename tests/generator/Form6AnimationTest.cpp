@@ -24,7 +24,7 @@ void expectSixDifferentYellowNumbers(const TForm6& dialog) {
     }
 }
 
-TEST(Form6Animation, NoNumberTwiceAfterAnyTickAndFixedPositionsKeepTheirNumbers) {
+TEST(Form6Animation, NoNumberTwiceAfterAnyTickAndFixedPositionsStay) {
     Form6Fixture f;
     f.form.RandSeed = 12345;
     f.dialog.SetMode(Form6Mode::Tip);

@@ -104,7 +104,7 @@ TEST(Form6ListFile, CancelledDialogsChangeNothing) {
     }
 }
 
-TEST(Form6ListFile, UnreadableOrUnwritableFilesEndWithAnIoErrorAndKeepTheOldFile) {
+TEST(Form6ListFile, UnreadableOrUnwritableFilesAreAnIoErrorAndKeepTheOldFile) {
     Form6Fixture f;
     test::TestHome home;
     f.platform.fileAnswers.push_back(home.path("fehlt.wkz"));

@@ -124,7 +124,7 @@ void CompactUnbounded(NumberPool& pool) {
     pool.L = pool.PoolCount;
 }
 
-TEST(NumberPool, CompactionLosesNoEntryAndKeepsEveryPositionTheUnboundedLoopKeeps) {
+TEST(NumberPool, CompactionLosesNoEntryAndNoPosition) {
     std::mt19937 random(7);
     int unchangedCases = 0;
     int mendedCases = 0;

@@ -25,7 +25,7 @@ using test::AnalysisFixture;
 //   Sat 15.11 again (18.11 has no draw: the last one, whose date is the previous one: the end)
 // Saturday: 0x four times, 1x once, 5x + Bonus once. Wednesday: 0x, 0x + Bonus, 3x + Bonus and
 // 6x once each. Five steps.
-const std::vector<test::DrawSpec> kNovember = {
+const std::vector<test::MadeUpDraw> kNovember = {
     {"01.11.2025", {7, 8, 9, 11, 12, 13, 14}},    {"05.11.2025", {1, 2, 3, 21, 22, 23, 4}},
     {"08.11.2025", {10, 20, 30, 40, 50, 5, 59}},  {"12.11.2025", {1, 2, 3, 4, 5, 6, 10}},
     {"15.11.2025", {31, 32, 33, 34, 35, 36, 37}},
@@ -85,7 +85,7 @@ TEST_F(ParameterAnalysis, ReportOfAHandCountedHistoryIsExact) {
     EXPECT_TRUE(form()["BitBtn9"].enabled);
 }
 
-TEST_F(ParameterAnalysis, WithRecalculationOnlyAfterAThreeTheQuietStepKeepsItsRows) {
+TEST_F(ParameterAnalysis, RecalculatingOnlyAfterAThreeKeepsTheRowsOfAQuietStep) {
     startNovember();
     form().CheckBox(31).checked = true;
     const auto result = analyse("4711");
@@ -105,7 +105,7 @@ TEST_F(ParameterAnalysis, StartingAtTodayMakesNoStep) {
     EXPECT_EQ(result.settings.rows(), 0);
 }
 
-TEST_F(ParameterAnalysis, ALuckyNumberThatIsNoNumberEndsWithLine34AndRestoresTheListBox) {
+TEST_F(ParameterAnalysis, ALuckyNumberThatIsNoNumberEndsWithLine34) {
     startNovember();
     for (const char* answer : {"abc", "12x", "99999999999"}) {
         form().CheckBox(20).checked = true;
@@ -128,7 +128,7 @@ TEST_F(ParameterAnalysis, CancelInTheLuckyNumberBoxStartsNothing) {
     EXPECT_FALSE(exists("Test.txt"));
 }
 
-TEST_F(ParameterAnalysis, CancellingInTheMiddleWritesNoReportAndRestoresTheWindow) {
+TEST_F(ParameterAnalysis, CancellingMidwayWritesNoReportAndRestoresTheWindow) {
     startNovember();
     form().CheckBox(20).checked = true;
     int events = 0;
@@ -183,7 +183,7 @@ TEST_F(ParameterAnalysisCalculated, TheSameInputsGiveTheSameReportTwice) {
     EXPECT_GE(lastResult.draws, 20);
 }
 
-TEST_F(ParameterAnalysisCalculated, TheControlColumnChangesNeitherTheReportLinesNorTheRows) {
+TEST_F(ParameterAnalysisCalculated, TheControlColumnLeavesReportLinesAndRows) {
     const std::string without = report(false);
     const auto rowsWithout = std::array{row(1), row(6), row(12)};
     const auto seedWithout = form().RandSeed;

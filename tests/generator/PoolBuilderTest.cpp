@@ -167,9 +167,9 @@ namespace {
 // The pool read back from the program's own statistics over three draws.
 TEST(PoolFromStatistics, FrequentPairsOfTheDrawHistory) {
     test::TestHome home;
-    home.writeDraws(std::vector<test::DrawSpec>{{"04.01.2020", {1, 2, 3, 10, 20, 30, 40}},
-                                                {"08.01.2020", {2, 3, 4, 11, 21, 31, 41}},
-                                                {"11.01.2020", {1, 2, 50, 51, 52, 53, 5}}});
+    home.writeDraws(std::vector<test::MadeUpDraw>{{"04.01.2020", {1, 2, 3, 10, 20, 30, 40}},
+                                                  {"08.01.2020", {2, 3, 4, 11, 21, 31, 41}},
+                                                  {"11.01.2020", {1, 2, 50, 51, 52, 53, 5}}});
     test::FakePlatform platform;
     MainForm main(platform, home.home(), home.settings());
     TForm1& form = main.form;

@@ -88,7 +88,7 @@ TEST_F(SheetUndo, StepsBackThroughCalculationClearingAndDialogWrite) {
     EXPECT_EQ(form().StatusBar1[1], "Es gibt nichts rückgängig zu machen");
 }
 
-TEST_F(SheetUndo, TheHookKeepsTheTicketNumberAndPassesOverStepsThatChangedNothing) {
+TEST_F(SheetUndo, TheHookKeepsTheTicketNumberAndSkipsStepsThatChangedNothing) {
     write(3, {"1", "2", "3", "4", "5", "6"});
     form().LosNr = "111";
     RememberSheet(form());

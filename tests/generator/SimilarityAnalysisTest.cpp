@@ -18,7 +18,7 @@ using test::AnalysisFixture;
 //                              the second step stays at E, whose date is the loop limit: the end
 // T0: 2x three times, 3x twice, 5x once. T1: 0x, 3x once, 2x twice. T2: 0x, 2x, 3x once each.
 // T3: 0x and 5x once each.
-const std::vector<test::DrawSpec> kNovember = {
+const std::vector<test::MadeUpDraw> kNovember = {
     {"01.11.2025", {1, 2, 3, 4, 5, 6, 7}},       {"05.11.2025", {1, 2, 3, 10, 11, 12, 13}},
     {"08.11.2025", {1, 2, 20, 21, 22, 23, 24}},  {"12.11.2025", {1, 2, 3, 4, 5, 30, 6}},
     {"15.11.2025", {40, 41, 42, 43, 44, 45, 1}},
@@ -86,7 +86,7 @@ TEST_F(SimilarityAnalysis, StartedAtTheLastButOneDrawItMakesOneStep) {
     EXPECT_EQ(result.tables[3], none);
 }
 
-TEST_F(SimilarityAnalysis, AQuestionAtEveryEarlierDrawOfTheStopCountAndNoEndsWithoutAReport) {
+TEST_F(SimilarityAnalysis, AsksAtEachSimilarEarlierDrawAndNoEndsWithoutAReport) {
     start(kNovember);
     setStart("01.11.2025");
     platform.yesNoAnswers = {true, false};
@@ -102,7 +102,7 @@ TEST_F(SimilarityAnalysis, AQuestionAtEveryEarlierDrawOfTheStopCountAndNoEndsWit
     EXPECT_FALSE(main->analysis.running);
 }
 
-TEST_F(SimilarityAnalysis, AStopCountThatIsNoNumberEndsBeforeTheLoopWithTheConversionMessage) {
+TEST_F(SimilarityAnalysis, AStopCountThatIsNoNumberEndsBeforeTheLoop) {
     start(kNovember);
     setStart("01.11.2025");
     for (const char* answer : {"sechs", "", "6.5"}) {

@@ -13,7 +13,7 @@ namespace {
 
 using test::FormWithDraws;
 
-const std::vector<test::DrawSpec> kDraws = {
+const std::vector<test::MadeUpDraw> kDraws = {
     {"02.03.2016", {4, 9, 17, 23, 38, 51, 12}},
     {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
 };

@@ -73,7 +73,7 @@ TEST(CurlHttpClient, ReturnsStatusReasonPhraseBodyAndSizeAndSendsItsHeaders) {
     }
 }
 
-TEST(CurlHttpClient, FollowsARedirectThatSetsACookieAndKeepsTheCookieForTheSession) {
+TEST(CurlHttpClient, KeepsACookieSetByARedirectForTheSession) {
     LoopbackHttpServer server([](const LoopbackHttpServer::Request& r) -> Reply {
         if (r.path() == "/start")
             return LoopbackHttpServer::Respond(
@@ -95,7 +95,7 @@ TEST(CurlHttpClient, FollowsARedirectThatSetsACookieAndKeepsTheCookieForTheSessi
     EXPECT_EQ(CurlHttpClient().get(get(server.url() + "/ziel")).status, 403);
 }
 
-TEST(CurlHttpClient, GoesThroughTheProxyGivenAndNeverThroughTheEnvironmentsProxy) {
+TEST(CurlHttpClient, UsesTheProxyGivenAndNeverTheEnvironmentsProxy) {
     LoopbackHttpServer origin(
         [](const auto&) { return LoopbackHttpServer::Respond(200, "OK", "direkt"); });
     LoopbackHttpServer proxy(

@@ -36,7 +36,7 @@ public slots:
     void open(const QUrl& url) { opened << url.toString(QUrl::FullyEncoded); }
 };
 
-TEST(CartWindow, TheSecondAddressFollowsTwoSecondsLaterWithoutFreezingTheWindow) {
+TEST(CartWindow, TheSecondAddressFollowsTwoSecondsLaterWithoutFreezing) {
     std::ostringstream logText;
     service::LineLog log(logText);
     service::SharedHistory history;

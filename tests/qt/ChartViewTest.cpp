@@ -16,7 +16,7 @@
 namespace zw {
 namespace {
 
-std::vector<test::DrawSpec> history() {
+std::vector<test::MadeUpDraw> history() {
     return {{"04.01.2020", {10, 11, 12, 13, 40, 41, 59}},
             {"08.01.2020", {10, 11, 12, 30, 31, 49, 2}},
             {"11.01.2020", {2, 3, 4, 5, 33, 44, 58}}};

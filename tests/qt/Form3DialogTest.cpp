@@ -20,7 +20,7 @@
 namespace zw {
 namespace {
 
-const std::vector<test::DrawSpec> kDraws = {
+const std::vector<test::MadeUpDraw> kDraws = {
     {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
     {"09.03.2016", {1, 2, 3, 4, 5, 6, 8}},
     {"09.03.2016", {10, 20, 30, 40, 50, 59, 9}},

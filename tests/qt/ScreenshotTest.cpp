@@ -94,7 +94,7 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
     if (screenshotDir().isEmpty())
         GTEST_SKIP() << "ZIEHWERK_SCREENSHOT_DIR not set";
     QDir().mkpath(screenshotDir());
-    std::vector<test::DrawSpec> draws;
+    std::vector<test::MadeUpDraw> draws;
     for (int week = 0; week < 30; ++week) {
         const double saturday = DateFromCivil(2025, 6, 7) + 7 * week;
         draws.push_back({FormatDate(saturday), {1 + week % 7, 8, 15, 22, 36, 59, 40}});

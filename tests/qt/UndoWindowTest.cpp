@@ -15,8 +15,8 @@
 namespace zw {
 namespace {
 
-std::vector<test::DrawSpec> History() {
-    std::vector<test::DrawSpec> draws;
+std::vector<test::MadeUpDraw> History() {
+    std::vector<test::MadeUpDraw> draws;
     for (const TZiehung& z : test::SyntheticDraws(40, DateFromCivil(2025, 6, 4), 31))
         draws.push_back(
             {FormatDate(z.Datum), std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 7)});

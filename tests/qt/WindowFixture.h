@@ -17,7 +17,7 @@ struct WindowFixture {
     std::unique_ptr<qt::MainWindow> window;
 
     // settings: the lines of a settings file to start with (none when empty).
-    explicit WindowFixture(const std::vector<DrawSpec>& draws = {},
+    explicit WindowFixture(const std::vector<MadeUpDraw>& draws = {},
                            const std::string& settings = {}) {
         // Always a database, empty when no draws are given: without one, start-up's positioning
         // would stop at its message box.

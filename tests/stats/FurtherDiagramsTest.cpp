@@ -42,7 +42,7 @@ TEST_F(StatsTest, PrimesOddAndEvenPerDraw) {
 
 TEST_F(StatsTest, PrimeShareOfOneHundredDraws) {
     // 25 draws with five primes, 25 with one, 50 with none: 150 of 600 numbers.
-    std::vector<test::DrawSpec> draws;
+    std::vector<test::MadeUpDraw> draws;
     for (int day = 0; day < 100; ++day) {
         std::vector<int> numbers = {1, 4, 9, 15, 21, 49, 2};
         if (day < 25)

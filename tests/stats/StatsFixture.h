@@ -14,7 +14,7 @@ namespace zw::test {
 
 // Wed 01.01.2020 (the start date) to Sat 11.01.2020 (the end date), one Friday, one Sunday and a
 // draw after the end date.
-inline std::vector<DrawSpec> SmallHistory() {
+inline std::vector<MadeUpDraw> SmallHistory() {
     return {
         {"01.01.2020", {1, 2, 3, 4, 5, 6, 7}},         // Wed, on the start date
         {"04.01.2020", {10, 11, 12, 13, 40, 41, 59}},  // Sat

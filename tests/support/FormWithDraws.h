@@ -19,7 +19,7 @@ struct FormWithDraws {
     MainForm main{platform, home.home(), home.settings()};
     TForm1& form = main.form;
 
-    explicit FormWithDraws(const std::vector<DrawSpec>& draws = {}) {
+    explicit FormWithDraws(const std::vector<MadeUpDraw>& draws = {}) {
         home.writeDraws(draws);
         form.sortieren = true;
     }

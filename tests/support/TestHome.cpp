@@ -10,7 +10,7 @@
 
 namespace zw::test {
 
-TZiehung MakeDraw(const DrawSpec& given) {
+TZiehung MakeDraw(const MadeUpDraw& given) {
     TZiehung z;
     const auto date = ParseDate(given.date);
     if (!date)
@@ -34,9 +34,9 @@ TestHome::~TestHome() {
     std::filesystem::remove_all(m_dir, ec);
 }
 
-void TestHome::writeDraws(const std::vector<DrawSpec>& draws) const {
+void TestHome::writeDraws(const std::vector<MadeUpDraw>& draws) const {
     std::vector<TZiehung> records;
-    for (const DrawSpec& given : draws)
+    for (const MadeUpDraw& given : draws)
         records.push_back(MakeDraw(given));
     writeDraws(records);
 }

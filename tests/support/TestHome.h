@@ -8,12 +8,13 @@
 
 namespace zw::test {
 
-struct DrawSpec {
+// One draw of a made-up history, as a test writes it.
+struct MadeUpDraw {
     std::string date;          // "dd.mm.yyyy"
     std::vector<int> numbers;  // six main numbers, then the bonus (optional Superzahl eighth)
 };
 
-TZiehung MakeDraw(const DrawSpec& given);
+TZiehung MakeDraw(const MadeUpDraw& given);
 
 class TestHome {
 public:
@@ -27,7 +28,7 @@ public:
     std::string database() const { return path("ZahlenUK.dat"); }
     std::string settings() const { return path("settings.reg"); }
 
-    void writeDraws(const std::vector<DrawSpec>& draws) const;
+    void writeDraws(const std::vector<MadeUpDraw>& draws) const;
     void writeDraws(const std::vector<TZiehung>& draws) const;
     void writeFile(const std::string& name, const std::string& content) const;
     std::string readFile(const std::string& name) const;

@@ -30,7 +30,7 @@ struct Closing {
     std::unique_ptr<MainForm> main;
 
     explicit Closing(const std::string& settingsPath) {
-        home.writeDraws(std::vector<test::DrawSpec>{});
+        home.writeDraws(std::vector<test::MadeUpDraw>{});
         main = std::make_unique<MainForm>(platform, home.home(), settingsPath);
         StartupOptions options;
         options.runUpdate = false;

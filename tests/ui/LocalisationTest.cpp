@@ -103,7 +103,7 @@ TEST_F(LanguageSwitch, TheCrossSumOfTheDrawInViewStaysAndTakesTheNewHint) {
     EXPECT_EQ(c("Label13").hint, "Sum of the numbers");
 }
 
-TEST_F(LanguageSwitch, GermanAgainWithoutGermanMessageFileKeepsTheEnglishMessages) {
+TEST_F(LanguageSwitch, GermanAgainWithoutGermanMessageFileKeepsEnglishMessages) {
     writeEnglish();
     main.Click("Englisch1");
     main.Click("Deutsch1");
@@ -132,7 +132,7 @@ Lines Fillers(int count) {
 
 class RecordSearch : public LanguageSwitch, public ::testing::WithParamInterface<SearchCase> {};
 
-TEST_P(RecordSearch, FindsARecordOnlyInItsWindowOfElevenRecords) {
+TEST_P(RecordSearch, FindsInItsWindowOfElevenRecords) {
     write("bezeich.txt", GetParam().description);
     main.Click("Deutsch1");
     EXPECT_EQ(c("CheckBox16").caption, GetParam().applied ? "X" : "Samstag Ziehungen");
@@ -144,8 +144,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RecordSearch,
     ::testing::Values(
         SearchCase{"Exact", Join({kPage, Record("Form1", "CheckBox16", "X", "")}), true},
-        SearchCase{"BlanksAndControlsTrimmed",
-                   Join({kPage, Record(" Form1\t", "CheckBox16 \x01", "X", "")}), true},
+        SearchCase{"Trimmed", Join({kPage, Record(" Form1\t", "CheckBox16 \x01", "X", "")}), true},
         SearchCase{"CaseMatters", Join({kPage, Record("Form1", "checkbox16", "X", "")}), false},
         SearchCase{"OtherWindow", Join({kPage, Record("Form6", "CheckBox16", "X", "")}), false},
         SearchCase{"TenRecordsOn",
@@ -197,7 +196,7 @@ TEST_F(LanguageSwitch, AnEditFieldTakesTheHintButNeverTheCaption) {
     EXPECT_EQ(c("Edit80").hint, "How many lines");
 }
 
-TEST_F(LanguageSwitch, WithoutDescriptionFileEveryItemStillMovesTheMarkAndSprache) {
+TEST_F(LanguageSwitch, WithoutDescriptionFileEachItemStillMovesMarkAndSprache) {
     write("bezeich.txt.ru", {"Лото"});
     write("meldungen.txt.ru", {"Распределение"});
     for (const Language& language : kLanguages) {

@@ -41,7 +41,7 @@ TEST(ShippedLanguageFiles, DescriptionFileMatchesTheDeclarations) {
         << kRegenerate;
 }
 
-TEST(ShippedLanguageFiles, EveryTranslationHasTwoLinesPerRecordAndKeepsWebAddresses) {
+TEST(ShippedLanguageFiles, TwoLinesPerRecordAndTheWebAddressesKept) {
     const auto records = DescriptionRecords(WindowDeclarations());
     for (const Language& language : kLanguages) {
         const std::string code = language.code;
@@ -79,7 +79,7 @@ TEST(ShippedLanguageFiles, EveryMessageFileHas56LinesInTheirPlaces) {
     }
 }
 
-TEST(ShippedLanguageFiles, EveryLanguageAppliesAndGermanBringsBackTheDesignedWindow) {
+TEST(ShippedLanguageFiles, EveryLanguageAppliesAndGermanRestoresTheWindow) {
     test::FakePlatform platform;
     MainForm main(platform, ZIEHWERK_DATA_DIR, "/nonexistent/settings.reg");
     for (const Language& language : kLanguages) {

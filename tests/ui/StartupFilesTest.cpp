@@ -39,7 +39,7 @@ bool saysConversionFailed(const test::FakePlatform& platform) {
     return false;
 }
 
-TEST(StartupFiles, AFailedConversionIsSaidCreatesNothingAndIsTriedAgainAtTheNextStart) {
+TEST(StartupFiles, AFailedConversionIsSaidAndTriedAgainAtTheNextStart) {
     TestHome home;
     home.writeFile("Zahlen.dat", oldRecords());
     {
@@ -71,7 +71,7 @@ TEST(StartupFiles, AFailedConversionIsSaidCreatesNothingAndIsTriedAgainAtTheNext
     EXPECT_FALSE(std::filesystem::exists(other.database()));
 }
 
-TEST(StartupFiles, ClosingWhileAnotherProgramChangesTheSettingsSaysSoAndKeepsTheFile) {
+TEST(StartupFiles, SettingsChangedByAnotherProgramAreKeptAtClose) {
     TestHome home;
     home.writeFile("settings.reg", "Windows Registry Editor Version 5.00\n");
     test::FakePlatform platform;

@@ -12,8 +12,8 @@ namespace {
 
 using test::FormWithDraws;
 
-const std::vector<test::DrawSpec> kTwoDraws = {{"02.03.2016", {3, 12, 25, 33, 41, 59, 7}},
-                                               {"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
+const std::vector<test::MadeUpDraw> kTwoDraws = {{"02.03.2016", {3, 12, 25, 33, 41, 59, 7}},
+                                                 {"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
 
 struct StatusTexts : ::testing::Test {
     FormWithDraws f{kTwoDraws};
