@@ -14,6 +14,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <random>
 
 #include "core/Dates.h"
 #include "qt/Form3Dialog.h"
@@ -92,15 +94,33 @@ void CopyLanguageFiles(test::TestHome& home) {
         QFile::copy(shipped.filePath(name), QString::fromStdString(home.path("land/")) + name);
 }
 
+// Two draws a week for two years from a fixed generator, so that the charts look like those of
+// a real history; the last draw is fixed, for the hits on the sheet.
+std::vector<test::DrawSpec> ScreenshotHistory() {
+    std::mt19937 generator(59);
+    const double lastSaturday = DateFromCivil(2025, 12, 27);
+    std::vector<test::DrawSpec> draws;
+    for (int week = 103; week >= 0; --week) {
+        for (const double day : {lastSaturday - 7 * week - 3, lastSaturday - 7 * week}) {
+            std::vector<int> numbers;
+            while (numbers.size() < 7) {
+                const int n = static_cast<int>(generator() % 59) + 1;
+                if (std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+                    numbers.push_back(n);
+            }
+            std::sort(numbers.begin(), numbers.begin() + 6);
+            draws.push_back({FormatDate(day), numbers});
+        }
+    }
+    draws.back() = {FormatDate(lastSaturday), {2, 8, 15, 22, 36, 59, 40}};
+    return draws;
+}
+
 TEST(Screenshots, EveryPageInThreeLanguages) {
     if (screenshotDir().isEmpty())
         GTEST_SKIP() << "ZIEHWERK_SCREENSHOT_DIR not set";
     QDir().mkpath(screenshotDir());
-    std::vector<test::DrawSpec> draws;
-    for (int week = 0; week < 30; ++week) {
-        const double saturday = DateFromCivil(2025, 6, 7) + 7 * week;
-        draws.push_back({FormatDate(saturday), {1 + week % 7, 8, 15, 22, 36, 59, 40}});
-    }
+    const std::vector<test::DrawSpec> draws = ScreenshotHistory();
     // A few rows with hits, the third one locked, as a player's sheet looks.
     std::string rows;
     const int numbers[4][6] = {{4, 8, 15, 22, 41, 59},
