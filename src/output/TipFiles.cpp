@@ -7,6 +7,7 @@
 
 #include "core/Dates.h"
 #include "core/IoError.h"
+#include "core/SheetHistory.h"
 #include "core/StatusTexts.h"
 #include "core/TextEncoding.h"
 #include "core/TextFile.h"
@@ -111,6 +112,7 @@ void SpeedButton16Click(TForm1& form, CodePage codePage) {
 
 void Textladen(TForm1& form, const std::string& path, CodePage codePage) {
     const std::vector<std::string> lines = readTipFile(form, path, codePage);
+    RememberSheet(form);
     SpeedButton11Click(form);
     std::size_t next = 0;
     for (const TippRow& row : kTippSchein) {
