@@ -11,7 +11,7 @@ CMAKE_FLAGS ?=
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run serve test test-asan fuzz bench format-check clean
+.PHONY: all deps configure build database run serve test test-asan fuzz bench manual format-check clean
 
 all: build
 
@@ -59,6 +59,13 @@ fuzz: deps
 bench:
 	@$(MAKE) --no-print-directory build PRESET=release
 	@build-release/bin/ziehwerk_bench
+
+# The manuals data/Ziehwerk.pdf (German) and data/Ziehwerk.en.pdf (English), typeset from
+# docs/manual.*.md with fresh screenshots of the window. Run it after changing the manual or the
+# window, and commit the two PDFs; the normal build only copies them beside the program.
+manual: configure
+	@cmake --build $(BUILD) --target ziehwerk_qt_tests ziehwerk_data ziehwerk-manual
+	@bash scripts/build-manual $(BUILD)
 
 # Fails on any file that clang-format would change.
 format-check:

@@ -49,7 +49,17 @@ namespace zw {
 
 namespace {
 const double kDesignedStartDate = DateFromCivil(2015, 10, 7);
+
+// The manual in the language of the menu: German for the German window, English for every other
+// language, as long as the English file is there.
+std::string manualPath(const TForm1& form) {
+    const std::string english = form.Home + "Ziehwerk.en.pdf";
+    std::error_code ignored;
+    if (form.Sprache != 0 && std::filesystem::exists(english, ignored))
+        return english;
+    return form.Home + "Ziehwerk.pdf";
 }
+}  // namespace
 
 MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPath_)
     : platform(platform_),
@@ -269,9 +279,7 @@ void MainForm::onLink(std::string_view label) {
 void MainForm::registerEvents() {
     auto& f = form;
     m_clicks["Schlieen1"] = [this] { closeRequested = true; };
-    m_clicks["Dokumentationanzeigen1"] = [this] {
-        OpenLocalDocument(platform, form.Home + "Ziehwerk.pdf");
-    };
+    m_clicks["Dokumentationanzeigen1"] = [this] { OpenLocalDocument(platform, manualPath(form)); };
     for (const char* brand : {"Panel8", "Panel9", "Label43", "Label44"})
         m_clicks[brand] = [this] { OpenWebAddress(platform, links.programPage); };
     for (const char* link :

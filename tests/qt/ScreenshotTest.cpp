@@ -1,10 +1,11 @@
-// Pictures of every page and the number-selection dialog, in German, English and Russian, for a
+// Pictures of every page and both dialogs, in German, English and Russian, for a
 // person to look at.
 // Runs only when ZIEHWERK_SCREENSHOT_DIR names a folder, best under Xvfb:
 //   ZIEHWERK_SCREENSHOT_DIR=shots QT_QPA_PLATFORM=xcb xvfb-run -a bin/ziehwerk_qt_tests
 //       --gtest_filter='Screenshots.*'
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -13,8 +14,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <algorithm>
+#include <random>
 
 #include "core/Dates.h"
+#include "qt/Form3Dialog.h"
 #include "qt/Form6Dialog.h"
 #include "qt/WindowFixture.h"
 
@@ -90,16 +94,46 @@ void CopyLanguageFiles(test::TestHome& home) {
         QFile::copy(shipped.filePath(name), QString::fromStdString(home.path("land/")) + name);
 }
 
+// Two draws a week for two years from a fixed generator, so that the charts look like those of
+// a real history; the last draw is fixed, for the hits on the sheet.
+std::vector<test::MadeUpDraw> ScreenshotHistory() {
+    std::mt19937 generator(59);
+    const double lastSaturday = DateFromCivil(2025, 12, 27);
+    std::vector<test::MadeUpDraw> draws;
+    for (int week = 103; week >= 0; --week) {
+        for (const double day : {lastSaturday - 7 * week - 3, lastSaturday - 7 * week}) {
+            std::vector<int> numbers;
+            while (numbers.size() < 7) {
+                const int n = static_cast<int>(generator() % 59) + 1;
+                if (std::find(numbers.begin(), numbers.end(), n) == numbers.end())
+                    numbers.push_back(n);
+            }
+            std::sort(numbers.begin(), numbers.begin() + 6);
+            draws.push_back({FormatDate(day), numbers});
+        }
+    }
+    draws.back() = {FormatDate(lastSaturday), {2, 8, 15, 22, 36, 59, 40}};
+    return draws;
+}
+
 TEST(Screenshots, EveryPageInThreeLanguages) {
     if (screenshotDir().isEmpty())
         GTEST_SKIP() << "ZIEHWERK_SCREENSHOT_DIR not set";
     QDir().mkpath(screenshotDir());
-    std::vector<test::MadeUpDraw> draws;
-    for (int week = 0; week < 30; ++week) {
-        const double saturday = DateFromCivil(2025, 6, 7) + 7 * week;
-        draws.push_back({FormatDate(saturday), {1 + week % 7, 8, 15, 22, 36, 59, 40}});
-    }
-    test::WindowFixture f(draws);
+    const std::vector<test::MadeUpDraw> draws = ScreenshotHistory();
+    // A few rows with hits, the third one locked, as a player's sheet looks.
+    std::string rows;
+    const int numbers[4][6] = {{4, 8, 15, 22, 41, 59},
+                               {2, 11, 27, 36, 40, 52},
+                               {5, 13, 19, 33, 47, 55},
+                               {3, 9, 22, 30, 44, 58}};
+    for (int row = 0; row < 4; ++row)
+        for (int column = 0; column < 6; ++column)
+            rows += "\"Edit" + std::to_string(row * 6 + column + 1) + "\"=\"" +
+                    std::to_string(numbers[row][column]) + "\"\n";
+    test::WindowFixture f(draws, rows);
+    f.main->Click("Label31");
+    f.window->binder().refresh();
     CopyLanguageFiles(f.home);
     f.window->resize(f.main->form.width, f.main->form.height);
     auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
@@ -127,6 +161,15 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
             dialog->reject();
         });
         f.window->findChild<QToolButton*>("Tipp1Edit")->click();
+        const QString entryName = QString("%1-form3").arg(code);
+        QTimer::singleShot(100, [entryName] {
+            auto* dialog = dynamic_cast<qt::Form3Dialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(dialog, nullptr);
+            save(dialog, entryName);
+            dialog->reject();
+        });
+        pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet2"));
+        f.window->findChild<QAbstractButton*>("BitBtn8")->click();
     }
 }
 

@@ -93,6 +93,32 @@ TEST(Links, TheManualOpensOnlyThePdfInTheProgramDirectory) {
     EXPECT_NE(platform.messages[0].find("/nonexistent/Ziehwerk.pdf"), std::string::npos);
 }
 
+TEST(Links, TheMenuLanguageChoosesTheManual) {
+    struct Case {
+        const char* language;
+        bool englishShipped;
+        const char* opened;
+    };
+    const Case cases[] = {
+        {"Deutsch1", true, "Ziehwerk.pdf"},     {"Englisch1", true, "Ziehwerk.en.pdf"},
+        {"Russisch1", true, "Ziehwerk.en.pdf"}, {"Niederlndisch1", true, "Ziehwerk.en.pdf"},
+        {"Englisch1", false, "Ziehwerk.pdf"},
+    };
+    for (const Case& c : cases) {
+        test::TestHome home;
+        home.writeFile("Ziehwerk.pdf", "%PDF-1.4\n");
+        if (c.englishShipped)
+            home.writeFile("Ziehwerk.en.pdf", "%PDF-1.4\n");
+        test::FakePlatform platform;
+        MainForm main(platform, home.home(), "/nonexistent/settings.reg");
+        main.Click("Englisch1");  // the switch back must lead back to the German manual
+        main.Click(c.language);
+        main.Click("Dokumentationanzeigen1");
+        ASSERT_EQ(platform.opened.size(), 1u) << c.language;
+        EXPECT_EQ(platform.opened[0], home.path(c.opened)) << c.language;
+    }
+}
+
 TEST(Menu, ShortcutsAndClose) {
     test::FakePlatform platform;
     MainForm main(platform, "/nonexistent/", "/nonexistent/settings.reg");
