@@ -188,16 +188,15 @@ struct Scan {
 
 // Leaves the form as the record-by-record reading does: Datum1, Zahl and the check state of the
 // last record it compared (the one that reached the count, or the last of the window).
-bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, double lower, double upper,
-                   int threshold) {
+bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, const HistoryQuestion& question) {
     const auto index = CurrentHistoryIndex(form.DatabasePath());
     const Scan scan{*index,
                     tipp,
-                    lower,
-                    upper,
+                    question.lower,
+                    question.upper,
                     HistoryIndex::AllowedWeekdays(form.Checked(16), form.Checked(17)),
                     form.Checked(35),
-                    threshold};
+                    question.threshold};
     const auto [first, last] = scan.range();
     const long reaching = scan.firstReaching(first, last);
     const long compared = reaching >= 0 ? reaching : scan.lastExamined(first, last);
@@ -221,20 +220,28 @@ void activateSeries2(TForm1& form) {
 
 }  // namespace
 
-bool Secheroderfuenfer(TForm1& form, const std::array<int, 6>& tipp) {
+HistoryQuestion SecheroderfuenferQuestion(TForm1& form) {
     const int stopCount = form.Pos(6);
     form.aktDatum = form["DateTimePicker2"].date;
     form.dfb = form["DateTimePicker1"].date;
     activateSeries2(form);
-    return noDrawReaches(form, tipp, form.aktDatum, form.dfb, stopCount);
+    return {form.aktDatum, form.dfb, stopCount};
+}
+
+HistoryQuestion dreieroderviererQuestion(TForm1& form, std::int16_t Gewinner,
+                                         std::int16_t Ziehzahl) {
+    activateSeries2(form);
+    form.dfb = form["DateTimePicker1"].date;
+    return {form.dfb - Ziehzahl / 2.0 * 7.0, form.dfb, Gewinner};
+}
+
+bool Secheroderfuenfer(TForm1& form, const std::array<int, 6>& tipp) {
+    return noDrawReaches(form, tipp, SecheroderfuenferQuestion(form));
 }
 
 bool dreierodervierer(TForm1& form, const std::array<int, 6>& tipp, int /*MitZusatz*/,
                       std::int16_t Gewinner, std::int16_t Ziehzahl) {
-    activateSeries2(form);
-    form.dfb = form["DateTimePicker1"].date;
-    const double start = form.dfb - Ziehzahl / 2.0 * 7.0;
-    return noDrawReaches(form, tipp, start, form.dfb, Gewinner);
+    return noDrawReaches(form, tipp, dreieroderviererQuestion(form, Gewinner, Ziehzahl));
 }
 
 }  // namespace zw

@@ -21,4 +21,16 @@ bool Secheroderfuenfer(TForm1& form, const std::array<int, 6>& tipp);
 bool dreierodervierer(TForm1& form, const std::array<int, 6>& tipp, int MitZusatz,
                       std::int16_t Gewinner, std::int16_t Ziehzahl);
 
+// What each test asks: draws with lower < date <= upper, a row reaching threshold hits. Taking
+// the question makes the test's own changes to the form (its dates; the chart's second series
+// active and empty), so every reading of the history answers it from the same state.
+struct HistoryQuestion {
+    double lower;
+    double upper;
+    int threshold;
+};
+HistoryQuestion SecheroderfuenferQuestion(TForm1& form);
+HistoryQuestion dreieroderviererQuestion(TForm1& form, std::int16_t Gewinner,
+                                         std::int16_t Ziehzahl);
+
 }  // namespace zw

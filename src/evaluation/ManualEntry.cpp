@@ -10,6 +10,7 @@
 #include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "evaluation/Positioning.h"
+#include "platform/BusyCursor.h"
 
 namespace zw {
 
@@ -38,19 +39,6 @@ std::optional<std::size_t> startingRecord(TForm1& form, const std::vector<TZiehu
             return i;
     return draws.size() - 1;
 }
-
-class BusyCursor {
-public:
-    explicit BusyCursor(Platform& platform) : m_platform(platform) {
-        m_platform.setBusyCursor(true);
-    }
-    ~BusyCursor() { m_platform.setBusyCursor(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    Platform& m_platform;
-};
 
 }  // namespace
 

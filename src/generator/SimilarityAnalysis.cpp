@@ -14,6 +14,7 @@
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "generator/TipSheet.h"
+#include "platform/BusyCursor.h"
 
 namespace zw {
 
@@ -22,19 +23,6 @@ const char* const kSimilarityReportName = "Test.rtf";
 namespace {
 
 constexpr const char* kTipPage = "TabSheet1";
-
-class BusyCursor {
-public:
-    explicit BusyCursor(Platform& platform) : m_platform(platform) {
-        m_platform.setBusyCursor(true);
-    }
-    ~BusyCursor() { m_platform.setBusyCursor(false); }
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    Platform& m_platform;
-};
 
 // Six different numbers 1..63 as a bit set, or 0 when they are not (then every comparison goes
 // through the row check itself).

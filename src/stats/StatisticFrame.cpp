@@ -7,14 +7,6 @@
 
 namespace zw {
 
-BusyCursor::BusyCursor(Platform& platform) : m_platform(platform) {
-    m_platform.setBusyCursor(true);
-}
-
-BusyCursor::~BusyCursor() {
-    m_platform.setBusyCursor(false);
-}
-
 bool DrawSelection::takes(const TZiehung& draw) const {
     return ImDatumsfenster(draw.Datum, lower, upper, lowerInclusive, true) &&
            WochentagZugelassen(draw.Datum, saturday, wednesday);

@@ -6,20 +6,9 @@
 
 #include "core/DrawSnapshot.h"
 #include "core/Form1.h"
+#include "platform/BusyCursor.h"
 
 namespace zw {
-
-// The hourglass for the lifetime of the object, also when the operation ends with an error.
-class BusyCursor {
-public:
-    explicit BusyCursor(Platform& platform);
-    ~BusyCursor();
-    BusyCursor(const BusyCursor&) = delete;
-    BusyCursor& operator=(const BusyCursor&) = delete;
-
-private:
-    Platform& m_platform;
-};
 
 // The draws a statistic takes: the date window in the reader's form and the standard weekday
 // filter with the state of "Samstag Ziehungen" and "Mittwoch Ziehungen" at the start of the pass

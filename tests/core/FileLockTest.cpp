@@ -1,11 +1,7 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
-#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <thread>
@@ -15,6 +11,7 @@
 #include "core/FileLock.h"
 #include "core/IoError.h"
 #include "core/ZiehungsDatei.h"
+#include "support/OtherProgramHoldsLock.h"
 #include "support/TestHome.h"
 
 namespace zw {
@@ -22,39 +19,12 @@ namespace {
 
 using namespace std::chrono_literals;
 using test::MakeDraw;
+using test::OtherProgramHoldsLock;
 using test::TestHome;
 
 const std::vector<TZiehung> kDraws = {MakeDraw({"19.11.1994", {1, 2, 3, 4, 5, 6, 7}}),
                                       MakeDraw({"26.11.1994", {8, 9, 10, 11, 12, 13, 14}})};
 const TZiehung kLater = MakeDraw({"30.11.1994", {15, 16, 17, 18, 19, 20, 21}});
-
-// Another program holding the lock of path until the object goes.
-class OtherProgramHoldsLock {
-public:
-    explicit OtherProgramHoldsLock(const std::string& path) {
-        int ready[2];
-        EXPECT_EQ(::pipe(ready), 0);
-        m_child = ::fork();
-        if (m_child == 0) {
-            const int fd = ::open((path + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
-            ::flock(fd, LOCK_EX);
-            (void)!::write(ready[1], "x", 1);
-            ::pause();
-            ::_exit(0);
-        }
-        char c;
-        (void)!::read(ready[0], &c, 1);
-        ::close(ready[0]);
-        ::close(ready[1]);
-    }
-    ~OtherProgramHoldsLock() {
-        ::kill(m_child, SIGKILL);
-        ::waitpid(m_child, nullptr, 0);
-    }
-
-private:
-    pid_t m_child = -1;
-};
 
 // Writes draws as another program would: its own copy, renamed over the file.
 void otherProgramWrites(const TestHome& home, const std::vector<TZiehung>& draws) {

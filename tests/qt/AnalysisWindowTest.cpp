@@ -24,12 +24,8 @@ namespace zw {
 namespace {
 
 // Three hundred draws on Wednesdays and Saturdays from 1 June 2022.
-std::vector<test::MadeUpDraw> History() {
-    std::vector<test::MadeUpDraw> draws;
-    for (const TZiehung& z : test::SyntheticDraws(300, DateFromCivil(2022, 6, 1), 77))
-        draws.push_back(
-            {FormatDate(z.Datum), std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 7)});
-    return draws;
+std::vector<TZiehung> History() {
+    return test::SyntheticDraws(300, DateFromCivil(2022, 6, 1), 77);
 }
 
 // Answers the next input box with text as soon as it is shown.

@@ -21,12 +21,8 @@ namespace zw {
 namespace {
 
 // Sixty draws on Wednesdays and Saturdays from 4 June 2025.
-std::vector<test::MadeUpDraw> History() {
-    std::vector<test::MadeUpDraw> draws;
-    for (const TZiehung& z : test::SyntheticDraws(60, DateFromCivil(2025, 6, 4), 31))
-        draws.push_back(
-            {FormatDate(z.Datum), std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 7)});
-    return draws;
+std::vector<TZiehung> History() {
+    return test::SyntheticDraws(60, DateFromCivil(2025, 6, 4), 31);
 }
 
 // Six primes hold at most one even number: a run with these options can only end by its budget

@@ -15,12 +15,8 @@
 namespace zw {
 namespace {
 
-std::vector<test::MadeUpDraw> History() {
-    std::vector<test::MadeUpDraw> draws;
-    for (const TZiehung& z : test::SyntheticDraws(40, DateFromCivil(2025, 6, 4), 31))
-        draws.push_back(
-            {FormatDate(z.Datum), std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 7)});
-    return draws;
+std::vector<TZiehung> History() {
+    return test::SyntheticDraws(40, DateFromCivil(2025, 6, 4), 31);
 }
 
 QStringList Row(qt::MainWindow& window, int r) {

@@ -28,12 +28,8 @@
 namespace zw {
 namespace {
 
-std::vector<test::MadeUpDraw> History() {
-    std::vector<test::MadeUpDraw> draws;
-    for (const TZiehung& z : test::SyntheticDraws(60, DateFromCivil(2025, 6, 4), 31))
-        draws.push_back(
-            {FormatDate(z.Datum), std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 7)});
-    return draws;
+std::vector<TZiehung> History() {
+    return test::SyntheticDraws(60, DateFromCivil(2025, 6, 4), 31);
 }
 
 void ShowPage(test::WindowFixture& f, const char* page) {
@@ -107,7 +103,8 @@ TEST(DiagramPage, AChartEmptiedWhileHiddenShowsItsCaptionUnderTheAxes) {
 }
 
 TEST(MainWindow, ComesUpInTheSizeOfTheLastCloseInTheNormalState) {
-    test::WindowFixture f({}, "\"height\"=dword:000002bc\n\"width\"=dword:000003e8\n");
+    test::WindowFixture f(std::vector<test::MadeUpDraw>{},
+                          "\"height\"=dword:000002bc\n\"width\"=dword:000003e8\n");
     QApplication::processEvents();
     EXPECT_EQ(f.window->size(), QSize(1000, 700));
 }

@@ -22,6 +22,15 @@ struct WindowFixture {
         // Always a database, empty when no draws are given: without one, start-up's positioning
         // would stop at its message box.
         home.writeDraws(draws);
+        start(settings);
+    }
+    explicit WindowFixture(const std::vector<TZiehung>& draws, const std::string& settings = {}) {
+        home.writeDraws(draws);
+        start(settings);
+    }
+
+private:
+    void start(const std::string& settings) {
         if (!settings.empty())
             home.writeFile("settings.reg",
                            "Windows Registry Editor Version 5.00\n\n"

@@ -4,13 +4,13 @@
 #include "core/DrawView.h"
 #include "core/Zettelcheck.h"
 #include "core/ZiehungsDatei.h"
+#include "evaluation/HistoryTests.h"
 
 namespace zw {
 
 namespace {
 
-bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, double lower, double upper,
-                   int threshold) {
+bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, const HistoryQuestion& question) {
     std::array<std::string, 6> texts;
     for (std::size_t j = 0; j < 6; ++j)
         texts[j] = std::to_string(tipp[j]);
@@ -19,7 +19,7 @@ bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, double lower, d
     TZiehung draw;
     while (!file.Ende()) {
         file.Lesen(draw);
-        if (!ImDatumsfenster(draw.Datum, lower, upper, false, true))
+        if (!ImDatumsfenster(draw.Datum, question.lower, question.upper, false, true))
             continue;
         if (!WochentagZugelassen(draw.Datum, form.Checked(16), form.Checked(17)))
             continue;
@@ -28,7 +28,7 @@ bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, double lower, d
         Zettelcheck(form, texts);
         if (form.Zusatz && form.Checked(35))
             ++form.Gewinn;
-        if (form.Gewinn >= threshold) {
+        if (form.Gewinn >= question.threshold) {
             file.Schliessen();
             return false;
         }
@@ -37,29 +37,15 @@ bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, double lower, d
     return true;
 }
 
-void activateSeries2(TForm1& form) {
-    form.Chart1.Series2.Active = true;
-    form.Chart1.Series1.Active = false;
-    form.Chart1.Series2.Clear();
-    form.Chart1.Statistic.clear();
-}
-
 }  // namespace
 
 bool SecheroderfuenferPlain(TForm1& form, const std::array<int, 6>& tipp) {
-    const int stopCount = form.Pos(6);
-    form.aktDatum = form["DateTimePicker2"].date;
-    form.dfb = form["DateTimePicker1"].date;
-    activateSeries2(form);
-    return noDrawReaches(form, tipp, form.aktDatum, form.dfb, stopCount);
+    return noDrawReaches(form, tipp, SecheroderfuenferQuestion(form));
 }
 
 bool dreieroderviererPlain(TForm1& form, const std::array<int, 6>& tipp, int /*MitZusatz*/,
                            std::int16_t Gewinner, std::int16_t Ziehzahl) {
-    activateSeries2(form);
-    form.dfb = form["DateTimePicker1"].date;
-    const double start = form.dfb - Ziehzahl / 2.0 * 7.0;
-    return noDrawReaches(form, tipp, start, form.dfb, Gewinner);
+    return noDrawReaches(form, tipp, dreieroderviererQuestion(form, Gewinner, Ziehzahl));
 }
 
 }  // namespace zw

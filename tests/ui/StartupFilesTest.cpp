@@ -1,10 +1,6 @@
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/file.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
 #include <filesystem>
 
 #include "core/DrawSnapshot.h"
@@ -12,6 +8,7 @@
 #include "core/FileLock.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakePlatform.h"
+#include "support/OtherProgramHoldsLock.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"
 
@@ -78,25 +75,11 @@ TEST(StartupFiles, SettingsChangedByAnotherProgramAreKeptAtClose) {
     MainForm main(platform, home.home(), home.settings());
     main.FormShow();
 
-    int ready[2];
-    ASSERT_EQ(::pipe(ready), 0);
-    const pid_t other = ::fork();
-    if (other == 0) {
-        const int fd = ::open((home.settings() + ".lock").c_str(), O_RDWR | O_CREAT, 0666);
-        ::flock(fd, LOCK_EX);
-        (void)!::write(ready[1], "x", 1);
-        ::pause();
-        ::_exit(0);
-    }
-    char c;
-    (void)!::read(ready[0], &c, 1);
+    test::OtherProgramHoldsLock other(home.settings());
     FileLock::SetDefaultWait(std::chrono::milliseconds(200));
     const auto error = main.FormClose();
     FileLock::SetDefaultWait(FileLock::kDefaultWait);
-    ::kill(other, SIGKILL);
-    ::waitpid(other, nullptr, 0);
-    ::close(ready[0]);
-    ::close(ready[1]);
+    other.release();
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("anderes Programm"), std::string::npos) << *error;
     EXPECT_EQ(home.readFile("settings.reg"), "Windows Registry Editor Version 5.00\n");
