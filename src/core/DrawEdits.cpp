@@ -1,9 +1,9 @@
 #include "core/DrawEdits.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "core/Dates.h"
+#include "core/DrawFileChange.h"
 #include "core/IoError.h"
 #include "core/ZiehungsDatei.h"
 
@@ -84,20 +84,14 @@ std::vector<TZiehung> RecordsAfterEntry(const std::vector<TZiehung>& stored, con
     return out;
 }
 
-void RewriteDatabase(const std::string& database, const std::string& copy,
+void RewriteDatabase(const std::string& database, const std::vector<TZiehung>& readBefore,
                      const std::vector<TZiehung>& records) {
-    try {
-        TZiehungsDatei out;
-        out.Anlegen(copy);
-        for (const TZiehung& z : records)
-            out.Schreiben(z);
-        out.Schliessen();
-        TZiehungsDatei::Ersetzen(copy, database);
-    } catch (const IoError&) {
-        std::error_code ignored;
-        std::filesystem::remove(copy, ignored);
-        throw;
-    }
+    ChangeDrawFile(database, [&](std::vector<TZiehung>& draws) {
+        if (draws != readBefore)
+            throw IoError(ChangedMeanwhileMessage(database));
+        draws = records;
+        return true;
+    });
 }
 
 }  // namespace zw

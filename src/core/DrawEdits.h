@@ -46,9 +46,10 @@ std::optional<EntryPlacement> PlaceEntry(const std::vector<TZiehung>& stored,
 std::vector<TZiehung> RecordsAfterEntry(const std::vector<TZiehung>& stored, const TZiehung& record,
                                         const EntryPlacement& placement);
 
-// Writes the records to copy, then puts the copy in place of the database. When anything fails
-// the database is as it was, the copy is gone and IoError says why.
-void RewriteDatabase(const std::string& database, const std::string& copy,
+// Puts records in place of the database's draws in one atomic step, under the database's lock.
+// readBefore is what the edit was made on: when another program changed the file since, nothing
+// is written and IoError says so. On any failure the database is as it was.
+void RewriteDatabase(const std::string& database, const std::vector<TZiehung>& readBefore,
                      const std::vector<TZiehung>& records);
 
 }  // namespace zw

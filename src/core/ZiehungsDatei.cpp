@@ -54,12 +54,16 @@ void rememberSeen(const std::string& path, const struct stat& st) {
 }
 
 [[noreturn]] void changedMeanwhile(const std::string& path) {
-    throw IoError(path +
-                  ": Die Datei wurde inzwischen von einem anderen Programm geändert. Es wurde "
-                  "nichts geschrieben; bitte versuchen Sie es noch einmal.");
+    throw IoError(ChangedMeanwhileMessage(path));
 }
 
 }  // namespace
+
+std::string ChangedMeanwhileMessage(const std::string& path) {
+    return path +
+           ": Die Datei wurde inzwischen von einem anderen Programm geändert. Es wurde "
+           "nichts geschrieben; bitte versuchen Sie es noch einmal.";
+}
 
 std::string TooManyRecordsMessage(const std::string& path) {
     return path + ": mehr als 1.000.000 Datensätze – beschädigt oder keine Ziehungsdatei";

@@ -16,6 +16,8 @@ class FileLock;
 // than read into memory.
 inline constexpr std::int64_t kMaxDrawRecords = 1'000'000;
 std::string TooManyRecordsMessage(const std::string& path);
+// A change refused because another program changed the file after this one read it.
+std::string ChangedMeanwhileMessage(const std::string& path);
 
 class TZiehungsDatei {
 public:

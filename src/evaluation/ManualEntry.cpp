@@ -93,8 +93,7 @@ void BitBtn8Click(TForm1& form, Form3Host& host) {
         };
         const auto placement = PlaceEntry(draws, record, start, dialog.AddsRound(), chooseRound);
         if (placement)
-            RewriteDatabase(database, form.Home + form.ZahlenFile + "~",
-                            RecordsAfterEntry(draws, record, *placement));
+            RewriteDatabase(database, draws, RecordsAfterEntry(draws, record, *placement));
     }
 
     form["DateTimePicker1"].date = form.aktDatum;
@@ -121,7 +120,7 @@ std::vector<TZiehung> BitBtn4Click(TForm1& form) {
         return {};
     {
         BusyCursor busy(form.platform);
-        RewriteDatabase(database, form.Home + "Zahlen.da~", kept);
+        RewriteDatabase(database, draws, kept);
     }
     SpeedButton5Click(form);
     return removed;

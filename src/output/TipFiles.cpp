@@ -7,6 +7,7 @@
 
 #include "core/Dates.h"
 #include "core/IoError.h"
+#include "core/SheetHistory.h"
 #include "core/StatusTexts.h"
 #include "core/TextEncoding.h"
 #include "core/TextFile.h"
@@ -94,6 +95,7 @@ void SpeedButton16Click(TForm1& form, CodePage codePage) {
 
 void Textladen(TForm1& form, const std::string& path, CodePage codePage) {
     const TipFileContent content = ParseTipFile(readTipFile(form, path), codePage);
+    RememberSheet(form);
     SpeedButton11Click(form);
     for (std::size_t r = 0; r < content.rows.size(); ++r)
         for (std::size_t f = 0; f < 6; ++f)

@@ -246,6 +246,25 @@ TEST(ManualEntry, AFailedWriteLeavesTheDatabaseAsItWasAndSaysWhy) {
     EXPECT_FALSE(std::filesystem::exists(f.home.database() + "~"));
 }
 
+TEST(ManualEntry, ADrawAnotherProgramAddsMeanwhileIsKept) {
+    FormWithDraws f(kDraws);
+    view(f, "05.03.2016");
+    EntryScript script{Typed{"05.03.2016", {5, 6, 7, 8, 9, 10, 11}}};
+    script.install(f.main);
+    const auto confirm = f.main.Form3.showModal;
+    f.main.Form3.showModal = [&](TForm3& dialog) {
+        // Meanwhile the command line imports a newer draw.
+        MergeDraws(f.home.database(), {test::MakeDraw({"16.03.2016", {1, 2, 3, 4, 5, 6, 7}})});
+        return confirm(dialog);
+    };
+    f.main.Click("BitBtn8");
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_NE(f.platform.messages[0].find("anderen Programm"), std::string::npos);
+    auto expected = kStored;
+    expected.push_back("16.03.2016 1 2 3 4 5 6 7");
+    EXPECT_EQ(stored(f), expected);
+}
+
 TEST(Deletion, AsksNamingBothRoundsAndNoChangesNothing) {
     FormWithDraws f(kDraws);
     view(f, "09.03.2016");

@@ -100,6 +100,19 @@ TEST_F(SheetUndo, TheHookKeepsTheTicketNumberAndPassesOverStepsThatChangedNothin
     EXPECT_EQ(row(3), (Row{"1", "2", "3", "4", "5", "6"}));
 }
 
+TEST_F(SheetUndo, ATipFileLoadedOverTheRowsCanBeUndone) {
+    const Row mine{"5", "11", "23", "30", "42", "57"};
+    write(1, mine);
+    form().LosNr = "111";
+    home.writeFile("rows.tkz", "1,2,3,4,5,6\r\n");
+    platform.fileAnswers.push_back(home.path("rows.tkz"));
+    main->Click("SpeedButton16");
+    ASSERT_EQ(row(1), (Row{"1", "2", "3", "4", "5", "6"}));
+    undo();
+    EXPECT_EQ(row(1), mine);
+    EXPECT_EQ(form().LosNr, "111");
+}
+
 TEST(SheetHistory, KeepsTheNewestStepsUpToItsDepth) {
     SheetHistory history;
     for (int i = 0; i < static_cast<int>(SheetHistory::kDepth) + 5; ++i) {
