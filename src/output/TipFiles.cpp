@@ -11,10 +11,10 @@
 #include "core/StatusTexts.h"
 #include "core/TextEncoding.h"
 #include "core/TextFile.h"
-#include "core/TextLines.h"
 #include "core/TippSchein.h"
 #include "evaluation/Positioning.h"
 #include "generator/TipSheet.h"
+#include "output/TipFileContent.h"
 
 namespace zw {
 
@@ -32,24 +32,7 @@ FileDialogRequest tipFileRequest(TForm1& form) {
     return request;
 }
 
-// Fields 1 to 5 end at the next ","; a line without one leaves the field empty and the rest
-// as it is. Field 6 is the rest up to a ":".
-std::array<std::string, 6> splitRow(std::string rest) {
-    std::array<std::string, 6> fields;
-    for (std::size_t f = 0; f < 5; ++f) {
-        const auto comma = rest.find(',');
-        if (comma == std::string::npos)
-            continue;
-        fields[f] = rest.substr(0, comma);
-        rest.erase(0, comma + 1);
-    }
-    if (const auto colon = rest.find(':'); colon != std::string::npos)
-        rest.erase(colon);
-    fields[5] = rest;
-    return fields;
-}
-
-std::vector<std::string> readTipFile(TForm1& form, const std::string& path, CodePage codePage) {
+std::string readTipFile(TForm1& form, const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
@@ -57,7 +40,7 @@ std::vector<std::string> readTipFile(TForm1& form, const std::string& path, Code
         throw IoError(FillIn(StatusText(form, "%1: keine Datei"), {path}));
     if (fs::is_regular_file(status) && fs::file_size(path, ec) > kLargestTipFile)
         throw IoError(FillIn(StatusText(form, "%1: zu groß für eine Tippdatei"), {path}));
-    return ReadTextLines(path, codePage);
+    return ReadWholeFile(path);
 }
 
 }  // namespace
@@ -111,19 +94,14 @@ void SpeedButton16Click(TForm1& form, CodePage codePage) {
 }
 
 void Textladen(TForm1& form, const std::string& path, CodePage codePage) {
-    const std::vector<std::string> lines = readTipFile(form, path, codePage);
+    const TipFileContent content = ParseTipFile(readTipFile(form, path), codePage);
     RememberSheet(form);
     SpeedButton11Click(form);
-    std::size_t next = 0;
-    for (const TippRow& row : kTippSchein) {
-        if (next >= lines.size())
-            break;
-        const auto fields = splitRow(lines[next++]);
-        for (std::size_t f = 0; f < fields.size(); ++f)
-            form.SetTipField(row.fields[f], fields[f]);
-    }
-    if (next == kTippSchein.size() && next < lines.size())
-        form.LosNr = lines[next];
+    for (std::size_t r = 0; r < content.rows.size(); ++r)
+        for (std::size_t f = 0; f < 6; ++f)
+            form.SetTipField(kTippSchein[r].fields[f], content.rows[r][f]);
+    if (content.ticketNumber)
+        form.LosNr = *content.ticketNumber;
 }
 
 }  // namespace zw

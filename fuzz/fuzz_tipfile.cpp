@@ -1,0 +1,40 @@
+// The tip files ("tkz") the tip sheet loads, in any encoding the byte-order mark names or one of
+// the code pages: at most twelve rows, every field empty or a number in 1..59 in plain form, and
+// a ticket number only after twelve rows.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "core/CodePages.h"
+#include "core/TextConvert.h"
+#include "output/TipFileContent.h"
+
+namespace {
+
+void checkField(const std::string& field) {
+    if (field.empty())
+        return;
+    const auto value = zw::StrToIntPlain(field);
+    if (!value || *value < 1 || *value > 59 || std::to_string(*value) != field)
+        __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size == 0)
+        return 0;
+    const zw::CodePage pages[] = {zw::CodePage::Windows1250, zw::CodePage::Windows1251,
+                                  zw::CodePage::Windows1252, zw::CodePage::Windows1254};
+    const zw::CodePage page = pages[data[0] % 4];
+    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const zw::TipFileContent content = zw::ParseTipFile(bytes, page);
+    if (content.rows.size() > 12 || (content.ticketNumber && content.rows.size() != 12))
+        __builtin_trap();
+    for (const auto& row : content.rows)
+        for (const std::string& field : row)
+            checkField(field);
+    if (content.ticketNumber && content.ticketNumber->find_first_of("\r\n") != std::string::npos)
+        __builtin_trap();
+    return 0;
+}
