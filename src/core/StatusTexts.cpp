@@ -55,6 +55,13 @@ const std::string* StatusTextTable::find(const std::string& german) const {
     return it == m_texts.end() ? nullptr : &it->second;
 }
 
+const std::string* StatusTextTable::germanOf(const std::string& translation) const {
+    for (const auto& [german, translated] : m_texts)
+        if (translated == translation)
+            return &german;
+    return nullptr;
+}
+
 std::string StatusText(const TForm1& form, const std::string& german) {
     if (form.StatusTexts.language() != form.Sprache)
         return german;

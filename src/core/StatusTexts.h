@@ -23,6 +23,8 @@ public:
 
     // The translation of a German text, or nullptr when the table has none.
     const std::string* find(const std::string& german) const;
+    // The German text whose translation this is, or nullptr when the table has none.
+    const std::string* germanOf(const std::string& translation) const;
     int language() const { return m_language; }
     std::size_t size() const { return m_texts.size(); }
 

@@ -26,8 +26,20 @@ void ApplyLanguageNumber(MainForm& main, int number) {
     const std::string crossSum = main.form.Label(13).caption;
     DateiLaden1Click(main, main.form.Home + "land/bezeich.txt", chosen.code);
     main.form.Label(13).caption = crossSum;
-    main.form.StatusTexts =
+    StatusTextTable texts =
         StatusTextTable::Read(main.form.Home + "land/status.txt." + chosen.code, number);
+    // A text of ours standing in a status panel is said again in the new language.
+    for (std::string& panel : main.form.StatusBar1) {
+        const std::string* german = main.form.StatusTexts.language() == main.form.Sprache
+                                        ? main.form.StatusTexts.germanOf(panel)
+                                        : nullptr;
+        const std::string key = german ? *german : panel;
+        if (const std::string* translated = texts.find(key))
+            panel = *translated;
+        else if (german)
+            panel = key;
+    }
+    main.form.StatusTexts = std::move(texts);
     main.form.Sprache = number;
     for (const Language& language : kLanguages)
         main.form[language.menuItem].checked = language.number == number;

@@ -27,7 +27,7 @@ protected:
         f.form["UpdateServer"].text = "http://127.0.0.1:8059/";
         f.form.sortieren = false;
     }
-    void fill(std::initializer_list<int> rows) {
+    void fill(const std::vector<int>& rows) {
         for (int row : rows)
             f.setRow(row - 1, {"1", "2", "3", "4", "5", std::to_string(10 + row)});
     }
@@ -57,7 +57,7 @@ TEST_F(Cart, TheRequestNamesTheRowCountToCalculateAndGoesThroughTheProxyFields) 
 TEST_F(Cart, TheAddressesOfTheDescribedCases) {
     const std::string e = ",,,,,";
     struct Case {
-        std::initializer_list<int> filled;
+        std::vector<int> filled;
         std::vector<std::string> addresses;
     };
     const auto address = [&](std::vector<std::string> rows, int n) {

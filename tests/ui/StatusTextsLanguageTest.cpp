@@ -57,6 +57,20 @@ TEST_F(StatusTexts, FollowTheLanguageMenuAndFallBackToGerman) {
     }
 }
 
+TEST_F(StatusTexts, ATextOfOursInAPanelIsSaidAgainInTheNewLanguage) {
+    f.main.Click("Aktualisieren1");
+    f.form.StatusBar1[1] = "02.03.2016";  // not one of our texts: stays
+    const char* const expected[][2] = {{"Englisch1", "No update server set"},
+                                       {"Deutsch1", "Kein Aktualisierungsserver eingestellt"},
+                                       {"Englisch1", "No update server set"},
+                                       {"Russisch1", "Kein Aktualisierungsserver eingestellt"}};
+    for (const auto& [menuItem, text] : expected) {
+        ASSERT_TRUE(f.main.Click(menuItem));
+        EXPECT_EQ(f.form.StatusBar1[0], text) << menuItem;
+        EXPECT_EQ(f.form.StatusBar1[1], "02.03.2016") << menuItem;
+    }
+}
+
 TEST_F(StatusTexts, TheNumberDialogsStatusLinePutsInNumberAndWeight) {
     f.main.Click("Englisch1");
     TForm6& dialog = f.main.Form6.Current();
