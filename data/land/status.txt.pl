@@ -62,3 +62,4 @@ Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht=Nie jest wyświet
 Diese Ziehung löschen?=Usunąć to losowanie?
 Diese %1 Ziehungen des %2 löschen?=Usunąć te %1 losowania z dnia %2?
 Ziehung löschen=Usuń losowanie
+Während einer Analyse ist das nicht möglich; Esc bricht sie ab.=Niemożliwe podczas analizy; Esc ją przerywa.

@@ -62,3 +62,4 @@ Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht=Не показа
 Diese Ziehung löschen?=Удалить этот тираж?
 Diese %1 Ziehungen des %2 löschen?=Удалить эти %1 тиража от %2?
 Ziehung löschen=Удалить тираж
+Während einer Analyse ist das nicht möglich; Esc bricht sie ab.=Во время анализа это невозможно; Esc прерывает его.

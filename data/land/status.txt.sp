@@ -62,3 +62,4 @@ Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht=No se muestra nin
 Diese Ziehung löschen?=¿Borrar este sorteo?
 Diese %1 Ziehungen des %2 löschen?=¿Borrar estos %1 sorteos del %2?
 Ziehung löschen=Borrar sorteo
+Während einer Analyse ist das nicht möglich; Esc bricht sie ab.=No es posible durante un análisis; Esc lo cancela.

@@ -1,5 +1,7 @@
 #include "ui/MainForm.h"
 
+#include <algorithm>
+
 #include <filesystem>
 #include <stdexcept>
 
@@ -194,10 +196,30 @@ bool MainForm::CloseQuery() {
         StatusText(form, "Einstellungen nicht gespeichert"));
 }
 
+namespace {
+
+// During an analysis the replay owns the draw in view, the database and the rows: commands that
+// would change them under it wait until it has ended.
+bool WaitsForTheAnalysis(std::string_view control) {
+    static constexpr std::string_view kChangeWhatTheReplayUses[] = {
+        "SpeedButton5",  "SpeedButton6",          "SpeedButton7",  "Aktualisieren1",
+        "BitBtn1",       "SpeedButton10",         "BitBtn8",       "BitBtn6",
+        "SpeedButton11", "Ziehungenimportieren1", "SpeedButton16", "Rckgngig1"};
+    return std::find(std::begin(kChangeWhatTheReplayUses), std::end(kChangeWhatTheReplayUses),
+                     control) != std::end(kChangeWhatTheReplayUses);
+}
+
+}  // namespace
+
 bool MainForm::Click(std::string_view control) {
     const auto it = m_clicks.find(std::string(control));
     if (it == m_clicks.end())
         return false;
+    if (analysis.running && WaitsForTheAnalysis(control)) {
+        form.StatusBar1[1] =
+            StatusText(form, "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.");
+        return true;
+    }
     Run(it->second);
     return true;
 }

@@ -85,6 +85,28 @@ TEST_F(ParameterAnalysis, ReportOfAHandCountedHistoryIsExact) {
     EXPECT_TRUE(form()["BitBtn9"].enabled);
 }
 
+TEST_F(ParameterAnalysis, StepsUpdatesAndEditsWaitButTheReportIsTheSame) {
+    startNovember();
+    std::vector<std::string> refused;
+    platform.onProcessEvents = [&] {
+        const double shown = form()["DateTimePicker1"].date;
+        for (const char* command : {"SpeedButton6", "SpeedButton7", "Aktualisieren1", "BitBtn6",
+                                    "SpeedButton11", "Rckgngig1"}) {
+            form().StatusBar1[1].clear();
+            main->Click(command);
+            if (form().StatusBar1[1] ==
+                "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.")
+                refused.push_back(command);
+        }
+        EXPECT_EQ(form()["DateTimePicker1"].date, shown);
+    };
+    platform.inputAnswers.push_back("4711");
+    main->Click("BitBtn9");
+    EXPECT_EQ(home.readFile("Test.txt"), kNovemberReport);
+    ASSERT_FALSE(refused.empty());
+    EXPECT_EQ(refused.size() % 6, 0u);
+}
+
 TEST_F(ParameterAnalysis, RecalculatingOnlyAfterAThreeKeepsTheRowsOfAQuietStep) {
     startNovember();
     form().CheckBox(31).checked = true;
