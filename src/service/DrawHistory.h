@@ -1,7 +1,7 @@
 #pragma once
 // The draws the service answers from: every source merged into one history in date order. A date
-// is taken from the first source that has it; later sources only add dates, so a refresh can
-// never change an answer already given.
+// is taken from the first source that has it; later sources only add dates, and a later round of
+// the newest night, so a refresh never changes a line already answered.
 #include <string>
 #include <vector>
 
@@ -12,7 +12,8 @@ namespace zw::service {
 
 class DrawHistory {
 public:
-    // Adds the rows of dates not held yet; returns how many rows were added and kept out.
+    // Adds the rows of dates not held yet, and rounds of the newest night beyond those held;
+    // returns how many rows were added and kept out.
     ImportResult merge(const std::vector<TZiehung>& rows);
 
     // The draws of that date in round order, each with its running number (1 = oldest draw).

@@ -18,9 +18,10 @@ const char* kDescription =
     "      200 and the cart prefix\n\n"
     "CSV files need a header naming DrawDate, Ball 1 .. Ball 6 and Bonus Ball (other columns\n"
     "are ignored); dates yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy; any row order. A date is\n"
-    "taken from the first source that has it. SIGHUP re-reads the CSV files, SIGTERM ends\n"
-    "the service. The port is printed on the first line of standard output; one line per\n"
-    "request goes to standard error.";
+    "taken from the first source that has it; a later source adds new dates and a further\n"
+    "round of the newest night. SIGHUP re-reads the CSV files, SIGTERM ends the service.\n"
+    "The port is printed on the first line of standard output; one line per request goes to\n"
+    "standard error.";
 
 }  // namespace
 

@@ -47,6 +47,23 @@ TEST_F(Replies, ADrawDateGetsItsLinesInRoundOrderWithRunningNumbers) {
     EXPECT_EQ(r.body, "2,1,12,25,29,40,41,16;\r\n3,2,5,12,42,47,54,51;\r\n");
 }
 
+TEST(ServiceHistory, ARefreshAddsALaterRoundOfTheNewestNightOnly) {
+    DrawHistory history;
+    history.merge(
+        ParseDrawCsv("DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+                     "2026-06-06,42,10,26,8,35,30,50\n"
+                     "2026-06-10,1,12,25,29,40,41,16\n"));
+    // The operator's file now also holds a second round of both nights.
+    const auto result = history.merge(ParseDrawCsv(kOperator));
+    EXPECT_EQ(result.added, 1);
+    EXPECT_EQ(result.kept, 2);
+    const ReplyOptions options{"", "127.0.0.1:8059"};
+    EXPECT_EQ(Answer(history, drawRequest("20260606"), options).body, "1,42,10,26,8,35,30,50;\r\n");
+    EXPECT_EQ(Answer(history, drawRequest("20260610"), options).body,
+              "2,1,12,25,29,40,41,16;\r\n3,2,5,12,42,47,54,51;\r\n");
+    EXPECT_EQ(history.merge(ParseDrawCsv(kOperator)).added, 0);  // the next refresh adds nothing
+}
+
 TEST_F(Replies, ADateWithoutADrawIs500WithTheReason) {
     const Reply r = answer(drawRequest("20260607"));
     EXPECT_EQ(r.status, 500);
