@@ -234,10 +234,11 @@ SettingsStore SettingsStore::FromText(const std::string& text) {
             line.pop_back();
             line += TrimBlanks(lines[i]);
         }
-        if (isOwnFrame(line))
+        // Wrapped lines are never the frame: even when they join to nothing they are kept.
+        if (raw == line && isOwnFrame(line))
             continue;
         const auto keep = [&](const std::string& name) { store.put(name, Unreadable{raw}); };
-        if (line.front() != '"') {
+        if (line.empty() || line.front() != '"') {
             keep({});
             continue;
         }

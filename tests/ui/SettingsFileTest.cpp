@@ -56,6 +56,15 @@ TEST(SettingsFile, ALineThatCannotBeParsedIsKeptVerbatimAndNoValueRunsIntoIt) {
     }
 }
 
+TEST(SettingsFile, AWrappedLineThatJoinsToNothingIsKeptNotDropped) {
+    // A lone backslash, then an indented blank: found by fuzzing, where the next save lost both.
+    const std::string text = kHeader + "\\\n \n\"Losnummer\"=\"77\"\n";
+    const SettingsStore store = SettingsStore::FromText(text);
+    EXPECT_EQ(store.ReadString("Losnummer"), "77");
+    EXPECT_NE(store.ToText().find("\\\n \n"), std::string::npos) << store.ToText();
+    EXPECT_EQ(SettingsStore::FromText(store.ToText()).ToText(), store.ToText());
+}
+
 TEST(SettingsFile, AValueThatCannotBeParsedStillFailsItsRead) {
     const SettingsStore store =
         SettingsStore::FromText(kHeader + "\"UpDown3\"=hex(2):41,00\n\"UpDown4\"=dword:0000000g\n");
