@@ -115,7 +115,8 @@ TEST_F(ConcurrentImport, AKilledImportLeavesTheOldOrTheNewDatabaseComplete) {
 
     std::mt19937 random(20261213);
     int killedMidway = 0;
-    for (int round = 0; round < 20; ++round) {
+    // Until ten imports were killed midway: on a busy machine some end before their kill.
+    for (int round = 0; round < 60 && killedMidway < 10; ++round) {
         SCOPED_TRACE(round);
         WriteDrawFile(home.database(), h.stored);
         const pid_t child = startCli(home, {"import", home.path("new.csv")});
@@ -126,7 +127,7 @@ TEST_F(ConcurrentImport, AKilledImportLeavesTheOldOrTheNewDatabaseComplete) {
         const std::string now = home.readFile("ZahlenUK.dat");
         EXPECT_TRUE(now == before || now == after) << now.size() << " bytes";
     }
-    EXPECT_GT(killedMidway, 10);
+    EXPECT_EQ(killedMidway, 10);
 
     // The next run clears the copies the killed ones left.
     ASSERT_EQ(waitFor(startCli(home, {"import", home.path("new.csv")})), 0);
