@@ -72,10 +72,12 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
     int doneDuringRun = 0, totalDuringRun = 0;
     QString status0, status1;
     int polls = 0;
-    // Looks at the window once a few draws are replayed (however busy the machine is), then
-    // presses Esc.
+    // Looks at the window once a few draws are replayed and the window has been refreshed since
+    // (it is, at most every 50 ms of wall time, however busy the machine is), then presses Esc.
     std::function<void()> watch = [&] {
-        if (f.main->analysis.done < 3 && ++polls < 600) {
+        const bool seen = f.main->analysis.done >= 3 && progress->isVisible() &&
+                          progress->value() >= 3 && !Panel(*f.window, 1).isEmpty();
+        if (!seen && ++polls < 600) {
             QTimer::singleShot(50, watch);
             return;
         }
