@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "FuzzInput.h"
 #include "core/CodePages.h"
 #include "core/Controls.h"
 #include "core/StatusTexts.h"
@@ -17,10 +18,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const zw::CodePage pages[] = {zw::CodePage::Windows1250, zw::CodePage::Windows1251,
-                                  zw::CodePage::Windows1252, zw::CodePage::Windows1254};
-    const zw::CodePage page = pages[data[0] % 4];
-    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto [page, bytes] = zw::fuzz::SplitCodePageInput(data, size);
     // A form feed splits the input into the description and its translation.
     const auto cut = bytes.find('\f');
     const auto description = zw::SplitLines(zw::DecodeText(bytes.substr(0, cut), page));

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "FuzzInput.h"
 #include "core/CodePages.h"
 #include "core/TextConvert.h"
 #include "output/TipFileContent.h"
@@ -24,10 +25,7 @@ void checkField(const std::string& field) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)
         return 0;
-    const zw::CodePage pages[] = {zw::CodePage::Windows1250, zw::CodePage::Windows1251,
-                                  zw::CodePage::Windows1252, zw::CodePage::Windows1254};
-    const zw::CodePage page = pages[data[0] % 4];
-    const std::string_view bytes(reinterpret_cast<const char*>(data + 1), size - 1);
+    const auto [page, bytes] = zw::fuzz::SplitCodePageInput(data, size);
     const zw::TipFileContent content = zw::ParseTipFile(bytes, page);
     if (content.rows.size() > 12 || (content.ticketNumber && content.rows.size() != 12))
         __builtin_trap();

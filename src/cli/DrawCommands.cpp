@@ -1,6 +1,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/Json.h"
 #include "core/Dates.h"
 #include "core/DrawCsv.h"
 #include "core/DrawImport.h"
@@ -53,17 +54,11 @@ int DrawsCommand(Context& context) {
         return 1;
     nlohmann::json list = nlohmann::json::array();
     for (const TZiehung& z : draws) {
-        std::vector<int> numbers(z.Zahlen.begin(), z.Zahlen.begin() + 6);
-        list.push_back({{"date", FormatIsoDate(z.Datum)},
-                        {"numbers", numbers},
-                        {"bonus", z.Zahlen[6]},
-                        {"superzahl", z.Zahlen[7]}});
-        if (!context.json) {
-            context.text << FormatDate(z.Datum);
-            for (int n : numbers)
-                context.text << ' ' << n;
-            context.text << "  B: " << int(z.Zahlen[6]) << '\n';
-        }
+        nlohmann::json draw = DrawJson(z);
+        draw["superzahl"] = z.Zahlen[7];
+        list.push_back(std::move(draw));
+        if (!context.json)
+            context.text << DrawLine(z) << '\n';
     }
     context.out["draws"] = list;
     return 0;

@@ -9,6 +9,19 @@
 
 namespace zw::cli {
 
+nlohmann::json DrawJson(const TZiehung& draw) {
+    return {{"date", FormatIsoDate(draw.Datum)},
+            {"numbers", std::vector<int>(draw.Zahlen.begin(), draw.Zahlen.begin() + 6)},
+            {"bonus", draw.Zahlen[6]}};
+}
+
+std::string DrawLine(const TZiehung& draw) {
+    std::string line = FormatDate(draw.Datum);
+    for (std::size_t i = 0; i < 6; ++i)
+        line += ' ' + std::to_string(draw.Zahlen[i]);
+    return line + "  B: " + std::to_string(draw.Zahlen[6]);
+}
+
 std::string ColourText(Colour colour) {
     if (colour == kClWindow)
         return "window";

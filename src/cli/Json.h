@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "core/Form1.h"
+#include "core/Ziehung.h"
 
 namespace zw::cli {
 
@@ -10,6 +11,8 @@ std::string ColourText(Colour colour);   // "#rrggbb", "window", "series"
 nlohmann::json SheetJson(TForm1& form);  // the twelve rows
 nlohmann::json ViewJson(TForm1& form);   // the draw in view
 nlohmann::json StatistikJson(const TForm1& form);
+nlohmann::json DrawJson(const TZiehung& draw);  // date, numbers, bonus
+std::string DrawLine(const TZiehung& draw);     // "dd.mm.yyyy n n n n n n  B: b"
 
 // Every text in the object (values and keys) as valid UTF-8: CSV cells, paths, arguments and
 // settings may hold any bytes, and the JSON printer would abort on them. Stray bytes are taken

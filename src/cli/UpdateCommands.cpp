@@ -32,16 +32,9 @@ int UpdateCommand(Context& context) {
     const std::vector<TZiehung> after = storedDraws(main);
     nlohmann::json appended = nlohmann::json::array();
     for (std::size_t i = storedBefore; i < after.size(); ++i) {
-        const TZiehung& z = after[i];
-        const std::vector<int> numbers(z.Zahlen.begin(), z.Zahlen.begin() + 6);
-        appended.push_back(
-            {{"date", FormatIsoDate(z.Datum)}, {"numbers", numbers}, {"bonus", z.Zahlen[6]}});
-        if (!context.json) {
-            context.text << FormatDate(z.Datum);
-            for (int n : numbers)
-                context.text << ' ' << n;
-            context.text << "  B: " << int(z.Zahlen[6]) << '\n';
-        }
+        appended.push_back(DrawJson(after[i]));
+        if (!context.json)
+            context.text << DrawLine(after[i]) << '\n';
     }
     context.out["appended"] = appended;
     context.out["view"] = ViewJson(main.form);
