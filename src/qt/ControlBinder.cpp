@@ -1,5 +1,7 @@
 #include "qt/ControlBinder.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QCheckBox>
 #include <QDateEdit>
@@ -252,6 +254,12 @@ void ControlBinder::show(const Control& c, QWidget* w) {
                 const QString shown = ToQt(m_main.form.StatusBar1[static_cast<std::size_t>(panel)]);
                 text->setText(shown);
                 text->setToolTip(shown);  // the whole text, when the panel is too narrow
+                // The transfer status is short and read at a glance: it keeps its whole width
+                // when progress bars join the status bar; the longer results panel gives way.
+                if (panel == 0)
+                    text->setMinimumWidth(
+                        std::max(120, text->fontMetrics().horizontalAdvance(shown) +
+                                          2 * text->frameWidth() + 2 * text->margin() + 8));
             }
     }
     if (c.kind() == ControlKind::TabSheet) {

@@ -71,6 +71,7 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
     bool progressShown = false, cancelShown = false, startDisabled = false;
     int doneDuringRun = 0, totalDuringRun = 0;
     QString status0, status1;
+    bool firstPanelWhole = false;
     int polls = 0;
     // Looks at the window once a few draws are replayed and the window has been refreshed since
     // (it is, at most every 50 ms of wall time, however busy the machine is), then presses Esc.
@@ -88,6 +89,9 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
         doneDuringRun = progress->value();
         totalDuringRun = progress->maximum();
         status0 = Panel(*f.window, 0);
+        const auto* first = f.window->findChild<QLabel*>("StatusPanel0");
+        firstPanelWhole =
+            first->contentsRect().width() >= first->fontMetrics().horizontalAdvance(first->text());
         status1 = Panel(*f.window, 1);
         const QString dir = qEnvironmentVariable("ZIEHWERK_SCREENSHOT_DIR");
         if (!dir.isEmpty()) {
@@ -107,6 +111,7 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
     EXPECT_GT(doneDuringRun, 0);
     EXPECT_LT(doneDuringRun, totalDuringRun);
     EXPECT_FALSE(status1.isEmpty());
+    EXPECT_TRUE(firstPanelWhole) << status0.toStdString();  // beside the two progress bars
     EXPECT_FALSE(progress->isVisible());
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_TRUE(start->isEnabled());
