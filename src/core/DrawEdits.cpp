@@ -1,6 +1,7 @@
 #include "core/DrawEdits.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "core/Dates.h"
 #include "core/DrawFileChange.h"
@@ -84,10 +85,28 @@ std::vector<TZiehung> RecordsAfterEntry(const std::vector<TZiehung>& stored, con
     return out;
 }
 
+namespace {
+
+// Byte for byte, as stored: a damaged record's NaN date never equals itself as a number.
+bool SameRecords(const std::vector<TZiehung>& a, const std::vector<TZiehung>& b) {
+    if (a.size() != b.size())
+        return false;
+    std::uint8_t left[TZiehung::kSize], right[TZiehung::kSize];
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        a[i].toBytes(left);
+        b[i].toBytes(right);
+        if (std::memcmp(left, right, TZiehung::kSize) != 0)
+            return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 void RewriteDatabase(const std::string& database, const std::vector<TZiehung>& readBefore,
                      const std::vector<TZiehung>& records) {
     ChangeDrawFile(database, [&](std::vector<TZiehung>& draws) {
-        if (draws != readBefore)
+        if (!SameRecords(draws, readBefore))
             throw IoError(ChangedMeanwhileMessage(database));
         draws = records;
         return true;

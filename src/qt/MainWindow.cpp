@@ -177,6 +177,11 @@ void MainWindow::afterEvent() {
     m_qtTexts.follow(m_main.form.Sprache, this);
     showActivePage();
     showAnalysisProgress();
+    // Every page, shown or hidden, is laid out again for the texts of a new language.
+    if (m_main.form.Sprache != m_laidOutLanguage) {
+        m_laidOutLanguage = m_main.form.Sprache;
+        relayoutPages();
+    }
     if (m_main.closeRequested && !m_main.form.Berechnunglaeuft && !m_main.analysis.running)
         QTimer::singleShot(0, this, &QWidget::close);
 }

@@ -28,7 +28,9 @@ void DateiLaden1Click(MainForm& main, const std::string& Dateiname, const std::s
     std::ifstream head(Dateiname, std::ios::binary);
     head.read(mark.data(), 3);
     mark.resize(static_cast<std::size_t>(head.gcount()));
-    main.form.DescriptionEncoding = EncodingOfBytes(mark, CodePageOfLanguage("de"));
+    // Without a mark the file is read as the code page of the chosen language, as the desktop of
+    // its users would read it; the reports and the text sheet are written the same way.
+    main.form.DescriptionEncoding = EncodingOfBytes(mark, CodePageOfLanguage(Sprache));
     const std::string translationPath = Dateiname + "." + Sprache;
     std::optional<std::vector<std::string>> translation;
     if (exists(translationPath))

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <sstream>
 
 #include "core/Dates.h"
 #include "core/DrawCsv.h"
+#include "core/DrawFileChange.h"
 #include "core/DrawSnapshot.h"
 #include "evaluation/ManualEntry.h"
 #include "support/FileSizeLimit.h"
@@ -293,6 +295,19 @@ TEST(Deletion, OfTheLastDrawShowsTheDrawBeforeIt) {
     f.main.Click("BitBtn6");
     EXPECT_EQ(stored(f).size(), 4u);
     EXPECT_EQ(f.form.Datum1, f.date("09.03.2016"));
+}
+
+TEST(Deletion, WorksBesideADamagedRecord) {
+    FormWithDraws f(kDraws);
+    std::vector<TZiehung> draws = ReadAllDraws(f.home.database());
+    TZiehung damaged = draws.back();
+    damaged.Datum = std::numeric_limits<double>::quiet_NaN();
+    draws.push_back(damaged);
+    WriteDrawFile(f.home.database(), draws);
+    view(f, "05.03.2016");
+    f.main.Click("BitBtn6");
+    EXPECT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+    EXPECT_EQ(ReadAllDraws(f.home.database()).size(), draws.size() - 1);
 }
 
 TEST(Deletion, AFailedWriteLeavesTheDatabaseAsItWas) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "core/IoError.h"
+#include "core/TextEncoding.h"
 #include "output/TextSheet.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormWithDraws.h"
@@ -177,6 +178,9 @@ TEST(TextSheet, InRussianAfterAn8BitDescriptionTheSheetIsCodePage1251) {
     const std::string bytes = f.home.readFile("Tipp.txt");
     EXPECT_NE(bytes.find(" 1. \xD1\xF2\xE0\xE2\xEA\xE0:  3   11"), std::string::npos);
     EXPECT_EQ(bytes.find("\xEF\xBB\xBF"), std::string::npos);
+    // The analyses' reports are written the same way.
+    EXPECT_EQ(WrittenTextEncoding(f.form.DescriptionEncoding),
+              (FileEncoding{TextEncoding::CodePage, CodePage::Windows1251}));
 }
 
 TEST(TextSheet, WithoutADescriptionFileTheSheetIsInTheWesternCodePage) {
