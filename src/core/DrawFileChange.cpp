@@ -3,10 +3,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <filesystem>
 
 #include "core/DrawSnapshot.h"
 #include "core/FileLock.h"
 #include "core/IoError.h"
+#include "core/OldDatabase.h"
 #include "core/ReplacementFile.h"
 #include "core/ZiehungsDatei.h"
 
@@ -17,10 +19,28 @@ void ChangeDrawFile(const std::string& path,
     FileLock lock(path);
     std::vector<TZiehung> draws;
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 || errno != ENOENT)
+    const bool missing = ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+    if (!missing)
         draws = ReadAllDraws(path);
-    if (change(draws))
-        WriteDrawFile(path, draws);
+    if (!change(draws))
+        return;
+    if (missing) {
+        const std::filesystem::path file(path);
+        if (file.filename() == "ZahlenUK.dat" &&
+            AltdateiWartet(file.parent_path().empty() ? std::string()
+                                                      : file.parent_path().string() + "/"))
+            throw IoError(path +
+                          ": nicht angelegt, denn die alte Ziehungsdatei \"Zahlen.dat\" wird "
+                          "beim nächsten Start umgewandelt; es wurde nichts geschrieben.");
+    }
+    WriteDrawFile(path, draws);
+}
+
+void CreateDrawFileIfMissing(const std::string& path) {
+    ChangeDrawFile(path, [&](std::vector<TZiehung>&) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) != 0 && errno == ENOENT;
+    });
 }
 
 void WriteDrawFile(const std::string& path, const std::vector<TZiehung>& draws) {

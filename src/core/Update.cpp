@@ -6,6 +6,7 @@
 #include <set>
 
 #include "core/Dates.h"
+#include "core/DrawFileChange.h"
 #include "core/DrawView.h"
 #include "core/IoError.h"
 #include "core/ServiceRequest.h"
@@ -43,12 +44,11 @@ private:
 
 // The last record of the database, or nullopt for an empty one; creates a missing database.
 std::optional<TZiehung> lastStoredDraw(const std::string& path) {
-    TZiehungsDatei file;
     if (!std::filesystem::exists(path)) {
-        file.Anlegen(path);
-        file.Schliessen();
+        CreateDrawFileIfMissing(path);
         return std::nullopt;
     }
+    TZiehungsDatei file;
     file.Oeffnen(path);
     std::optional<TZiehung> last;
     if (file.recordCount() > 0) {

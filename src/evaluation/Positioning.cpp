@@ -3,6 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "core/DrawFileChange.h"
 #include "core/DrawSnapshot.h"
 #include "core/DrawView.h"
 #include "core/Komplettcheck.h"
@@ -39,9 +40,7 @@ void SpeedButton5Click(TForm1& form) {
         form.platform.showMessage(StatusText(form, kReadDrawsFirst));
         if (AltdateiWartet(form.Home))
             return;  // the conversion of the old file is tried again at the next start
-        TZiehungsDatei file;
-        file.Anlegen(path);
-        file.Schliessen();
+        CreateDrawFileIfMissing(path);
         return;
     }
     form.aktDatum = std::floor(form["DateTimePicker1"].date);

@@ -3,9 +3,11 @@
 
 #include <filesystem>
 
+#include "core/DrawCsv.h"
 #include "core/DrawSnapshot.h"
 #include "core/FileLayer.h"
 #include "core/FileLock.h"
+#include "core/IoError.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakePlatform.h"
 #include "support/OtherProgramHoldsLock.h"
@@ -65,6 +67,15 @@ TEST(StartupFiles, AFailedConversionIsSaidAndTriedAgainAtTheNextStart) {
     MainForm main(platform, other.home(), other.settings());
     main.FormShow();
     EXPECT_TRUE(saysConversionFailed(platform));
+    EXPECT_FALSE(std::filesystem::exists(other.database()));
+    // Neither an update nor an import makes an empty database in its place meanwhile.
+    platform.messages.clear();
+    main.form["UpdateServer"].text = "http://127.0.0.1:9";
+    main.Click("Aktualisieren1");
+    EXPECT_EQ(platform.messages.size(), 1u);
+    EXPECT_THROW(
+        MergeDraws(other.database(), {test::MakeDraw({"02.03.2016", {1, 2, 3, 4, 5, 6, 7}})}),
+        IoError);
     EXPECT_FALSE(std::filesystem::exists(other.database()));
 }
 
