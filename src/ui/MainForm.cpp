@@ -211,16 +211,20 @@ bool WaitsForTheAnalysis(std::string_view control) {
 
 }  // namespace
 
+bool MainForm::RefusedDuringAnalysis(bool changesWhatTheReplayUses) {
+    if (!analysis.running || !changesWhatTheReplayUses)
+        return false;
+    form.StatusBar1[1] =
+        StatusText(form, "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.");
+    return true;
+}
+
 bool MainForm::Click(std::string_view control) {
     const auto it = m_clicks.find(std::string(control));
     if (it == m_clicks.end())
         return false;
-    if (analysis.running && WaitsForTheAnalysis(control)) {
-        form.StatusBar1[1] =
-            StatusText(form, "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.");
-        return true;
-    }
-    Run(it->second);
+    if (!RefusedDuringAnalysis(WaitsForTheAnalysis(control)))
+        Run(it->second);
     return true;
 }
 
@@ -228,12 +232,17 @@ bool MainForm::SetChecked(std::string_view checkBox, bool checked) {
     Control* c = form.controls.find(checkBox);
     if (!c)
         return false;
+    // The weekday boxes decide which draws the replay steps to.
+    if (RefusedDuringAnalysis(c == &form.CheckBox(16) || c == &form.CheckBox(17)))
+        return true;
     c->checked = checked;
     Click(checkBox);
     return true;
 }
 
 void MainForm::TextChanged(std::string_view edit, std::string_view text) {
+    if (RefusedDuringAnalysis(IsTipField(edit)))
+        return;
     if (const auto position = TipFieldPosition(edit)) {
         form.SetTipField(kTippSchein[position->first].fields[position->second], text);
         return;
@@ -278,6 +287,8 @@ void MainForm::SpinStep(std::string_view upDown, int delta) {
 }
 
 void MainForm::SetDate(std::string_view picker, double date) {
+    if (RefusedDuringAnalysis(true))  // the replay moves the pickers itself
+        return;
     Control& c = form[picker];
     c.date = date < c.minDate ? c.minDate : date;
 }

@@ -76,6 +76,9 @@ public:
 
 private:
     void registerEvents();
+    // While an analysis runs, an input that would change what its replay uses is refused and the
+    // second panel says why; true when refused.
+    bool RefusedDuringAnalysis(bool changesWhatTheReplayUses);
     void onLink(std::string_view label);
 
     std::unordered_map<std::string, std::function<void()>> m_clicks;

@@ -98,6 +98,13 @@ TEST_F(ParameterAnalysis, StepsUpdatesAndEditsWaitButTheReportIsTheSame) {
                 "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.")
                 refused.push_back(command);
         }
+        // Typed dates, rows and weekday boxes wait too.
+        main->SetDate("DateTimePicker1", *ParseDate("01.01.2020"));
+        main->SetChecked("CheckBox16", false);
+        main->TextChanged("Edit1", "42");
+        EXPECT_TRUE(form().CheckBox(16).checked);
+        EXPECT_EQ(form().StatusBar1[1],
+                  "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.");
         EXPECT_EQ(form()["DateTimePicker1"].date, shown);
     };
     platform.inputAnswers.push_back("4711");
