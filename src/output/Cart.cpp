@@ -90,13 +90,14 @@ void WarenkorbClick(TForm1& form) {
             return;
         }
     }
-    form.platform.shellOpen(addresses[0]);
-    form.StatusBar1[1] = StatusText(form, "Überprüfen Sie den Tipp im Warenkorb!!!");
-    if (addresses.size() == 2)
-        form.platform.runAfter(kSecondCartDelayMs, [&form, second = addresses[1]] {
-            form.platform.shellOpen(second);
+    // The hint only when the browser took the address: otherwise the panel keeps saying why not.
+    const auto open = [&form](const std::string& address) {
+        if (form.platform.shellOpen(address))
             form.StatusBar1[1] = StatusText(form, "Überprüfen Sie den Tipp im Warenkorb!!!");
-        });
+    };
+    open(addresses[0]);
+    if (addresses.size() == 2)
+        form.platform.runAfter(kSecondCartDelayMs, [open, second = addresses[1]] { open(second); });
 }
 
 }  // namespace zw

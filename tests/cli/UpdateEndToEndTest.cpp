@@ -115,7 +115,8 @@ TEST(CartEndToEnd, TheServicesOwnCartPageShowsTheRowsTheProgramSends) {
               nlohmann::json::array({prefix + "kasten1=3,11,19,27,35,43&kasten2=" + empty +
                                      "&kasten3=" + empty + "&kasten4=" + empty +
                                      "&kasten5=" + empty + "&kasten6=" + empty + "&Tipps=1"}));
-    EXPECT_EQ(r.json()["status"][1], "Überprüfen Sie den Tipp im Warenkorb!!!");
+    // The command line prints the addresses and opens nothing: no claim that a cart is shown.
+    EXPECT_EQ(r.json()["status"][1], "");
 
     // What the browser would show.
     httplib::Client browser("127.0.0.1", service.port());

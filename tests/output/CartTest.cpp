@@ -99,6 +99,15 @@ TEST_F(Cart, TheAddressesOfTheDescribedCases) {
     }
 }
 
+TEST_F(Cart, WhenNoBrowserTakesTheAddressThePanelDoesNotSayCheckTheCart) {
+    fill({1});
+    f.platform.shellOpenSucceeds = false;
+    f.form.StatusBar1[1] = "before";
+    click(ok(kAnswer));
+    EXPECT_EQ(f.platform.opened.size(), 1u);
+    EXPECT_EQ(f.form.StatusBar1[1], "before");
+}
+
 TEST_F(Cart, AnswersThatMustNotBeOpenedAreReportedAndNothingIsOpened) {
     fill({1, 7});
     const std::vector<std::string> answers = {
