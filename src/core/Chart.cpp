@@ -34,4 +34,11 @@ double TChart::AxisMaximum() const {
     return LeftAxis.Automatic ? visibleRange(*this).second : LeftAxis.Maximum;
 }
 
+void TChart::BeginSeries2(std::string statistic) {
+    Statistic = std::move(statistic);
+    Series2.Active = true;
+    Series1.Active = false;
+    Series2.Clear();
+}
+
 }  // namespace zw

@@ -62,6 +62,10 @@ public:
     // largest visible value.
     double AxisMinimum() const;
     double AxisMaximum() const;
+
+    // Series2 becomes the one active series, without points, filled by the named operation
+    // (none: no statistic, as after a history test).
+    void BeginSeries2(std::string statistic = {});
 };
 
 }  // namespace zw

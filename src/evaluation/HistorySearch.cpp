@@ -43,10 +43,7 @@ void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>
     form.aktDatum = form["DateTimePicker2"].date;
     form.dfb = form["DateTimePicker1"].date;
     form.Gewinn = 0;
-    form.Chart1.Series2.Active = true;
-    form.Chart1.Series1.Active = false;
-    form.Chart1.Series2.Clear();
-    form.Chart1.Statistic.clear();
+    form.Chart1.BeginSeries2();
 
     const auto snapshot = CurrentDraws(form.DatabasePath());
     bool found = false;

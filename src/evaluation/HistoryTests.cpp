@@ -211,26 +211,19 @@ bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, const HistoryQu
     return reaching < 0;
 }
 
-void activateSeries2(TForm1& form) {
-    form.Chart1.Series2.Active = true;
-    form.Chart1.Series1.Active = false;
-    form.Chart1.Series2.Clear();
-    form.Chart1.Statistic.clear();
-}
-
 }  // namespace
 
 HistoryQuestion SecheroderfuenferQuestion(TForm1& form) {
     const int stopCount = form.Pos(6);
     form.aktDatum = form["DateTimePicker2"].date;
     form.dfb = form["DateTimePicker1"].date;
-    activateSeries2(form);
+    form.Chart1.BeginSeries2();
     return {form.aktDatum, form.dfb, stopCount};
 }
 
 HistoryQuestion dreieroderviererQuestion(TForm1& form, std::int16_t Gewinner,
                                          std::int16_t Ziehzahl) {
-    activateSeries2(form);
+    form.Chart1.BeginSeries2();
     form.dfb = form["DateTimePicker1"].date;
     return {form.dfb - Ziehzahl / 2.0 * 7.0, form.dfb, Gewinner};
 }

@@ -109,9 +109,7 @@ private:
     bool compareWithEarlierDraws(double& limit) {
         const auto snapshot = CurrentDraws(m_form.DatabasePath());
         const auto& draws = snapshot->draws;
-        m_form.Chart1.Series2.Active = true;
-        m_form.Chart1.Series1.Active = false;
-        m_form.Chart1.Series2.Clear();
+        m_form.Chart1.BeginSeries2();
         m_form.dfb = m_form["DateTimePicker1"].date;
 
         const auto texts = RowTexts(m_form, 0);

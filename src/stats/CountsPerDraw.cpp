@@ -35,7 +35,7 @@ void countsPerDraw(TForm1& form, const PerDrawKind& kind) {
     BusyCursor busy(form.platform);
     form.aktDatum = StartDate(form);
     const double end = EndDate(form);
-    BeginSeries2(form.Chart1);
+    form.Chart1.BeginSeries2();
 
     // These diagrams do not report a file that cannot be read: they show no draws instead.
     std::shared_ptr<const DrawSnapshot> snapshot;

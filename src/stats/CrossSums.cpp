@@ -13,7 +13,7 @@ void SpeedButton9Click(TForm1& form) {
     const auto snapshot = CurrentDraws(form.DatabasePath());
     form.aktDatum = StartDate(form);
     form.dfb = EndDate(form);
-    BeginSeries2(form.Chart1, "SpeedButton9Click");
+    form.Chart1.BeginSeries2("SpeedButton9Click");
 
     // Six numbers up to 59 sum to at most 354: the table covers every sum of a valid draw.
     const DrawSelection selection = StandardSelection(form, form.aktDatum, form.dfb, false);

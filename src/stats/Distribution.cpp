@@ -13,7 +13,7 @@ void SpeedButton2Click(TForm1& form) {
     const auto snapshot = CurrentDraws(form.DatabasePath());
     form.aktDatum = StartDate(form);
     form.dfb = EndDate(form);
-    BeginSeries2(form.Chart1, "SpeedButton2Click");
+    form.Chart1.BeginSeries2("SpeedButton2Click");
 
     // The only reader whose window includes its start date.
     const DrawSelection selection = StandardSelection(form, form.aktDatum, form.dfb, true);

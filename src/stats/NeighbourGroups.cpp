@@ -50,7 +50,7 @@ void neighbourGroups(TForm1& form, const GroupKind& kind) {
     const double end = EndDate(form);
     if (!kind.keepsDfb)
         form.dfb = end;
-    BeginSeries2(form.Chart1);
+    form.Chart1.BeginSeries2();
 
     const DrawSelection selection = StandardSelection(form, form.aktDatum, end, false);
     std::array<int, 60> counts{};

@@ -12,7 +12,7 @@ void Button5Click(TForm1& form) {
     const auto snapshot = CurrentDraws(form.DatabasePath());
     form.aktDatum = StartDate(form);
     form.dfb = EndDate(form);
-    BeginSeries2(form.Chart1, "Button5Click");
+    form.Chart1.BeginSeries2("Button5Click");
 
     // Every slot starts at 1, grows by one per taken draw and falls back to 1 when its number
     // comes; so a slot is the number of draws since the one its number last came in (draw 0 for

@@ -29,13 +29,6 @@ bool HatGueltigeZahlen(const TZiehung& draw) {
     return mainsValid && draw.bonus() <= 59;
 }
 
-void BeginSeries2(TChart& chart, std::string statistic) {
-    chart.Statistic = std::move(statistic);
-    chart.Series2.Active = true;
-    chart.Series1.Active = false;
-    chart.Series2.Clear();
-}
-
 void FixedAxisOnSeries2(TChart& chart) {
     const auto& points = chart.Series2.Points();
     double smallest = 0;

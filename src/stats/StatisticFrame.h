@@ -1,6 +1,6 @@
 #pragma once
 // What every statistic and diagram shares: the busy cursor, the choice of the draws that take
-// part, starting a fresh Series2 and setting the value axis.
+// part and setting the value axis (a fresh Series2 is TChart::BeginSeries2).
 #include <memory>
 #include <string>
 
@@ -33,8 +33,6 @@ double EndDate(TForm1& form);
 // its bytes would index past their tables, and a 0 would match the unused places of a group.
 bool HatGueltigeZahlen(const TZiehung& draw);
 
-// Series2 becomes the one active series, without points, filled by the named operation.
-void BeginSeries2(TChart& chart, std::string statistic = {});
 // Fixed value axis from the smallest to the largest Y of Series2.
 void FixedAxisOnSeries2(TChart& chart);
 void AutomaticAxis(TChart& chart);

@@ -15,7 +15,7 @@ void Button8Click(TForm1& form) {
     if (const auto firstDigitDraw = ParseDate("1.8.1995"))
         form.aktDatum = std::max(*firstDigitDraw, StartDate(form));
     const double end = EndDate(form);
-    BeginSeries2(form.Chart1, "Button8Click");
+    form.Chart1.BeginSeries2("Button8Click");
     const auto snapshot = CurrentDraws(form.DatabasePath());
 
     // Slots start at 0, grow by one per taken draw and fall back to 1 when their digit comes.

@@ -28,7 +28,7 @@ bool countSheet(TForm1& form, std::array<int, 60>& counts) {
 
 void Button6Click(TForm1& form) {
     BusyCursor busy(form.platform);
-    BeginSeries2(form.Chart1, "Button6Click");
+    form.Chart1.BeginSeries2("Button6Click");
     std::array<int, 60> counts{};
     countSheet(form, counts);
     for (int n = 1; n <= 59; ++n)

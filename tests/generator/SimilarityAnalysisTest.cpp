@@ -72,6 +72,9 @@ TEST_F(SimilarityAnalysis, ReportOfAHandCountedHistoryIsExact) {
     EXPECT_EQ(form().StatusBar1[1], "12.11.2025");
     EXPECT_EQ(form().ActivePage, "TabSheet1");
     EXPECT_EQ(platform.busyCursor.back(), false);
+    // Series2 is left empty, and no toolbar button claims the chart.
+    EXPECT_EQ(form().Chart1.Series2.Count(), 0u);
+    EXPECT_EQ(form().Chart1.Statistic, "");
 }
 
 TEST_F(SimilarityAnalysis, StartedAtTheLastButOneDrawItMakesOneStep) {
