@@ -42,30 +42,43 @@ private:
     TForm1& m_form;
 };
 
-// The last record of the database, or nullopt for an empty one; creates a missing database.
-std::optional<TZiehung> lastStoredDraw(const std::string& path) {
+// The end of the database the update appends to: its last record (none when empty) and how
+// many records it holds.
+struct StoredEnd {
+    std::optional<TZiehung> last;
+    std::int64_t count = 0;
+};
+
+// Creates a missing database.
+StoredEnd storedEnd(const std::string& path) {
     if (!std::filesystem::exists(path)) {
         CreateDrawFileIfMissing(path);
-        return std::nullopt;
+        return {};
     }
     TZiehungsDatei file;
     file.Oeffnen(path);
-    std::optional<TZiehung> last;
-    if (file.recordCount() > 0) {
-        file.seek(file.recordCount() - 1);
-        last.emplace();
-        file.Lesen(*last);
+    StoredEnd end;
+    end.count = file.recordCount();
+    if (end.count > 0) {
+        file.seek(end.count - 1);
+        end.last.emplace();
+        file.Lesen(*end.last);
     }
     file.Schliessen();
-    return last;
+    return end;
 }
 
-void appendDraw(const std::string& path, const TZiehung& draw) {
-    // Opened for each draw: between two requests the window may have rewritten the file.
+void appendDraw(const std::string& path, const TZiehung& draw, std::int64_t& count) {
+    // Opened for each draw, and refused when the file no longer ends where this update left it
+    // (another program or the window changed it between two requests): the draw could come twice
+    // or out of date order.
     TZiehungsDatei file;
     file.Oeffnen(path);
+    if (file.recordCount() != count)
+        throw IoError(ChangedMeanwhileMessage(path));
     file.Anhaengen(draw);
     file.Schliessen();
+    ++count;
 }
 
 TZiehung recordFor(const ReplyDraw& reply, double date, const std::optional<TZiehung>& last) {
@@ -128,7 +141,8 @@ UpdateOutcome FetchNewDraws(TForm1& form) {
     Control& picker = form["DateTimePicker1"];
     const std::string path = form.DatabasePath();
 
-    const std::optional<TZiehung> last = lastStoredDraw(path);
+    StoredEnd stored = storedEnd(path);
+    const std::optional<TZiehung>& last = stored.last;
     if (last && !(std::isfinite(last->Datum) && last->Datum < kLatestDate)) {
         platform.showMessage(
             FillIn(StatusText(form, "%1: die letzte Ziehung hat kein gültiges Datum"), {path}));
@@ -175,7 +189,7 @@ UpdateOutcome FetchNewDraws(TForm1& form) {
                     return UpdateOutcome::Ran;
                 }
                 const TZiehung record = recordFor(*read.draw, date, last);
-                appendDraw(path, record);
+                appendDraw(path, record, stored.count);
                 ShowDrawLabels(form, record, kBlanksAfterDatePositioning);
             }
         }

@@ -8,6 +8,7 @@
 #include <map>
 #include <mutex>
 
+#include "core/DrawCsv.h"
 #include "core/DrawSnapshot.h"
 #include "core/Update.h"
 #include "platform/CurlHttpClient.h"
@@ -167,6 +168,25 @@ TEST(Update, EachDrawIsInTheFileAndOnShowAsSoonAsItsLineIsRead) {
     ASSERT_GE(storedAtEachRequest.size(), 2u);
     EXPECT_EQ(storedAtEachRequest[1], 2u);
     EXPECT_EQ(labelAtEachRequest[1], "Mi 09.12.26     5  12  19  33  41  58 B:7");
+}
+
+TEST(Update, ADrawAnotherProgramAppendsMeanwhileIsNotAddedTwice) {
+    UpdateFixture f({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
+    f.reply("20261209", drawLines(kLine));
+    bool appended = false;
+    f.platform.onProcessEvents = [&] {
+        // While the first request waits, another program stores the draw of 09.12.
+        if (!appended) {
+            appended = true;
+            MergeDraws(f.home.database(),
+                       {test::MakeDraw({"09.12.2026", {5, 12, 19, 33, 41, 58, 7}})});
+        }
+    };
+    f.update();
+    EXPECT_EQ(f.stored().size(), 2u);
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_NE(f.platform.messages[0].find("anderen Programm"), std::string::npos);
+    f.expectButtonsBack();
 }
 
 TEST(Update, OtherStatusCodesAreShownWithTheirTextAndTheUpdateGoesOn) {
