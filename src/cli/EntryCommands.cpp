@@ -28,12 +28,6 @@ bool takeFlag(Context& context, const std::string& flag) {
     return true;
 }
 
-nlohmann::json drawJson(const TZiehung& z) {
-    return {{"date", FormatIsoDate(z.Datum)},
-            {"numbers", std::vector<int>(z.Zahlen.begin(), z.Zahlen.begin() + 6)},
-            {"bonus", z.Zahlen[6]}};
-}
-
 }  // namespace
 
 int EntryCommand(Context& context) {
@@ -77,7 +71,7 @@ int DeleteCommand(Context& context) {
     const bool ok = context.main.Run([&] { removed = BitBtn4Click(context.main.form); });
     nlohmann::json deleted = nlohmann::json::array();
     for (const TZiehung& z : removed) {
-        deleted.push_back(drawJson(z));
+        deleted.push_back(DrawJson(z));
         if (!context.json)
             context.text << "gelöscht: " << DrawLabelText(z, 2) << '\n';
     }

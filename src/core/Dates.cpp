@@ -182,4 +182,16 @@ std::optional<double> ParseIsoOrGermanDate(std::string_view text) {
     return ParseDate(text);
 }
 
+double NaechsterZiehungstag(double date) {
+    switch (Wochentag(date)) {
+        case 1:
+        case 4:
+            return date + 3;
+        case 7:
+            return date + 4;
+        default:
+            return date;
+    }
+}
+
 }  // namespace zw

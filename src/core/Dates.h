@@ -30,6 +30,8 @@ bool IsValidCivil(int year, int month, int day);
 // 1 = Sunday, 2 = Monday, ..., 4 = Wednesday, ..., 7 = Saturday; a date that is not
 // representable counts as a Sunday.
 int Wochentag(double date);
+// The draw day after a Sunday or Wednesday (+3) or a Saturday (+4); any other day unchanged.
+double NaechsterZiehungstag(double date);
 
 // Process-wide text formats: dd.mm.yyyy dates, decimal comma, and the user's day names.
 struct DayNames {

@@ -108,18 +108,6 @@ void showReplyStatus(TForm1& form, const HttpResponse& response, double date) {
 
 }  // namespace
 
-double NaechsterZiehungstag(double date) {
-    switch (Wochentag(date)) {
-        case 1:
-        case 4:
-            return date + 3;
-        case 7:
-            return date + 4;
-        default:
-            return date;
-    }
-}
-
 std::string DrawRequestPath(double date) {
     const CivilDate day = CivilFromDate(date);
     char digits[16];

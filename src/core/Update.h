@@ -1,12 +1,10 @@
 #pragma once
 // The database update from the configured service ("UpdateServer" on "Internet-Optionen"): one
 // request per missing draw date, each draw appended as soon as its line is read.
+#include "core/Dates.h"
 #include "core/Form1.h"
 
 namespace zw {
-
-// The draw day after a Sunday or Wednesday (+3) or a Saturday (+4); any other day unchanged.
-double NaechsterZiehungstag(double date);
 
 // What the last update did; the positioning that follows it depends on whether it ran.
 enum class UpdateOutcome {

@@ -46,19 +46,10 @@ std::string readTipFile(TForm1& form, const std::string& path) {
 }  // namespace
 
 std::string ProposedTipFileName(TForm1& form) {
+    // The draw after the end date; from a day that is no draw day, today.
     const double end = std::floor(form["DateTimePicker1"].date);
-    double suggested = form.platform.today();
-    switch (Wochentag(end)) {
-        case 1:  // Sunday
-        case 4:  // Wednesday
-            suggested = end + 3;
-            break;
-        case 7:  // Saturday
-            suggested = end + 4;
-            break;
-        default:
-            break;
-    }
+    const double next = NaechsterZiehungstag(end);
+    const double suggested = next != end ? next : form.platform.today();
     const CivilDate date = CivilFromDate(suggested);
     char name[32];
     std::snprintf(name, sizeof name, "%04d%02d%02d.tkz", date.year, date.month, date.day);
