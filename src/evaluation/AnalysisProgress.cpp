@@ -1,6 +1,10 @@
 #include "evaluation/AnalysisProgress.h"
 
+#include <filesystem>
+
+#include "core/DrawSnapshot.h"
 #include "core/StatusTexts.h"
+#include "evaluation/Positioning.h"
 
 namespace zw {
 
@@ -26,6 +30,17 @@ AnalysisWindowState::~AnalysisWindowState() {
 void AnalysisWindowState::sayCancelled() {
     m_form.StatusBar1[1] =
         StatusText(m_form, "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
+}
+
+bool PositionedForAnalysis(TForm1& form) {
+    std::error_code ec;
+    const bool databaseExisted = std::filesystem::exists(form.DatabasePath(), ec);
+    SpeedButton5Click(form);
+    if (!CurrentDraws(form.DatabasePath())->draws.empty())
+        return true;
+    if (databaseExisted)
+        form.platform.showMessage(StatusText(form, kReadDrawsFirst));
+    return false;
 }
 
 }  // namespace zw

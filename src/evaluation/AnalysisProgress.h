@@ -34,4 +34,30 @@ private:
     AnalysisProgress& m_progress;
 };
 
+// The start of both analyses: the view positioned on the chosen date. False when there is no draw
+// to replay; a database that exists but is empty is said here, a missing one was already said
+// by the positioning.
+bool PositionedForAnalysis(TForm1& form);
+
+// The sheet's check state (Gewinn, Zusatz, Treffer) as it was, when the object goes: an
+// analysis checks rows of its own between the steps without changing what the step left.
+class CheckStateKept {
+public:
+    explicit CheckStateKept(TForm1& form)
+        : m_form(form), m_gewinn(form.Gewinn), m_zusatz(form.Zusatz), m_treffer(form.Treffer) {}
+    ~CheckStateKept() {
+        m_form.Gewinn = m_gewinn;
+        m_form.Zusatz = m_zusatz;
+        m_form.Treffer = m_treffer;
+    }
+    CheckStateKept(const CheckStateKept&) = delete;
+    CheckStateKept& operator=(const CheckStateKept&) = delete;
+
+private:
+    TForm1& m_form;
+    int m_gewinn;
+    bool m_zusatz;
+    decltype(TForm1::Treffer) m_treffer;
+};
+
 }  // namespace zw

@@ -58,15 +58,8 @@ public:
         AnalysisWindowState window(m_form, m_progress);
         const ListReviewOff listOff(m_form);
         double current = m_form["DateTimePicker1"].date;
-        std::error_code ec;
-        const bool databaseExisted = std::filesystem::exists(m_form.DatabasePath(), ec);
-        SpeedButton5Click(m_form);
-        if (draws().empty()) {
-            // Nothing to replay; a missing file has just been reported by the positioning.
-            if (databaseExisted)
-                m_form.platform.showMessage(kReadDrawsFirst);
+        if (!PositionedForAnalysis(m_form))
             return m_result;
-        }
 
         const std::string suggestion = std::to_string(Random(m_form, 99999));
         const auto answer = m_form.platform.inputBox(m_form.Message(30) + " (1-99999999)?",
@@ -159,19 +152,16 @@ private:
         int rows = 0;
         for (const auto& entry : m_form.Statistik)
             rows += entry[0] + entry[1];
-        const int gewinn = m_form.Gewinn;
-        const bool zusatz = m_form.Zusatz;
-        const auto treffer = m_form.Treffer;
         HitTable table{};
-        for (int r = 0; r < rows; ++r) {
-            Zettelcheck(m_form, chance.next());
-            // A damaged draw (a number twice) can give more than six hits: no class to count in.
-            if (m_form.Gewinn >= 0 && m_form.Gewinn <= 6)
-                ++table[static_cast<std::size_t>(m_form.Gewinn)][m_form.Zusatz ? 1 : 0];
+        {
+            const CheckStateKept kept(m_form);
+            for (int r = 0; r < rows; ++r) {
+                Zettelcheck(m_form, chance.next());
+                // A damaged draw (a number twice) can give more than six hits: no class for it.
+                if (m_form.Gewinn >= 0 && m_form.Gewinn <= 6)
+                    ++table[static_cast<std::size_t>(m_form.Gewinn)][m_form.Zusatz ? 1 : 0];
+            }
         }
-        m_form.Gewinn = gewinn;
-        m_form.Zusatz = zusatz;
-        m_form.Treffer = treffer;
         m_result.control->add(drawDate, table);
     }
 

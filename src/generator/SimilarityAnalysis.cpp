@@ -43,16 +43,11 @@ public:
 
     SimilarityAnalysisResult run() {
         AnalysisWindowState window(m_form, m_progress);
-        std::error_code ec;
-        const bool databaseExisted = std::filesystem::exists(m_form.DatabasePath(), ec);
-        SpeedButton5Click(m_form);
+        const bool positioned = PositionedForAnalysis(m_form);
         m_form.ActivePage = kTipPage;
         double limit = m_form.Datum1 + 10;
-        if (CurrentDraws(m_form.DatabasePath())->draws.empty()) {
-            if (databaseExisted)
-                m_form.platform.showMessage(kReadDrawsFirst);
+        if (!positioned)
             return m_result;
-        }
 
         const auto stopCount = AskStopCount(m_form, m_form.Message(39));
         if (!stopCount) {
@@ -160,15 +155,9 @@ private:
 
     // Row 1's hits in the draw in view, leaving the sheet's check state as the step left it.
     int rowOneHits() {
-        const int gewinn = m_form.Gewinn;
-        const bool zusatz = m_form.Zusatz;
-        const auto treffer = m_form.Treffer;
+        const CheckStateKept kept(m_form);
         Zettelcheck(m_form, RowTexts(m_form, 0));
-        const int hits = m_form.Gewinn;
-        m_form.Gewinn = gewinn;
-        m_form.Zusatz = zusatz;
-        m_form.Treffer = treffer;
-        return hits;
+        return m_form.Gewinn;
     }
 
     void count(std::size_t table) {
