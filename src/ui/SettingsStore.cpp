@@ -167,9 +167,18 @@ std::string SettingsStore::ToText() const {
     std::ostringstream out;
     out << "Windows Registry Editor Version 5.00\n\n[" << kKey << "]\n";
     // Every entry ends with its own line end, so no value can run into the next one.
-    for (const Entry& entry : m_entries) {
+    for (std::size_t e = 0; e < m_entries.size(); ++e) {
+        const Entry& entry = m_entries[e];
         if (const auto* raw = std::get_if<Unreadable>(&entry.value)) {
             out << raw->line << '\n';
+            // A kept line ending in "\" before a kept indented one would read back as one
+            // wrapped value: an empty line keeps them apart.
+            const Unreadable* next = e + 1 < m_entries.size()
+                                         ? std::get_if<Unreadable>(&m_entries[e + 1].value)
+                                         : nullptr;
+            if (!raw->line.empty() && raw->line.back() == '\\' && next && !next->line.empty() &&
+                (next->line.front() == ' ' || next->line.front() == '\t'))
+                out << '\n';
             continue;
         }
         out << '"' << escape(entry.name) << "\"=";

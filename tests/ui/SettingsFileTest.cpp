@@ -65,6 +65,15 @@ TEST(SettingsFile, AWrappedLineThatJoinsToNothingIsKeptNotDropped) {
     EXPECT_EQ(SettingsStore::FromText(store.ToText()).ToText(), store.ToText());
 }
 
+TEST(SettingsFile, KeptLinesThatWouldReadBackAsOneWrappedValueStayApart) {
+    // Found by fuzzing: a kept line ending in "\" met a kept indented line once a value between
+    // them had been replaced by a later line of the same name.
+    const std::string text = kHeader + "\"D\"=hex:00,\n 40,b8\n\"D\"=hex:01,\\\nZ 40\n";
+    const SettingsStore store = SettingsStore::FromText(text);
+    const std::string saved = store.ToText();
+    EXPECT_EQ(SettingsStore::FromText(saved).ToText(), saved) << saved;
+}
+
 TEST(SettingsFile, AValueThatCannotBeParsedStillFailsItsRead) {
     const SettingsStore store =
         SettingsStore::FromText(kHeader + "\"UpDown3\"=hex(2):41,00\n\"UpDown4\"=dword:0000000g\n");
