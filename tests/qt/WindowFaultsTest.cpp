@@ -57,6 +57,14 @@ ChartPixels Look(QWidget* chart) {
     return seen;
 }
 
+// Bars drawn, the axis labels and caption at the foot, nothing above the chart.
+void ExpectAWholeChart(test::WindowFixture& f) {
+    const ChartPixels seen = Look(f.window->findChild<qt::ChartView*>("Chart1"));
+    EXPECT_GT(seen.bars, 2000);
+    EXPECT_GT(seen.textAtFoot, 200);
+    EXPECT_EQ(seen.textAtTop, 0);
+}
+
 // Statistics computed while another page is shown must look on "Diagramm" as if computed there.
 TEST(DiagramPage, ShowsTheChartTheModelHoldsAfterACalculation) {
     test::WindowFixture f(History());
@@ -65,10 +73,7 @@ TEST(DiagramPage, ShowsTheChartTheModelHoldsAfterACalculation) {
     f.window->findChild<QPushButton*>("BitBtn4")->click();
     ASSERT_EQ(f.main->form.Chart1.Series2.Count(), 59u);
     ShowPage(f, "TabSheet5");
-    const ChartPixels seen = Look(f.window->findChild<qt::ChartView*>("Chart1"));
-    EXPECT_GT(seen.bars, 2000);
-    EXPECT_GT(seen.textAtFoot, 200);
-    EXPECT_EQ(seen.textAtTop, 0);
+    ExpectAWholeChart(f);
 }
 
 TEST(DiagramPage, ADiagramStartedFromAnotherPageIsDrawnWhenShown) {
@@ -81,10 +86,7 @@ TEST(DiagramPage, ADiagramStartedFromAnotherPageIsDrawnWhenShown) {
     f.window->findChild<QToolButton*>("SpeedButton26")->click();
     ASSERT_EQ(f.main->form.ActivePage, "TabSheet6");
     ShowPage(f, "TabSheet5");
-    const ChartPixels seen = Look(f.window->findChild<qt::ChartView*>("Chart1"));
-    EXPECT_GT(seen.bars, 2000);
-    EXPECT_GT(seen.textAtFoot, 200);
-    EXPECT_EQ(seen.textAtTop, 0);
+    ExpectAWholeChart(f);
 }
 
 TEST(DiagramPage, AChartEmptiedWhileHiddenShowsItsCaptionUnderTheAxes) {
