@@ -64,7 +64,7 @@ bench:
 # docs/manual.*.md with fresh screenshots of the window. Run it after changing the manual or the
 # window, and commit the two PDFs; the normal build only copies them beside the program.
 manual: configure
-	@cmake --build $(BUILD) --target ziehwerk_qt_tests ziehwerk_data ziehwerk-manual
+	@cmake --build $(BUILD) --target ziehwerk_screenshots ziehwerk_data ziehwerk-manual
 	@bash scripts/build-manual $(BUILD)
 
 # Fails on any file that clang-format would change.

@@ -1,6 +1,6 @@
 // The two analyses of the draw history on the real history, each beside an estimate of the same
 // work with the draws read record by record from the file, as a plain reading would:
-// - the parameter analysis over the 6/59 era (from 10.10.2015) with the designed options: one
+// - the parameter analysis over the 6/59 era (from 10.10.2015) with the default options: one
 //   calculation run per draw. Its record-by-record figure runs the history tests of the run
 //   record by record on the last 40 draws of the era and scales the time per draw up;
 // - the similarity analysis over the whole history, stop count 7, every earlier draw in the date
@@ -11,15 +11,15 @@
 #include <filesystem>
 
 #include "BenchHistories.h"
-#include "core/Dates.h"
-#include "core/DrawSnapshot.h"
-#include "core/TippSchein.h"
-#include "core/Zettelcheck.h"
-#include "core/ZiehungsDatei.h"
+#include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/TippSchein.h"
+#include "draws/ZiehungsDatei.h"
+#include "form/Zettelcheck.h"
 #include "generator/ParameterAnalysis.h"
 #include "generator/SimilarityAnalysis.h"
 #include "support/FakePlatform.h"
-#include "support/HistoryTestsPlain.h"
+#include "support/HistoryRuleChecksPlain.h"
 #include "ui/MainForm.h"
 
 namespace zw::bench {

@@ -7,10 +7,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "core/Dates.h"
-#include "core/DrawCsv.h"
-#include "core/DrawSnapshot.h"
-#include "core/ZiehungsDatei.h"
+#include "draws/Dates.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/ZiehungsDatei.h"
 #include "support/SyntheticDraws.h"
 
 namespace zw::bench {

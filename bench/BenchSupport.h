@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "core/Form1.h"
-#include "core/ZiehungsDatei.h"
+#include "draws/ZiehungsDatei.h"
+#include "form/Form1.h"
+#include "form/Form1Declaration.h"
 #include "platform/Platform.h"
 #include "support/SyntheticDraws.h"
-#include "ui/Form1Declaration.h"
 
 namespace zw::bench {
 

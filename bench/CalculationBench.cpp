@@ -1,4 +1,4 @@
-// The calculation run on the real draw history and on 3,000 made-up draws: with the designed
+// The calculation run on the real draw history and on 3,000 made-up draws: with the default
 // options (twelve rows), and with a rule set that can never be met, so that the whole budget of
 // 50,000 attempts is spent and nearly every attempt reaches the history tests, which read the
 // draws once each. The last pair reads the draws record by record from the file for every history
@@ -6,10 +6,10 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchHistories.h"
-#include "core/TippSchein.h"
+#include "draws/TippSchein.h"
 #include "generator/CalculationRun.h"
 #include "support/FakePlatform.h"
-#include "support/HistoryTestsPlain.h"
+#include "support/HistoryRuleChecksPlain.h"
 #include "ui/MainForm.h"
 
 namespace zw::bench {

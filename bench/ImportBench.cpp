@@ -6,7 +6,7 @@
 #include <algorithm>
 
 #include "BenchSupport.h"
-#include "core/DrawCsv.h"
+#include "draws/DrawCsv.h"
 
 namespace zw::bench {
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 
 #include "BenchSupport.h"
-#include "core/Dates.h"
-#include "core/DrawSnapshot.h"
-#include "core/ZiehungsDatei.h"
+#include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/ZiehungsDatei.h"
 #include "stats/Distribution.h"
 #include "stats/NeighbourGroups.h"
 #include "support/FakePlatform.h"

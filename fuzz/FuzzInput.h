@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/CodePages.h"
+#include "draws/CodePages.h"
 
 namespace zw::fuzz {
 

@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/Dates.h"
-#include "core/DrawCsv.h"
-#include "core/DrawDamage.h"
-#include "core/IoError.h"
+#include "draws/Dates.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawDamage.h"
+#include "draws/IoError.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

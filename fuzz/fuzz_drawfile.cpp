@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "core/Dates.h"
-#include "core/DrawDamage.h"
-#include "core/DrawSnapshot.h"
-#include "core/Ziehung.h"
+#include "draws/Dates.h"
+#include "draws/DrawDamage.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/Ziehung.h"
 
 namespace {
 

@@ -7,13 +7,13 @@
 #include <vector>
 
 #include "FuzzInput.h"
-#include "core/CodePages.h"
-#include "core/Controls.h"
-#include "core/StatusTexts.h"
-#include "core/TextLines.h"
-#include "ui/Form1Declaration.h"
-#include "ui/Form6Declaration.h"
-#include "ui/LanguageSwitch.h"
+#include "draws/CodePages.h"
+#include "draws/StatusTextTable.h"
+#include "draws/TextLines.h"
+#include "form/Controls.h"
+#include "form/Form1Declaration.h"
+#include "form/Form6Declaration.h"
+#include "form/LanguageRecords.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     if (size == 0)

@@ -2,8 +2,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "core/TextLines.h"
-#include "generator/ListFile.h"
+#include "draws/ListFile.h"
+#include "draws/TextLines.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);

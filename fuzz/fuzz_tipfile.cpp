@@ -6,9 +6,9 @@
 #include <string_view>
 
 #include "FuzzInput.h"
-#include "core/CodePages.h"
-#include "core/TextConvert.h"
-#include "output/TipFileContent.h"
+#include "draws/CodePages.h"
+#include "draws/TextConvert.h"
+#include "draws/TipFileContent.h"
 
 namespace {
 

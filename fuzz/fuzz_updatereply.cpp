@@ -6,10 +6,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/Dates.h"
-#include "core/DrawDamage.h"
-#include "core/UpdateReply.h"
-#include "core/Ziehung.h"
+#include "draws/Dates.h"
+#include "draws/DrawDamage.h"
+#include "draws/UpdateReply.h"
+#include "draws/Ziehung.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "qt/Application.h"
 
+#include "draws/SettingsStore.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "ui/MainForm.h"
-#include "ui/SettingsStore.h"
 
 int main(int argc, char** argv) {
     zw::qt::Application app(argc, argv);

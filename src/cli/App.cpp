@@ -11,12 +11,12 @@
 #include "cli/CommandHelp.h"
 #include "cli/ControlSetter.h"
 #include "cli/Json.h"
-#include "core/Dates.h"
-#include "core/StatusTexts.h"
-#include "core/TextConvert.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/SettingsStore.h"
+#include "draws/TextConvert.h"
+#include "draws/TippSchein.h"
 #include "evaluation/Positioning.h"
-#include "ui/SettingsStore.h"
+#include "form/StatusTexts.h"
 
 namespace zw::cli {
 

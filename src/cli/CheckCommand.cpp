@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
-#include "core/DrawDamage.h"
-#include "core/DrawSnapshot.h"
+#include "draws/DrawDamage.h"
+#include "draws/DrawSnapshot.h"
 
 namespace zw::cli {
 

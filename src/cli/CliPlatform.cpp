@@ -4,7 +4,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 
 namespace zw::cli {
 

@@ -1,6 +1,6 @@
 #include "cli/Commands.h"
 #include "cli/Command.h"
-#include "core/Dates.h"
+#include "draws/Dates.h"
 
 namespace zw::cli {
 

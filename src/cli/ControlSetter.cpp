@@ -1,9 +1,10 @@
 #include "cli/ControlSetter.h"
 
 #include "cli/Command.h"
-#include "core/ServiceRequest.h"
-#include "core/TextConvert.h"
-#include "core/TippSchein.h"
+#include "draws/TextConvert.h"
+#include "draws/TippSchein.h"
+#include "form/ServiceRequest.h"
+#include "generator/CalculationSettings.h"
 
 namespace zw::cli {
 
@@ -48,7 +49,7 @@ void SetControl(MainForm& main, const std::string& assignment) {
                              std::to_string(control->decl->max));
         form.SetPosition(*control, position);
         if (name == "UpDown7")
-            form.LaufMax = form.Pos(7) * 1000;
+            TakeRunBudget(form);
         return;
     }
     if (hasPrefixAndNumber(name, "Edit") && control && control->kind() == ControlKind::Edit) {

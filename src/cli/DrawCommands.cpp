@@ -2,11 +2,11 @@
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "core/Dates.h"
-#include "core/DrawCsv.h"
-#include "core/DrawImport.h"
-#include "core/DrawSnapshot.h"
-#include "core/IoError.h"
+#include "draws/Dates.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/IoError.h"
+#include "form/DrawImport.h"
 
 namespace zw::cli {
 

@@ -3,10 +3,10 @@
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "core/Dates.h"
-#include "core/DrawView.h"
-#include "core/TextConvert.h"
+#include "draws/Dates.h"
+#include "draws/TextConvert.h"
 #include "evaluation/ManualEntry.h"
+#include "form/DrawView.h"
 
 namespace zw::cli {
 

@@ -2,7 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "core/TextConvert.h"
+#include "draws/TextConvert.h"
 #include "generator/CalculationRun.h"
 #include "generator/LuckyNumber.h"
 #include "generator/PoolReview.h"

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "core/Chart.h"
-#include "core/Dates.h"
-#include "core/TextLines.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/TextLines.h"
+#include "draws/TippSchein.h"
+#include "form/Chart.h"
 
 namespace zw::cli {
 

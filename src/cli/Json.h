@@ -2,8 +2,8 @@
 // The JSON shapes of the command-line contract.
 #include <nlohmann/json.hpp>
 
-#include "core/Form1.h"
-#include "core/Ziehung.h"
+#include "draws/Ziehung.h"
+#include "form/Form1.h"
 
 namespace zw::cli {
 

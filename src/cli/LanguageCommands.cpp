@@ -1,5 +1,6 @@
 #include "cli/Commands.h"
-#include "core/TextConvert.h"
+#include "draws/TextConvert.h"
+#include "ui/LanguageSwitch.h"
 #include "ui/Localisation.h"
 
 namespace zw::cli {
@@ -13,7 +14,8 @@ int LanguageCommand(Context& context) {
     if (!number || *number < 0 || *number >= static_cast<int>(kLanguages.size()))
         throw UsageError("language: \"" + context.args.front() + "\" is not a number from 0 to 8");
     context.args.clear();
-    const bool applied = context.main.Run([&] { ApplyLanguageNumber(context.main, *number); });
+    const bool applied = context.main.Run(
+        [&] { ApplyLanguageNumber(context.main.form, context.main.windows(), *number); });
     MessagesCommand(context);
     return applied ? 0 : 1;
 }

@@ -2,7 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "core/TippSchein.h"
+#include "draws/TippSchein.h"
 
 namespace zw::cli {
 

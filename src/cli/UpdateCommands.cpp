@@ -2,8 +2,8 @@
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "core/Dates.h"
-#include "core/DrawSnapshot.h"
+#include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
 
 namespace zw::cli {
 

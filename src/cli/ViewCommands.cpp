@@ -2,7 +2,7 @@
 
 #include "cli/Commands.h"
 #include "cli/Json.h"
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "evaluation/HistorySearch.h"
 
 namespace zw::cli {

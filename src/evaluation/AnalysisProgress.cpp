@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "core/DrawSnapshot.h"
-#include "core/StatusTexts.h"
+#include "draws/DrawSnapshot.h"
 #include "evaluation/Positioning.h"
+#include "form/StatusTexts.h"
 
 namespace zw {
 

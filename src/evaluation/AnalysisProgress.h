@@ -2,7 +2,7 @@
 // What the front ends see of a running analysis of the draw history, and how they stop it: the
 // progress bar counts the draws replayed of those to replay, and a cancel request is honoured
 // between two steps.
-#include "core/Form1.h"
+#include "form/Form1.h"
 
 namespace zw {
 

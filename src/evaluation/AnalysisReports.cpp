@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "core/Dates.h"
-#include "core/StatusTexts.h"
-#include "core/TextConvert.h"
-#include "core/TextFile.h"
+#include "draws/Dates.h"
+#include "draws/TextConvert.h"
+#include "draws/TextFile.h"
+#include "form/StatusTexts.h"
 
 namespace zw {
 

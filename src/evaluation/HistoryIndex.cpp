@@ -4,7 +4,7 @@
 #include <cmath>
 #include <mutex>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 
 namespace zw {
 

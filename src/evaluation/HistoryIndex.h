@@ -7,7 +7,7 @@
 #include <memory>
 #include <vector>
 
-#include "core/DrawSnapshot.h"
+#include "draws/DrawSnapshot.h"
 
 namespace zw {
 

@@ -1,15 +1,15 @@
 #include "evaluation/HistorySearch.h"
 
-#include "core/Chart.h"
-#include "core/Dates.h"
-#include "core/DrawSnapshot.h"
-#include "core/DrawView.h"
-#include "core/IoError.h"
-#include "core/Komplettcheck.h"
-#include "core/StatusTexts.h"
-#include "core/TextConvert.h"
-#include "core/TippSchein.h"
-#include "core/Zettelcheck.h"
+#include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/IoError.h"
+#include "draws/TextConvert.h"
+#include "draws/TippSchein.h"
+#include "form/Chart.h"
+#include "form/DrawView.h"
+#include "form/Komplettcheck.h"
+#include "form/StatusTexts.h"
+#include "form/Zettelcheck.h"
 
 namespace zw {
 

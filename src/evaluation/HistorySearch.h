@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Form1.h"
+#include "form/Form1.h"
 
 namespace zw {
 

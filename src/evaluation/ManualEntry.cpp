@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "core/Dates.h"
-#include "core/DrawEdits.h"
-#include "core/DrawSnapshot.h"
-#include "core/DrawView.h"
-#include "core/IoError.h"
-#include "core/StatusTexts.h"
-#include "core/TextConvert.h"
+#include "draws/Dates.h"
+#include "draws/DrawEdits.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/IoError.h"
+#include "draws/TextConvert.h"
 #include "evaluation/Positioning.h"
+#include "form/DrawView.h"
+#include "form/StatusTexts.h"
 #include "platform/BusyCursor.h"
 
 namespace zw {

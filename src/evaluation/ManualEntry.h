@@ -4,9 +4,9 @@
 // the tip sheet, which is why they sit beside the positioning and not in the database layer.
 #include <vector>
 
-#include "core/Form1.h"
-#include "core/Form3.h"
-#include "core/Ziehung.h"
+#include "draws/Ziehung.h"
+#include "form/Form1.h"
+#include "form/Form3.h"
 
 namespace zw {
 

@@ -3,13 +3,13 @@
 #include <cmath>
 #include <filesystem>
 
-#include "core/DrawFileChange.h"
-#include "core/DrawSnapshot.h"
-#include "core/DrawView.h"
-#include "core/Komplettcheck.h"
-#include "core/OldDatabase.h"
-#include "core/StatusTexts.h"
-#include "core/ZiehungsDatei.h"
+#include "draws/DrawFileChange.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/OldDatabase.h"
+#include "draws/ZiehungsDatei.h"
+#include "form/DrawView.h"
+#include "form/Komplettcheck.h"
+#include "form/StatusTexts.h"
 
 namespace zw {
 

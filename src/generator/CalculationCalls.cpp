@@ -1,4 +1,4 @@
-#include "evaluation/HistoryTests.h"
+#include "evaluation/HistoryRuleChecks.h"
 #include "generator/CalculationRun.h"
 #include "stats/Primes.h"
 

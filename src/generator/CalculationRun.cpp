@@ -2,14 +2,15 @@
 
 #include <algorithm>
 
-#include "core/DrawNavigation.h"
-#include "core/IoError.h"
-#include "core/Komplettcheck.h"
-#include "core/SheetHistory.h"
-#include "core/StatusTexts.h"
-#include "core/TextConvert.h"
-#include "core/TippSchein.h"
+#include "draws/IoError.h"
+#include "draws/TextConvert.h"
+#include "draws/TippSchein.h"
 #include "evaluation/Positioning.h"
+#include "form/DrawNavigation.h"
+#include "form/Komplettcheck.h"
+#include "form/SheetHistory.h"
+#include "form/StatusTexts.h"
+#include "generator/CalculationSettings.h"
 #include "generator/PoolReview.h"
 #include "generator/RandomGenerator.h"
 #include "generator/TipSheet.h"
@@ -105,7 +106,7 @@ private:
 
     void prepare() {
         m_form.sortieren = false;  // leaving a field during the run does not check the sheet
-        m_form.LaufMax = m_form.Pos(7) * 1000;
+        TakeRunBudget(m_form);
         m_form.Fortschritt = {0, m_form.LaufMax, 0};
         m_form.platform.setBusyCursor(true);
         m_last = LastThreeDraws(m_form);

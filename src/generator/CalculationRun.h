@@ -4,7 +4,7 @@
 // the pool until one passes the row rules or the budget of attempts is used up. The run state is
 // the caption of BitBtn4: while it is "Stoppen" a run is going, and a second click stops it. The
 // window stays usable between attempts.
-#include "core/Form1.h"
+#include "form/Form1.h"
 #include "generator/Form6Host.h"
 #include "generator/PoolBuilder.h"
 #include "generator/RowRules.h"

@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "core/StatusTexts.h"
-#include "core/TextConvert.h"
+#include "draws/TextConvert.h"
+#include "form/StatusTexts.h"
 
 namespace zw {
 

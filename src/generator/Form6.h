@@ -6,9 +6,9 @@
 #include <string>
 #include <string_view>
 
-#include "core/Controls.h"
-#include "core/Form1.h"
-#include "core/ModalResult.h"
+#include "form/Controls.h"
+#include "form/Form1.h"
+#include "form/ModalResult.h"
 
 namespace zw {
 

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "core/Dates.h"
-#include "core/TextFile.h"
+#include "draws/Dates.h"
+#include "draws/ListFile.h"
+#include "draws/TextFile.h"
 #include "generator/Form6.h"
-#include "generator/ListFile.h"
 
 namespace zw {
 

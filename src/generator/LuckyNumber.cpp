@@ -1,6 +1,6 @@
 #include "generator/LuckyNumber.h"
 
-#include "core/TextConvert.h"
+#include "draws/TextConvert.h"
 #include "generator/RandomGenerator.h"
 
 namespace zw {

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "core/Dates.h"
-#include "core/DrawSnapshot.h"
-#include "core/IoError.h"
-#include "core/TextConvert.h"
-#include "core/Zettelcheck.h"
+#include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/IoError.h"
+#include "draws/TextConvert.h"
 #include "evaluation/Positioning.h"
+#include "form/Zettelcheck.h"
 #include "generator/ChanceRows.h"
 #include "generator/RandomGenerator.h"
 

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string>
 
-#include "core/TextEncoding.h"
+#include "draws/TextEncoding.h"
 #include "evaluation/AnalysisProgress.h"
 #include "evaluation/AnalysisReports.h"
 #include "generator/CalculationRun.h"

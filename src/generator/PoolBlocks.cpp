@@ -1,6 +1,6 @@
 #include "generator/PoolBlocks.h"
 
-#include "core/TextConvert.h"
+#include "draws/TextConvert.h"
 
 namespace zw {
 

@@ -3,7 +3,7 @@
 // from Series2 with the value axis's range, and the numbers whose values fall between two
 // thresholds get entries. Thresholds are computed in double precision in the order written and
 // rounded halves to even.
-#include "core/Chart.h"
+#include "form/Chart.h"
 #include "generator/NumberPool.h"
 
 namespace zw {

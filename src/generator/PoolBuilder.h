@@ -5,7 +5,7 @@
 #include <functional>
 #include <optional>
 
-#include "core/Form1.h"
+#include "form/Form1.h"
 #include "generator/NumberPool.h"
 
 namespace zw {

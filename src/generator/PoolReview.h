@@ -2,7 +2,7 @@
 // The review of the pool in the number-selection dialog: a fresh dialog shows each number with
 // its count of entries; OK keeps the pool, "Rechnen" rebuilds it from the dialog's ticks and
 // weights, any other way of closing abandons the calculation.
-#include "core/Form1.h"
+#include "form/Form1.h"
 #include "generator/Form6Host.h"
 #include "generator/NumberPool.h"
 

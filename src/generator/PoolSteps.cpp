@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/IoError.h"
-#include "core/TextConvert.h"
+#include "draws/IoError.h"
+#include "draws/TextConvert.h"
 
 namespace zw {
 

@@ -2,7 +2,7 @@
 // The program's one random source: a 32-bit linear congruential generator whose state is
 // TForm1::RandSeed. Every random draw of the program goes through Random, so a given state always
 // gives the same sequence.
-#include "core/Form1.h"
+#include "form/Form1.h"
 
 namespace zw {
 

@@ -7,7 +7,7 @@
 #include <array>
 #include <functional>
 
-#include "core/Form1.h"
+#include "form/Form1.h"
 #include "generator/NumberPool.h"
 
 namespace zw {

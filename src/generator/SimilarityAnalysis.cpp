@@ -3,16 +3,16 @@
 #include <bit>
 #include <filesystem>
 
-#include "core/Dates.h"
-#include "core/DrawNavigation.h"
-#include "core/DrawSnapshot.h"
-#include "core/DrawView.h"
-#include "core/RichText.h"
-#include "core/TextConvert.h"
-#include "core/TippSchein.h"
-#include "core/Zettelcheck.h"
+#include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/RichText.h"
+#include "draws/TextConvert.h"
+#include "draws/TippSchein.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
+#include "form/DrawNavigation.h"
+#include "form/DrawView.h"
+#include "form/Zettelcheck.h"
 #include "generator/TipSheet.h"
 #include "platform/BusyCursor.h"
 

@@ -2,10 +2,10 @@
 
 #include <stdexcept>
 
-#include "core/Komplettcheck.h"
-#include "core/SheetHistory.h"
-#include "core/TextConvert.h"
-#include "core/TippSchein.h"
+#include "draws/TextConvert.h"
+#include "draws/TippSchein.h"
+#include "form/Komplettcheck.h"
+#include "form/SheetHistory.h"
 
 namespace zw {
 

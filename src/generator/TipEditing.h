@@ -1,7 +1,7 @@
 #pragma once
 // Editing one row of the tip sheet through the number-selection dialog: by ticking numbers or by
 // the dialog's random animation.
-#include "core/Form1.h"
+#include "form/Form1.h"
 #include "generator/Form6Host.h"
 
 namespace zw {

@@ -1,8 +1,8 @@
 #include "generator/TipSheet.h"
 
-#include "core/Komplettcheck.h"
-#include "core/SheetHistory.h"
-#include "core/TippSchein.h"
+#include "draws/TippSchein.h"
+#include "form/Komplettcheck.h"
+#include "form/SheetHistory.h"
 
 namespace zw {
 

@@ -1,6 +1,6 @@
 #pragma once
 // The tip sheet's own operations: locking a row by its label, and clearing the unlocked rows.
-#include "core/Form1.h"
+#include "form/Form1.h"
 
 namespace zw {
 

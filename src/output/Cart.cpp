@@ -4,11 +4,11 @@
 #include <cctype>
 #include <vector>
 
-#include "core/ServiceRequest.h"
-#include "core/StatusTexts.h"
-#include "core/TippSchein.h"
-#include "core/WebAddress.h"
-#include "core/Zettelcheck.h"
+#include "draws/TippSchein.h"
+#include "draws/WebAddress.h"
+#include "form/ServiceRequest.h"
+#include "form/StatusTexts.h"
+#include "form/Zettelcheck.h"
 
 namespace zw {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string>
 
-#include "core/Form1.h"
+#include "form/Form1.h"
 
 namespace zw {
 

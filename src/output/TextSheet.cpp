@@ -3,12 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "core/Dates.h"
-#include "core/IoError.h"
-#include "core/StatusTexts.h"
-#include "core/TextConvert.h"
-#include "core/TextFile.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/IoError.h"
+#include "draws/TextConvert.h"
+#include "draws/TextFile.h"
+#include "draws/TippSchein.h"
+#include "form/StatusTexts.h"
 
 namespace zw {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "core/Form1.h"
-#include "core/TextEncoding.h"
+#include "draws/TextEncoding.h"
+#include "form/Form1.h"
 
 namespace zw {
 

@@ -5,16 +5,16 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "core/Dates.h"
-#include "core/IoError.h"
-#include "core/SheetHistory.h"
-#include "core/StatusTexts.h"
-#include "core/TextEncoding.h"
-#include "core/TextFile.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/IoError.h"
+#include "draws/TextEncoding.h"
+#include "draws/TextFile.h"
+#include "draws/TipFileContent.h"
+#include "draws/TippSchein.h"
 #include "evaluation/Positioning.h"
+#include "form/SheetHistory.h"
+#include "form/StatusTexts.h"
 #include "generator/TipSheet.h"
-#include "output/TipFileContent.h"
 
 namespace zw {
 

@@ -3,8 +3,8 @@
 // joined by ",", then the ticket number; 8-bit code page, CR LF.
 #include <string>
 
-#include "core/CodePages.h"
-#include "core/Form1.h"
+#include "draws/CodePages.h"
+#include "form/Form1.h"
 
 namespace zw {
 

@@ -18,8 +18,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 
-#include "core/Dates.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/TippSchein.h"
 #include "qt/Widgets.h"
 #include "qt/chart/ChartView.h"
 

@@ -10,7 +10,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 
 namespace zw::qt {
 

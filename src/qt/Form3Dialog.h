@@ -7,7 +7,7 @@
 #include <map>
 #include <string>
 
-#include "core/Form3.h"
+#include "form/Form3.h"
 
 class QGridLayout;
 

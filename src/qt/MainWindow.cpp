@@ -13,7 +13,7 @@
 #include <algorithm>
 #include <iostream>
 
-#include "core/StatusTexts.h"
+#include "form/StatusTexts.h"
 #include "qt/Form3Dialog.h"
 #include "qt/Form6Dialog.h"
 #include "qt/pages/Pages.h"

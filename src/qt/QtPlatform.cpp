@@ -14,7 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 
 namespace zw::qt {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/DrawCsv.h"
-#include "core/Ziehung.h"
+#include "draws/DrawCsv.h"
+#include "draws/Ziehung.h"
 
 namespace zw::service {
 

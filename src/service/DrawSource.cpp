@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/DrawCsv.h"
-#include "core/IoError.h"
+#include "draws/DrawCsv.h"
+#include "draws/IoError.h"
 
 namespace zw::service {
 

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Ziehung.h"
+#include "draws/Ziehung.h"
 
 namespace zw::service {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 
 namespace zw::service {
 

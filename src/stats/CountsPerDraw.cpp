@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/DrawView.h"
-#include "core/IoError.h"
+#include "draws/IoError.h"
+#include "form/DrawView.h"
 #include "stats/Primes.h"
 #include "stats/StatisticFrame.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // The clickable texts and glyph buttons of the calculation pages that open a diagram.
-#include "core/Form1.h"
+#include "form/Form1.h"
 
 namespace zw {
 

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "core/DrawView.h"
-#include "core/Zettelcheck.h"
+#include "form/DrawView.h"
+#include "form/Zettelcheck.h"
 #include "stats/StatisticFrame.h"
 
 namespace zw {

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Form1.h"
+#include "form/Form1.h"
 
 namespace zw {
 

@@ -3,7 +3,7 @@
 // the program uses it.
 #include <array>
 
-#include "core/Controls.h"
+#include "form/Controls.h"
 
 namespace zw {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/DateWindow.h"
-#include "core/TextConvert.h"
+#include "draws/DateWindow.h"
+#include "draws/TextConvert.h"
 
 namespace zw {
 

@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "core/DrawSnapshot.h"
-#include "core/Form1.h"
+#include "draws/DrawSnapshot.h"
+#include "form/Form1.h"
 #include "platform/BusyCursor.h"
 
 namespace zw {

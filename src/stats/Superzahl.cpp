@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "stats/StatisticFrame.h"
 
 namespace zw {

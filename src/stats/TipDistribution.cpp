@@ -2,8 +2,8 @@
 
 #include <array>
 
-#include "core/TextConvert.h"
-#include "core/TippSchein.h"
+#include "draws/TextConvert.h"
+#include "draws/TippSchein.h"
 #include "stats/Primes.h"
 #include "stats/StatisticFrame.h"
 

@@ -1,8 +1,8 @@
 #include "ui/ApplicationWindows.h"
 
-#include "ui/Form1Declaration.h"
-#include "ui/Form3Declaration.h"
-#include "ui/Form6Declaration.h"
+#include "form/Form1Declaration.h"
+#include "form/Form3Declaration.h"
+#include "form/Form6Declaration.h"
 
 namespace zw {
 

@@ -4,7 +4,7 @@
 // files list their records in this order.
 #include <vector>
 
-#include "core/Controls.h"
+#include "form/Controls.h"
 
 namespace zw {
 

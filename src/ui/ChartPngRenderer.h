@@ -5,7 +5,7 @@
 #include <optional>
 #include <string>
 
-#include "core/Chart.h"
+#include "form/Chart.h"
 
 namespace zw {
 

@@ -1,7 +1,7 @@
 #include "ui/DatabaseUpdate.h"
 
-#include "core/Update.h"
 #include "evaluation/Positioning.h"
+#include "form/Update.h"
 
 namespace zw {
 

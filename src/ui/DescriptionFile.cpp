@@ -1,6 +1,6 @@
 #include "ui/DescriptionFile.h"
 
-#include "ui/ControlTexts.h"
+#include "form/ControlTexts.h"
 
 namespace zw {
 
@@ -30,7 +30,7 @@ std::vector<std::string> DescriptionLines(const std::vector<DescriptionRecord>& 
         lines.push_back(record.control);
         lines.push_back(record.caption);
         lines.push_back(record.hint);
-        lines.push_back(std::to_string(kDesignedCharset));
+        lines.push_back(std::to_string(kDefaultCharset));
     }
     return lines;
 }

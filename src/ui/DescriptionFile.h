@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Controls.h"
+#include "form/Controls.h"
 
 namespace zw {
 
@@ -16,9 +16,9 @@ struct DescriptionRecord {
     std::string hint;
 };
 
-// The character set every shipped record names: the designed one (DEFAULT_CHARSET), so that the
-// German description brings back the window as designed.
-inline constexpr int kDesignedCharset = 1;
+// The character set every shipped record names: the default one (DEFAULT_CHARSET), so that the
+// German description brings back the window's default texts.
+inline constexpr int kDefaultCharset = 1;
 
 std::vector<DescriptionRecord> DescriptionRecords(const std::vector<const WindowDecl*>& windows);
 

@@ -3,7 +3,7 @@
 // way the chart was filled (a button, a link on "Berechnung", the calculation run).
 #include <string_view>
 
-#include "core/Form1.h"
+#include "form/Form1.h"
 
 namespace zw {
 

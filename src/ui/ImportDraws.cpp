@@ -1,8 +1,8 @@
 #include "ui/ImportDraws.h"
 
-#include "core/DrawImport.h"
-#include "core/StatusTexts.h"
 #include "evaluation/Positioning.h"
+#include "form/DrawImport.h"
+#include "form/StatusTexts.h"
 #include "stats/Distribution.h"
 
 namespace zw {

@@ -3,11 +3,9 @@
 #include <array>
 #include <string_view>
 
-#include "core/CodePages.h"
+#include "draws/CodePages.h"
 
 namespace zw {
-
-class MainForm;
 
 struct Language {
     int number;
@@ -16,11 +14,6 @@ struct Language {
 };
 
 extern const std::array<Language, 9> kLanguages;
-
-// The language handler of that number (Deutsch1Click ... Polnisch1Click): applies the files of its
-// code, then sets Sprache and puts the check mark on its own item only. A number outside 0..8
-// applies nothing. When a file cannot be read the IoError leaves Sprache and the marks alone.
-void ApplyLanguageNumber(MainForm& main, int number);
 
 // The code page a language file without a byte-order mark is read in. Windows keeps such files in
 // the code page of the language they are written in, so that is the one taken: Windows-1251 for

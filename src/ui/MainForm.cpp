@@ -5,20 +5,24 @@
 #include <filesystem>
 #include <stdexcept>
 
-#include "core/Dates.h"
-#include "core/DrawDamageReport.h"
-#include "core/DrawNavigation.h"
-#include "core/FileChecks.h"
-#include "core/IoError.h"
-#include "core/Komplettcheck.h"
-#include "core/OldDatabase.h"
-#include "core/ReplacementFile.h"
-#include "core/StatusTexts.h"
-#include "core/TippSchein.h"
-#include "core/WebAddress.h"
+#include "draws/Dates.h"
+#include "draws/FileChecks.h"
+#include "draws/IoError.h"
+#include "draws/OldDatabase.h"
+#include "draws/ReplacementFile.h"
+#include "draws/TippSchein.h"
+#include "draws/WebAddress.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/ManualEntry.h"
 #include "evaluation/Positioning.h"
+#include "form/DrawDamageReport.h"
+#include "form/DrawNavigation.h"
+#include "form/Form1Declaration.h"
+#include "form/Form3Declaration.h"
+#include "form/Form6Declaration.h"
+#include "form/Komplettcheck.h"
+#include "form/SheetHistory.h"
+#include "form/StatusTexts.h"
 #include "generator/CalculationRun.h"
 #include "generator/CalculationSettings.h"
 #include "generator/LuckyNumber.h"
@@ -40,17 +44,15 @@
 #include "stats/TipDistribution.h"
 #include "ui/DatabaseUpdate.h"
 #include "ui/DiagramToolbar.h"
-#include "ui/Form1Declaration.h"
-#include "ui/Form3Declaration.h"
-#include "ui/Form6Declaration.h"
 #include "ui/ImportDraws.h"
+#include "ui/LanguageSwitch.h"
 #include "ui/Localisation.h"
 #include "ui/WindowSize.h"
 
 namespace zw {
 
 namespace {
-const double kDesignedStartDate = DateFromCivil(2015, 10, 7);
+const double kDefaultStartDate = DateFromCivil(2015, 10, 7);
 
 // The manual in the language of the menu: German for the German window, English for every other
 // language, as long as the English file is there.
@@ -74,8 +76,8 @@ MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPa
     form.Home = home;
     for (const char* picker : {"DateTimePicker1", "DateTimePicker2"})
         form[picker].minDate = kEarliestPickerDate;
-    form["DateTimePicker2"].date = kDesignedStartDate;
-    form["DateTimePicker1"].date = kDesignedStartDate;
+    form["DateTimePicker2"].date = kDefaultStartDate;
+    form["DateTimePicker1"].date = kDefaultStartDate;
     form["Edit81"].text = "0,50";
     form["Edit82"].text = "1,00";
     form["ProxyPortEdit"].text = "80";
@@ -148,7 +150,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
                              "). Das Programm startet mit den vorgegebenen Einstellungen und "
                              "überschreibt die Datei nicht.");
     ReadSettingsBeforeLanguage(form, store);
-    Run([&] { ApplyLanguageNumber(*this, form.Sprache); });
+    Run([&] { ApplyLanguageNumber(form, windows(), form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
 
     // 15-17: database, random generator, date window.
@@ -319,7 +321,7 @@ void MainForm::registerEvents() {
          {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"})
         m_clicks[link] = [this, link] { onLink(link); };
     m_clicks["SpeedButton8"] = [&f] { f["SpeedButton8"].visible = false; };
-    m_clicks["UpDown7Changing"] = [&f] { f.LaufMax = f.Pos(7) * 1000; };
+    m_clicks["UpDown7Changing"] = [&f] { TakeRunBudget(f); };
     m_spinDown["UpDown15"] = [&f] { UpDown15MouseDown(f); };
     m_spinUp["UpDown15"] = [&f] { UpDown15MouseUp(f); };
     m_spinDown["UpDown16"] = [&f] { UpDown16MouseDown(f); };
@@ -422,7 +424,7 @@ void MainForm::registerEvents() {
     m_clicks["Button8"] = [&f] { Button8Click(f); };
     for (int n = 0; n < 9; ++n)
         m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] {
-            ApplyLanguageNumber(*this, n);
+            ApplyLanguageNumber(form, windows(), n);
         };
 }
 

@@ -7,10 +7,10 @@
 #include <unordered_map>
 #include <vector>
 
-#include "core/Form1.h"
-#include "core/Form3.h"
-#include "core/TextEncoding.h"
+#include "draws/TextEncoding.h"
 #include "evaluation/AnalysisProgress.h"
+#include "form/Form1.h"
+#include "form/Form3.h"
 #include "generator/Form6Host.h"
 #include "ui/Settings.h"
 

@@ -1,8 +1,9 @@
 #include "ui/Settings.h"
 
-#include "core/Dates.h"
-#include "core/ServiceRequest.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/TippSchein.h"
+#include "form/ServiceRequest.h"
+#include "generator/CalculationSettings.h"
 #include "ui/WindowSize.h"
 
 namespace zw {
@@ -115,7 +116,7 @@ void ReadSettingsAfterLanguage(TForm1& form, const SettingsStore& store, LinkAdd
     if (start.date > form.platform.today() - 7)
         start.date = start.minDate;
 
-    form.LaufMax = form.Pos(7) * 1000;
+    TakeRunBudget(form);
     if (form["ProxyHostEdit"].text.empty())
         form["ProxyPortEdit"].text = "80";
 }

@@ -2,8 +2,8 @@
 // Which controls and fields the settings keep, and how start-up reads and shutdown writes them.
 #include <array>
 
-#include "core/Form1.h"
-#include "ui/SettingsStore.h"
+#include "draws/SettingsStore.h"
+#include "form/Form1.h"
 
 namespace zw {
 
@@ -12,7 +12,7 @@ extern const std::array<int, 34> kStoredCheckBoxes;
 // Up-downs kept as "UpDown<N>".
 extern const std::array<int, 20> kStoredUpDowns;
 
-// Designed addresses of the web links; the settings may replace them.
+// Default addresses of the web links; the settings may replace them.
 struct LinkAddresses {
     std::string programPage = "https://www.brisko.de/ziehwerk";
     std::string partnerPage = "https://www.brisko.de/partner";
@@ -33,7 +33,7 @@ void ReadGroup(Reads reads) {
     try {
         reads();
     } catch (const SettingReadFailed&) {
-        // The rest of the group keeps its designed state.
+        // The rest of the group keeps its default state.
     }
 }
 

@@ -4,7 +4,7 @@
 #include <sstream>
 
 #include "cli/App.h"
-#include "core/DrawSnapshot.h"
+#include "draws/DrawSnapshot.h"
 #include "support/CliRun.h"
 #include "support/TestHome.h"
 

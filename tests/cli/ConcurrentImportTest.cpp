@@ -11,11 +11,12 @@
 #include <random>
 #include <thread>
 
-#include "core/Dates.h"
-#include "core/DrawCsv.h"
-#include "core/DrawFileChange.h"
+#include "draws/Dates.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawFileChange.h"
 #include "support/SyntheticDraws.h"
 #include "support/TestHome.h"
+#include "support/TestPaths.h"
 
 namespace zw {
 namespace {
@@ -23,7 +24,7 @@ namespace {
 using test::TestHome;
 
 std::string cliPath() {
-    return ZIEHWERK_CLI_EXE;
+    return test::CliExe();
 }
 
 pid_t startCli(const TestHome& home, const std::vector<std::string>& command) {

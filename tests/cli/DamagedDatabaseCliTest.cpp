@@ -5,7 +5,7 @@
 
 #include <limits>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "support/CliRun.h"
 #include "support/TestHome.h"
 

@@ -4,7 +4,7 @@
 #include <numeric>
 
 #include "cli/App.h"
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "support/CliRun.h"
 #include "support/SyntheticDraws.h"
 #include "support/TestHome.h"

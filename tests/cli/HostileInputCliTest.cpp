@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/DrawNavigation.h"
+#include "form/DrawNavigation.h"
 #include "support/CliRun.h"
 #include "support/TestHome.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "core/DrawSnapshot.h"
+#include "draws/DrawSnapshot.h"
 #include "support/CliRun.h"
 #include "support/TestHome.h"
 

@@ -6,19 +6,21 @@
 #include <set>
 #include <sstream>
 
-#include "core/Dates.h"
-#include "core/DrawCsv.h"
-#include "core/DrawSnapshot.h"
+#include "draws/Dates.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawSnapshot.h"
 #include "support/CliRun.h"
 #include "support/ServiceProcess.h"
+#include "support/SharedData.h"
 #include "support/TestHome.h"
+#include "support/TestPaths.h"
 
 // The program against the real ziehwerk-service on the real draw history, as the README's
 // recipe runs them.
 namespace zw {
 namespace {
 
-const std::string kShared = ZIEHWERK_SHARED_DATA_DIR;
+const std::string kShared = test::SharedDataDir();
 const std::string kSingle = kShared + "uk-lotto-draws.csv";
 const std::string kTwoRounds = kShared + "uk-lotto-draws-2026-two-rounds.csv";
 
@@ -36,8 +38,8 @@ nlohmann::json drawJson(const TZiehung& z) {
 }
 
 TEST(UpdateEndToEnd, TheServiceOnTheSharedHistoryBringsTheLastTwoMonthsBack) {
-    if (!std::filesystem::exists(kSingle) || !std::filesystem::exists(kTwoRounds))
-        GTEST_SKIP() << "no shared draw history at " << kShared;
+    ZW_REQUIRE_SHARED_DATA(std::filesystem::exists(kSingle) && std::filesystem::exists(kTwoRounds),
+                           kShared);
     const std::vector<TZiehung> whole = wholeHistory();
     ASSERT_EQ(FormatIsoDate(whole.back().Datum), "2026-09-30");
 

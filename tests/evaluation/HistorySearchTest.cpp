@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "core/IoError.h"
+#include "draws/IoError.h"
 #include "evaluation/HistorySearch.h"
 #include "support/FormWithDraws.h"
 

@@ -5,13 +5,15 @@
 #include <limits>
 #include <sstream>
 
-#include "core/Dates.h"
-#include "core/DrawCsv.h"
-#include "core/DrawFileChange.h"
-#include "core/DrawSnapshot.h"
+#include "draws/Dates.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawFileChange.h"
+#include "draws/DrawSnapshot.h"
 #include "evaluation/ManualEntry.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormWithDraws.h"
+#include "support/SharedData.h"
+#include "support/TestPaths.h"
 
 namespace zw {
 namespace {
@@ -326,13 +328,13 @@ TEST(Deletion, AFailedWriteLeavesTheDatabaseAsItWas) {
 std::string sharedData() {
     if (const char* env = std::getenv("ZIEHWERK_SHARED_DATA"); env && *env)
         return std::string(env) + "/";
-    return std::string(ZIEHWERK_DATA_DIR) + "../../shared/data/";
+    return test::SharedDataDir();
 }
 
 TEST(RealHistory, CorrectingTheSecondRoundKeepsTheFirstAndDeletingRemovesBoth) {
     const std::string data = sharedData();
-    if (!std::filesystem::exists(data + "uk-lotto-draws-2026-two-rounds.csv"))
-        GTEST_SKIP() << "no real history at " << data;
+    ZW_REQUIRE_SHARED_DATA(std::filesystem::exists(data + "uk-lotto-draws-2026-two-rounds.csv"),
+                           data);
     FormWithDraws f;
     MergeDraws(f.home.database(), ReadDrawCsvFile(data + "uk-lotto-draws.csv"));
     MergeDraws(f.home.database(), ReadDrawCsvFile(data + "uk-lotto-draws-2026-two-rounds.csv"));

@@ -6,8 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include "core/Dates.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/TippSchein.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"

@@ -2,8 +2,8 @@
 
 #include <numeric>
 
-#include "core/Dates.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/TippSchein.h"
 #include "generator/CalculationRun.h"
 #include "generator/PoolReview.h"
 #include "support/FakePlatform.h"
@@ -14,7 +14,7 @@
 namespace zw {
 namespace {
 
-// Forty made-up draws on Wednesdays and Saturdays from 4 June 2025, inside the designed date
+// Forty made-up draws on Wednesdays and Saturdays from 4 June 2025, inside the default date
 // window and before the fake platform's today (9 December 2025).
 std::vector<TZiehung> History() {
     return test::SyntheticDraws(40, DateFromCivil(2025, 6, 4), 4711);
@@ -84,7 +84,7 @@ TEST_F(CalculationRun, DesignedOptionsFillTwelveSortedRowsWithTheirSums) {
                   std::to_string(std::accumulate(n.begin(), n.end(), 0)))
             << r;
         EXPECT_FALSE(form().Label(layout(r).hitsLabel).caption.empty()) << r;  // checked again
-        // The designed maximum overlap: some earlier row shares at most two numbers.
+        // The default maximum overlap: some earlier row shares at most two numbers.
         int fewestShared = 6;
         for (int before = 1; before < r; ++before) {
             int shared = 0;

@@ -2,9 +2,9 @@
 
 #include <set>
 
+#include "form/Form6Declaration.h"
 #include "generator/Form6Fixture.h"
 #include "generator/Form6Host.h"
-#include "ui/Form6Declaration.h"
 
 namespace zw {
 namespace {

@@ -1,9 +1,9 @@
 #pragma once
 // A main window and a fresh number-selection dialog for tests of the dialog model.
+#include "form/Form1Declaration.h"
+#include "form/Form6Declaration.h"
 #include "generator/Form6.h"
 #include "support/FakePlatform.h"
-#include "ui/Form1Declaration.h"
-#include "ui/Form6Declaration.h"
 
 namespace zw::test {
 

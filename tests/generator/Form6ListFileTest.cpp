@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/IoError.h"
+#include "draws/IoError.h"
 #include "generator/Form6Fixture.h"
 #include "support/TestHome.h"
 

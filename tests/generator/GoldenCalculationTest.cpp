@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "support/CliRun.h"
 #include "support/SyntheticDraws.h"
 #include "support/TestHome.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <random>
 
-#include "core/IoError.h"
+#include "draws/IoError.h"
 #include "generator/PoolSteps.h"
 
 namespace zw {

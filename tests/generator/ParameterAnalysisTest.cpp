@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "core/TextLines.h"
+#include "draws/TextLines.h"
 
 #include "evaluation/AnalysisProgress.h"
 #include "generator/AnalysisFixture.h"

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
+#include "form/Form1Declaration.h"
 #include "generator/PoolBuilder.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
-#include "ui/Form1Declaration.h"
 #include "ui/MainForm.h"
 
 namespace zw {

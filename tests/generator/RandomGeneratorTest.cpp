@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "form/Form1Declaration.h"
 #include "generator/RandomGenerator.h"
 #include "support/FakePlatform.h"
-#include "ui/Form1Declaration.h"
 
 namespace zw {
 namespace {

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
-#include "core/Dates.h"
-#include "core/SheetHistory.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/TippSchein.h"
+#include "form/Form1Declaration.h"
+#include "form/SheetHistory.h"
 #include "support/FakePlatform.h"
 #include "support/SyntheticDraws.h"
 #include "support/TestHome.h"
-#include "ui/Form1Declaration.h"
 #include "ui/MainForm.h"
 
 // "Bearbeiten → Rückgängig": the rows and the ticket number as they were before the last

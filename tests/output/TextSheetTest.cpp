@@ -2,11 +2,12 @@
 
 #include <filesystem>
 
-#include "core/IoError.h"
-#include "core/TextEncoding.h"
+#include "draws/IoError.h"
+#include "draws/TextEncoding.h"
 #include "output/TextSheet.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormWithDraws.h"
+#include "ui/LanguageSwitch.h"
 #include "ui/Localisation.h"
 
 namespace zw {
@@ -141,7 +142,7 @@ void russian(FormWithDraws& f, const std::string& descriptionBytes) {
     for (int n = 0; n < 56; ++n)
         messages += (n == 24 ? "Ставка" : "m" + std::to_string(n)) + "\r\n";
     f.home.writeFile("land/meldungen.txt.ru", messages);
-    ApplyLanguageNumber(f.main, 5);
+    ApplyLanguageNumber(f.main.form, f.main.windows(), 5);
     ASSERT_EQ(f.form.Message(24), "Ставка");
 }
 

@@ -2,10 +2,12 @@
 
 #include <filesystem>
 
-#include "core/Dates.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/FileLayer.h"
+#include "draws/TippSchein.h"
 #include "generator/TipSheet.h"
 #include "output/TipFiles.h"
+#include "support/FailingFileLayer.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormWithDraws.h"
 
@@ -197,17 +199,15 @@ TEST(TipFiles, AFailedSaveLeavesTheOldFileAsItWasAndSaysWhy) {
 }
 
 TEST(TipFiles, ASaveIntoAReadOnlyFolderLeavesTheOldFileAndSaysWhy) {
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only folders";
     FormWithDraws f(kDraws);
     const std::string folder = f.home.path("locked");
     std::filesystem::create_directory(folder);
     f.home.writeFile("locked/old.tkz", "old\r\n");
-    std::filesystem::permissions(
-        folder, std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    test::FailingFileLayer layer;
+    layer.readOnlyFolder = folder;
+    ScopedFileLayer scoped(layer);
     f.platform.fileAnswers.push_back(folder + "/old.tkz");
     f.main.Click("SpeedButton15");
-    std::filesystem::permissions(folder, std::filesystem::perms::owner_all);
     EXPECT_EQ(f.platform.messages.size(), 1u);
     EXPECT_EQ(f.home.readFile("locked/old.tkz"), "old\r\n");
 }

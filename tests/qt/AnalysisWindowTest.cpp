@@ -15,7 +15,7 @@
 #include <filesystem>
 #include <functional>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "evaluation/AnalysisProgress.h"
 #include "qt/WindowFixture.h"
 #include "support/SyntheticDraws.h"

@@ -62,7 +62,7 @@ TEST(CalculationPages, HintOfASpinFieldShowsInTheStatusBar) {
               "Die erste X Prozent werden mit einer Höheren Wahrscheinlichkeit versehen");
 }
 
-// On each page at the designed window size every control is shown whole, and none lies over
+// On each page at the default window size every control is shown whole, and none lies over
 // another (the cross-sum fields sit in the gaps of their sentence on purpose).
 TEST(CalculationPages, NothingOverlapsAndNothingIsCutOff) {
     test::WindowFixture f;

@@ -13,7 +13,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "qt/WindowFixture.h"
 #include "support/SyntheticDraws.h"
 

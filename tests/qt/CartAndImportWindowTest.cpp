@@ -11,8 +11,8 @@
 #include <QUrl>
 #include <sstream>
 
-#include "core/DrawSnapshot.h"
-#include "core/TippSchein.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/TippSchein.h"
 #include "qt/WindowFixture.h"
 #include "service/DrawServer.h"
 

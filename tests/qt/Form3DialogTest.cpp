@@ -12,8 +12,8 @@
 #include <QTest>
 #include <QTimer>
 
-#include "core/Dates.h"
-#include "core/DrawSnapshot.h"
+#include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
 #include "qt/Form3Dialog.h"
 #include "qt/WindowFixture.h"
 

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include "core/TippSchein.h"
+#include "draws/TippSchein.h"
 #include "qt/Form6Dialog.h"
 #include "qt/WindowFixture.h"
 

@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <random>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "qt/Form3Dialog.h"
 #include "qt/Form6Dialog.h"
 #include "qt/WindowFixture.h"

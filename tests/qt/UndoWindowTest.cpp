@@ -7,8 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/Dates.h"
-#include "core/TippSchein.h"
+#include "draws/Dates.h"
+#include "draws/TippSchein.h"
 #include "qt/WindowFixture.h"
 #include "support/SyntheticDraws.h"
 

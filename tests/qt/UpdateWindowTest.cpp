@@ -15,7 +15,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "core/DrawSnapshot.h"
+#include "draws/DrawSnapshot.h"
 #include "qt/WindowFixture.h"
 #include "support/LoopbackHttpServer.h"
 

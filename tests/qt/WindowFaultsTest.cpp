@@ -18,9 +18,9 @@
 #include <QTimer>
 #include <filesystem>
 
-#include "core/Dates.h"
-#include "core/DrawNavigation.h"
-#include "core/StatusTexts.h"
+#include "draws/Dates.h"
+#include "form/DrawNavigation.h"
+#include "form/StatusTexts.h"
 #include "qt/WindowFixture.h"
 #include "qt/chart/ChartView.h"
 #include "support/SyntheticDraws.h"

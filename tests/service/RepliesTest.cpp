@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Dates.h"
-#include "core/DrawCsv.h"
+#include "draws/Dates.h"
+#include "draws/DrawCsv.h"
 #include "service/Replies.h"
 
 namespace zw::service {

@@ -5,7 +5,7 @@
 #include <sstream>
 #include <thread>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "service/DrawServer.h"
 #include "service/SourceLoader.h"
 #include "support/ServiceProcess.h"

@@ -1,6 +1,6 @@
 #include "stats/Distribution.h"
 
-#include "core/TippSchein.h"
+#include "draws/TippSchein.h"
 #include "stats/Overdue.h"
 #include "stats/Primes.h"
 #include "stats/StatsFixture.h"

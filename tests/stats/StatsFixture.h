@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"

@@ -7,7 +7,7 @@
 #include <cerrno>
 #include <string>
 
-#include "core/FileLayer.h"
+#include "draws/FileLayer.h"
 
 namespace zw::test {
 
@@ -19,8 +19,15 @@ public:
     // The next existing file opened is removed at once, and reading it fails as on a network
     // file system whose file went away.
     bool vanishAfterOpen = false;
+    // A folder that refuses new files, as a read-only folder does for any user but root.
+    std::string readOnlyFolder;
 
     int open(const std::string& path, int flags, mode_t mode) override {
+        if (!readOnlyFolder.empty() && (flags & O_CREAT) != 0 &&
+            path.rfind(readOnlyFolder + "/", 0) == 0) {
+            errno = EACCES;
+            return -1;
+        }
         const int fd = FileLayer::open(path, flags, mode);
         if (fd >= 0 && vanishAfterOpen && (flags & O_CREAT) == 0) {
             ::unlink(path.c_str());

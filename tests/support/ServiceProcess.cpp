@@ -1,4 +1,5 @@
 #include "support/ServiceProcess.h"
+#include "support/TestPaths.h"
 
 #include <fcntl.h>
 #include <poll.h>
@@ -21,7 +22,7 @@ ServiceProcess::ServiceProcess(const std::vector<std::string>& arguments) {
     int out[2];
     if (logFd < 0 || pipe(out) != 0)
         return;
-    std::vector<std::string> argv = {ZIEHWERK_SERVICE_EXE, "--port", "0"};
+    std::vector<std::string> argv = {test::ServiceExe(), "--port", "0"};
     argv.insert(argv.end(), arguments.begin(), arguments.end());
     // Built before the fork: the child of a threaded process may not allocate.
     std::vector<char*> raw;

@@ -6,8 +6,8 @@
 #include <random>
 #include <vector>
 
-#include "core/Dates.h"
-#include "core/Ziehung.h"
+#include "draws/Dates.h"
+#include "draws/Ziehung.h"
 
 namespace zw::test {
 

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "core/Dates.h"
-#include "core/ZiehungsDatei.h"
+#include "draws/Dates.h"
+#include "draws/ZiehungsDatei.h"
 
 namespace zw::test {
 

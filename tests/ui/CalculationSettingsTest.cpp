@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "form/Form1Declaration.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
-#include "ui/Form1Declaration.h"
 #include "ui/MainForm.h"
 #include "ui/Settings.h"
 

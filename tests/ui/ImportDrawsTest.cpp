@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "core/Dates.h"
-#include "core/DrawSnapshot.h"
+#include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
 #include "support/FormWithDraws.h"
 
 namespace zw {

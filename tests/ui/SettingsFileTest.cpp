@@ -9,11 +9,11 @@
 #include <filesystem>
 #include <limits>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
+#include "draws/SettingsStore.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"
-#include "ui/SettingsStore.h"
 
 namespace zw {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "core/Dates.h"
+#include "draws/Dates.h"
+#include "draws/SettingsStore.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"
-#include "ui/SettingsStore.h"
 
 namespace zw {
 namespace {
@@ -113,7 +113,7 @@ TEST(Startup, AValueOfTheWrongKindSkipsTheRestOfItsGroup) {
                  "\"UpDown3\"=dword:00000004\n\"Edit1\"=\"9\"\n\"Losnummer\"=\"77\"\n"));
     TForm1& f = s.main->form;
     EXPECT_EQ(f.Pos(1), 100);
-    EXPECT_EQ(f.Pos(2), 250);  // designed
+    EXPECT_EQ(f.Pos(2), 250);  // default
     EXPECT_EQ(f.Pos(3), 2);    // skipped with the rest of the group
     EXPECT_EQ(f.Edit(1).text, "");
     EXPECT_EQ(f.LosNr, "77");  // the next group goes on
@@ -143,12 +143,12 @@ TEST(WindowResize, HeightScalesThePagesWidthAloneDoesNot) {
     Started s;
     s.start();
     TForm1& f = s.main->form;
-    const int designed = f.Groesse;
-    s.main->Resize(designed, 2000);
+    const int defaultSize = f.Groesse;
+    s.main->Resize(defaultSize, 2000);
     EXPECT_DOUBLE_EQ(f.PageScale, 1.0);
-    s.main->Resize(designed * 2, 2000);
+    s.main->Resize(defaultSize * 2, 2000);
     EXPECT_DOUBLE_EQ(f.PageScale, 2.0);
-    EXPECT_EQ(f.Groesse, designed * 2);
+    EXPECT_EQ(f.Groesse, defaultSize * 2);
 }
 
 TEST(StopButton, AClickHidesIt) {

@@ -4,9 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "core/MessageLines.h"
-#include "core/TextLines.h"
+#include "draws/TextLines.h"
+#include "form/MessageLines.h"
 #include "support/FakePlatform.h"
+#include "support/TestPaths.h"
 #include "ui/ApplicationWindows.h"
 #include "ui/DescriptionFile.h"
 #include "ui/Localisation.h"
@@ -17,7 +18,7 @@
 namespace zw {
 namespace {
 
-const std::string kLand = std::string(ZIEHWERK_DATA_DIR) + "land/";
+const std::string kLand = test::DataDir() + "land/";
 constexpr const char* kRegenerate = "regenerate with: ninja -C build langfiles";
 
 std::string Bytes(const std::string& path) {
@@ -64,7 +65,7 @@ TEST(ShippedLanguageFiles, TwoLinesPerRecordAndTheWebAddressesKept) {
 }
 
 TEST(ShippedLanguageFiles, EveryMessageFileHas56LinesInTheirPlaces) {
-    const auto german = MessageLines::designed();
+    const auto german = MessageLines::defaults();
     EXPECT_EQ(Lines("meldungen.txt.de"), german);
     for (const Language& language : kLanguages) {
         const std::string name = std::string("meldungen.txt.") + language.code;
@@ -81,7 +82,7 @@ TEST(ShippedLanguageFiles, EveryMessageFileHas56LinesInTheirPlaces) {
 
 TEST(ShippedLanguageFiles, EveryLanguageAppliesAndGermanRestoresTheWindow) {
     test::FakePlatform platform;
-    MainForm main(platform, ZIEHWERK_DATA_DIR, "/nonexistent/settings.reg");
+    MainForm main(platform, test::DataDir(), "/nonexistent/settings.reg");
     for (const Language& language : kLanguages) {
         main.Click(language.menuItem);
         EXPECT_EQ(main.form.Sprache, language.number);
@@ -96,7 +97,7 @@ TEST(ShippedLanguageFiles, EveryLanguageAppliesAndGermanRestoresTheWindow) {
         EXPECT_EQ(control.caption, control.decl->caption) << control.name();
         EXPECT_EQ(control.hint, control.decl->hint) << control.name();
     }
-    EXPECT_EQ(main.form.Memo2.all(), MessageLines::designed());
+    EXPECT_EQ(main.form.Memo2.all(), MessageLines::defaults());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/FakePlatform.h"
+#include "support/TestPaths.h"
 #include "ui/MainForm.h"
 
 namespace zw {
@@ -31,11 +32,11 @@ std::string Headings(const std::string& markdown) {
 
 TEST(ShippedManual, ItsContentsNameEveryPageOfTheWindowInItsLanguage) {
     test::FakePlatform platform;
-    MainForm main(platform, ZIEHWERK_DATA_DIR, "/nonexistent/settings.reg");
+    MainForm main(platform, test::DataDir(), "/nonexistent/settings.reg");
     for (const auto& [menuItem, file] :
          {std::pair{"Deutsch1", "manual.de.md"}, std::pair{"Englisch1", "manual.en.md"}}) {
         main.Click(menuItem);
-        const std::string headings = Headings(Read(std::string(ZIEHWERK_DOCS_DIR) + file));
+        const std::string headings = Headings(Read(test::DocsDir() + file));
         ASSERT_FALSE(headings.empty()) << file;
         int pages = 0;
         for (const Control& control : main.form.controls.all()) {
@@ -57,7 +58,7 @@ TEST(ShippedManual, ItsContentsNameEveryPageOfTheWindowInItsLanguage) {
 
 TEST(ShippedManual, BothLanguagesShipAsPdf) {
     for (const char* name : {"Ziehwerk.pdf", "Ziehwerk.en.pdf"})
-        EXPECT_EQ(Read(std::string(ZIEHWERK_DATA_DIR) + name).rfind("%PDF-", 0), 0u) << name;
+        EXPECT_EQ(Read(test::DataDir() + name).rfind("%PDF-", 0), 0u) << name;
 }
 
 }  // namespace

@@ -7,11 +7,12 @@
 #include <set>
 #include <sstream>
 
-#include "core/DrawNavigation.h"
-#include "core/StatusTexts.h"
-#include "core/TextLines.h"
+#include "draws/TextLines.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
+#include "form/DrawNavigation.h"
+#include "form/StatusTexts.h"
+#include "support/TestPaths.h"
 #include "ui/Localisation.h"
 
 // The shipped status text files: one per language of the menu, each naming every text the
@@ -21,7 +22,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string kData = ZIEHWERK_DATA_DIR;
+const std::string kData = test::DataDir();
 
 std::string Bytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -3,11 +3,11 @@
 
 #include <filesystem>
 
-#include "core/DrawCsv.h"
-#include "core/DrawSnapshot.h"
-#include "core/FileLayer.h"
-#include "core/FileLock.h"
-#include "core/IoError.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/FileLayer.h"
+#include "draws/FileLock.h"
+#include "draws/IoError.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakePlatform.h"
 #include "support/OtherProgramHoldsLock.h"

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "core/DrawNavigation.h"
 #include "evaluation/Positioning.h"
+#include "form/DrawNavigation.h"
 #include "support/FormWithDraws.h"
 
 // Our own texts beyond the message lines follow the language menu through land/status.txt.<code>.

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "core/TippSchein.h"
+#include "draws/TippSchein.h"
 #include "evaluation/Positioning.h"
 #include "support/FakePlatform.h"
 #include "support/FormWithDraws.h"

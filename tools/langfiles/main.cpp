@@ -27,8 +27,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "core/MessageLines.h"
-#include "core/TextConvert.h"
+#include "draws/TextConvert.h"
+#include "form/MessageLines.h"
 #include "ui/ApplicationWindows.h"
 #include "ui/DescriptionFile.h"
 #include "ui/Localisation.h"
@@ -118,7 +118,7 @@ int run(bool check, const fs::path& sources, const fs::path& land) {
     Result result;
     const auto records = DescriptionRecords(WindowDeclarations());
     writeOrCheck(land / "bezeich.txt", LanguageFileBytes(DescriptionLines(records)), check, result);
-    writeOrCheck(land / "meldungen.txt.de", LanguageFileBytes(MessageLines::designed()), check,
+    writeOrCheck(land / "meldungen.txt.de", LanguageFileBytes(MessageLines::defaults()), check,
                  result);
     for (const Language& language : kLanguages) {
         const std::string code = language.code;

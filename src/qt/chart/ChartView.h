@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/Chart.h"
+#include "form/Chart.h"
 
 namespace zw::qt {
 

@@ -1,5 +1,5 @@
 #pragma once
-// A caption designed with gaps of blanks for fields ("Quersummen von      bis      im Tipp
+// A caption laid out with gaps of blanks for fields ("Quersummen von      bis      im Tipp
 // zulassen"): the fields sit over the gaps, so the sentence reads with its values in place. A
 // caption without enough gaps (another language) shows the fields after it.
 #include <QLabel>

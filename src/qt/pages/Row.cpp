@@ -1,7 +1,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 
-#include "core/DrawRound.h"
+#include "form/DrawRound.h"
 
 #include "qt/pages/Pages.h"
 

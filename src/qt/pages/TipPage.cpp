@@ -5,7 +5,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
-#include "core/TippSchein.h"
+#include "draws/TippSchein.h"
 #include "qt/pages/Pages.h"
 
 namespace zw::qt {

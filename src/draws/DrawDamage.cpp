@@ -1,0 +1,56 @@
+#include "draws/DrawDamage.h"
+
+#include <cmath>
+
+#include "draws/Dates.h"
+
+namespace zw {
+
+namespace {
+
+constexpr std::size_t kListed = 10;
+
+bool isDrawNumber(std::uint8_t n) {
+    return n >= 1 && n <= 59;
+}
+
+}  // namespace
+
+std::optional<std::string> RecordDamage(const TZiehung& draw) {
+    if (!std::isfinite(draw.Datum))
+        return "Datum ist keine endliche Zahl";
+    if (draw.Datum < kEarliestPickerDate || draw.Datum >= kLastRepresentableDate + 1)
+        return "Datum liegt nicht zwischen " + FormatDate(kEarliestPickerDate) + " und " +
+               FormatDate(kLastRepresentableDate);
+    for (std::size_t i = 0; i < 7; ++i) {
+        if (isDrawNumber(draw.Zahlen[i]))
+            continue;
+        const std::string which = i < 6 ? "Zahl " + std::to_string(i + 1) : "Zusatzzahl";
+        return which + " (" + std::to_string(draw.Zahlen[i]) + ") liegt nicht zwischen 1 und 59";
+    }
+    for (std::size_t i = 0; i < 6; ++i)
+        for (std::size_t j = i + 1; j < 6; ++j)
+            if (draw.Zahlen[i] == draw.Zahlen[j])
+                return "Zahl " + std::to_string(draw.Zahlen[i]) + " ist zweimal gezogen";
+    return std::nullopt;
+}
+
+std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
+    std::vector<DamagedRecord> damaged;
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        if (auto reason = RecordDamage(draws[i]))
+            damaged.push_back({static_cast<std::int64_t>(i), std::move(*reason)});
+    return damaged;
+}
+
+std::string DamageList(const std::vector<DamagedRecord>& damaged) {
+    std::string text;
+    for (std::size_t i = 0; i < damaged.size() && i < kListed; ++i)
+        text += (i ? "; " : "") + std::string("Position ") + std::to_string(damaged[i].index) +
+                ": " + damaged[i].reason;
+    if (damaged.size() > kListed)
+        text += "; und " + std::to_string(damaged.size() - kListed) + " weitere";
+    return text;
+}
+
+}  // namespace zw

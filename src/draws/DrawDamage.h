@@ -1,0 +1,28 @@
+#pragma once
+// Records of the draw file that no writer of ours makes: a date that is not a day the pickers can
+// show, a number outside 1..59, a main number twice. Such a record comes from a damaged disk, a
+// foreign tool or a hostile file. It is named to the user, and nothing is merged into a file that
+// holds one, since date order and duplicate checks mean nothing there.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "draws/Ziehung.h"
+
+namespace zw {
+
+struct DamagedRecord {
+    std::int64_t index = 0;  // position in the file, counted from 0 like the draw in view
+    std::string reason;
+};
+
+// Why the record is damaged, or nullopt when it is sound.
+std::optional<std::string> RecordDamage(const TZiehung& draw);
+
+std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws);
+
+// "Position 3: ...; Position 7: ..." for the first few, and how many more there are.
+std::string DamageList(const std::vector<DamagedRecord>& damaged);
+
+}  // namespace zw

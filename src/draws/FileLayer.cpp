@@ -1,0 +1,45 @@
+#include "draws/FileLayer.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace zw {
+
+namespace {
+FileLayer g_real;
+FileLayer* g_current = &g_real;
+}  // namespace
+
+int FileLayer::open(const std::string& path, int flags, mode_t mode) {
+    return ::open(path.c_str(), flags, mode);
+}
+ssize_t FileLayer::pread(int fd, void* buffer, std::size_t size, off_t offset) {
+    return ::pread(fd, buffer, size, offset);
+}
+ssize_t FileLayer::pwrite(int fd, const void* data, std::size_t size, off_t offset) {
+    return ::pwrite(fd, data, size, offset);
+}
+int FileLayer::fsync(int fd) {
+    return ::fsync(fd);
+}
+int FileLayer::rename(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str());
+}
+int FileLayer::close(int fd) {
+    return ::close(fd);
+}
+
+FileLayer& Files() {
+    return *g_current;
+}
+
+ScopedFileLayer::ScopedFileLayer(FileLayer& layer) : m_previous(g_current) {
+    g_current = &layer;
+}
+ScopedFileLayer::~ScopedFileLayer() {
+    g_current = m_previous;
+}
+
+}  // namespace zw

@@ -1,0 +1,89 @@
+#pragma once
+// Record access to the draw database file. One object serves one open file; several objects may
+// read the same file at once. Every failing access throws IoError naming the file.
+#include <sys/types.h>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "draws/Ziehung.h"
+
+namespace zw {
+
+class FileLock;
+
+// No real history comes near this; a larger file is damaged or not ours, and is refused rather
+// than read into memory.
+inline constexpr std::int64_t kMaxDrawRecords = 1'000'000;
+std::string TooManyRecordsMessage(const std::string& path);
+// A change refused because another program changed the file after this one read it.
+std::string ChangedMeanwhileMessage(const std::string& path);
+
+class TZiehungsDatei {
+public:
+    explicit TZiehungsDatei(std::size_t recordSize = TZiehung::kSize);
+    ~TZiehungsDatei();
+    TZiehungsDatei(const TZiehungsDatei&) = delete;
+    TZiehungsDatei& operator=(const TZiehungsDatei&) = delete;
+
+    // Existing regular file, position 0. A file without any write permission is opened for
+    // reading only, and Schreiben refuses.
+    void Oeffnen(const std::string& path);
+    // Created or truncated, position 0. A link, a read-only file or anything that is not a
+    // regular file at path is refused.
+    void Anlegen(const std::string& path);
+    // Creates a new, empty copy beside target under a unique name, exclusively, and returns that
+    // name: the start of a rewrite that ends with Schliessen and Ersetzen(name, target).
+    std::string AnlegenKopie(const std::string& target);
+    bool Ende() const;  // position at or after the last complete record
+    void Lesen(TZiehung& out);
+    // Writing to a file opened with Oeffnen (an append) locks the file against other programs
+    // until Schliessen, and refuses when another program has changed the file since Oeffnen. A
+    // failed append leaves the file as it was.
+    void Schreiben(const TZiehung& record);
+    void Schliessen();
+    // Appends one whole record after the last complete one, as Schreiben at the end does: written
+    // through at once, and on failure the file is cut back to its former records.
+    void Anhaengen(const TZiehung& record);
+
+    // Puts the complete, closed copy in the place of target in one atomic rename, under the
+    // file's lock, keeping target's mode and writing through a link to its target. Refuses a
+    // read-only target, one that is not a regular file, and one that another program changed
+    // since this program last opened it with Oeffnen. On failure the target is left as it was,
+    // the copy is removed, and IoError says why.
+    static void Ersetzen(const std::string& copy, const std::string& target);
+
+    std::int64_t recordCount() const { return m_count; }
+    std::int64_t position() const { return m_position; }
+    void seek(std::int64_t record) { m_position = record; }
+
+private:
+    void requireOpen() const;
+    void lockForChange();
+    void closeQuietly();
+
+    std::size_t m_recordSize;
+    int m_fd = -1;
+    std::string m_path;
+    std::int64_t m_position = 0;
+    std::int64_t m_count = 0;
+    bool m_writable = false;
+    bool m_dirty = false;
+    bool m_existing = false;  // opened with Oeffnen: writes change a file others may use
+    std::string m_copy;       // made with AnlegenKopie: removed if never closed properly
+    dev_t m_device = 0;       // identity at Oeffnen, checked before the first write
+    ino_t m_inode = 0;
+    off_t m_length = 0;
+    std::unique_ptr<FileLock> m_lock;
+};
+
+// Increases with every write this process makes to any draw file, so cached readings can tell
+// that they are stale even when the file's size and time did not visibly change.
+std::uint64_t drawFileWriteGeneration();
+void noteDrawFileWritten();
+
+// This process has written path itself: a later Ersetzen must not take that for a change by
+// another program.
+void noteOwnDrawFileWrite(const std::string& path);
+
+}  // namespace zw

@@ -1,0 +1,23 @@
+#include "form/DrawDamageReport.h"
+
+#include <sys/stat.h>
+
+#include "draws/DrawDamage.h"
+#include "draws/DrawSnapshot.h"
+
+namespace zw {
+
+void MeldeBeschaedigteDatensaetze(TForm1& form) {
+    const std::string path = form.DatabasePath();
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return;  // the positioning says that the database is missing
+    const auto damaged = DamagedRecords(CurrentDraws(path)->draws);
+    if (damaged.empty())
+        return;
+    form.platform.showMessage("Die Datenbank " + path + " enthält beschädigte Datensätze (" +
+                              std::to_string(damaged.size()) + "): " + DamageList(damaged) +
+                              ". Ein Import wird abgelehnt, bis die Datei ersetzt ist.");
+}
+
+}  // namespace zw

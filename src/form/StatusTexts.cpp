@@ -1,0 +1,14 @@
+#include "form/StatusTexts.h"
+
+#include "form/Form1.h"
+
+namespace zw {
+
+std::string StatusText(const TForm1& form, const std::string& german) {
+    if (form.StatusTexts.language() != form.Sprache)
+        return german;
+    const std::string* translation = form.StatusTexts.find(german);
+    return translation ? *translation : german;
+}
+
+}  // namespace zw

@@ -1,0 +1,15 @@
+#pragma once
+// Our own texts in the form's chosen language.
+#include <string>
+
+#include "draws/StatusTextTable.h"
+
+namespace zw {
+
+class TForm1;
+
+// The text in the form's current language (Sprache), or the German text when that language has
+// no translation of it.
+std::string StatusText(const TForm1& form, const std::string& german);
+
+}  // namespace zw

@@ -1,0 +1,46 @@
+#include "form/DeclarationBuilder.h"
+#include "form/Form1Declaration.h"
+
+namespace zw {
+
+using namespace decl;
+
+void DeclareDatabasePage(std::vector<ControlDecl>& out) {
+    const Sv page = "TabSheet2";
+    out.push_back(Label("Label29", page, ""));
+    out.push_back(Label("Label11", page, "Ziehung vom:"));
+    out.push_back(Make("DateTimePicker1", ControlKind::DatePicker, page, {},
+                       "Ende des Zeitraums für Statistiken und Prüfungen"));
+    out.push_back(Speed("SpeedButton5", page, "Anzeigen",
+                        "Die Ziehung an diesem Datum anzeigen und die Tipps prüfen"));
+    out.push_back(
+        Bit("BitBtn1", page, "&Datenbank aktualisieren", "Neue Ziehungen vom Server laden"));
+    out.push_back(Speed("SpeedButton10", page, "Aktualisieren", "Neue Ziehungen vom Server laden"));
+    out.push_back(Bit("BitBtn8", page, "Eingeben", "manuelle eingaben der Ziehungsdaten."));
+    out.push_back(Bit("BitBtn6", page, "Löschen", "Löschen der aktuell angezeigten Ziehung"));
+    out.push_back(Push("Button2", page, "Paare suchen"));
+    out.push_back(Push("Button3", page, "Dreier suchen"));
+    out.push_back(Push("Button4", page, "Vierer suchen"));
+    out.push_back(Push("Button5", page, "Ausstehende"));
+    out.push_back(Push("Button8", page, "Superzahl ausstehende"));
+    out.push_back(Push("Button9", page, "Primzahlen pro Tipp"));
+    out.push_back(Push("Button10", page, "Ungerade pro Tipp"));
+    out.push_back(Push("Button11", page, "Gerade pro Tipp"));
+    const Sv analysisHint = "Historische Analyse ab dem oben eingestellten Datum";
+    out.push_back(Label("Label98", page,
+                        "Anhand der eingestellten Parameter werden Tipps berechnet und "
+                        "ausgewertet"));
+    out.push_back(
+        Bit("BitBtn9", page, "Historische Analyse der Parameter ab obigem Datum", analysisHint));
+    out.push_back(
+        Check("CheckBox31", page, "Neuberechnung  nur wenn ein 3er erzielt wurde", false));
+    out.push_back(Check("CheckBox36", page, "Zufallsvergleich", false,
+                        "Prüft bei der Analyse der Parameter ebenso viele Zufallstipps und "
+                        "vergleicht sie mit den berechneten Tipps"));
+    out.push_back(Label("Label99", page, "War eine Ziehung schon einmal ein 5er oder 6er?"));
+    out.push_back(Bit("BitBtn19", page, "Historische Analyse ab obigem Datum", analysisHint));
+    out.push_back(Make("Memo1", ControlKind::Memo, page));
+    out.push_back(Make("RichEdit1", ControlKind::Memo, page));
+}
+
+}  // namespace zw

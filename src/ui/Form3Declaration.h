@@ -1,9 +1,0 @@
-#pragma once
-#include "core/Controls.h"
-
-namespace zw {
-
-// The draw-entry dialog "Form3" in definition order.
-const WindowDecl& Form3Declaration();
-
-}  // namespace zw

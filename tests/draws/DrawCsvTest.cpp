@@ -1,0 +1,171 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "draws/Dates.h"
+#include "draws/DrawCsv.h"
+#include "draws/DrawSnapshot.h"
+#include "draws/IoError.h"
+#include "support/TestHome.h"
+
+namespace zw {
+namespace {
+
+const char* kHistory =
+    "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+    "1994-11-26,16,6,44,31,12,15,37\n"
+    "19-Nov-1994,30,3,5,44,14,22,10\n";
+
+const char* kTwoRounds =
+    "DrawDate,Seq,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Machine\n"
+    "10.06.2026,1,1,12,25,29,40,41,16,Lotto 4\n"
+    "10.06.2026,2,2,5,12,42,47,54,51,Lotto 5\n"
+    "1994-11-19,1,1,2,3,4,5,6,7,Lotto 1\n";
+
+TEST(DrawCsv, MergesInDateOrderKeepingStoredDatesAndBothRoundsOfANight) {
+    test::TestHome home;
+    auto result = MergeDraws(home.database(), ParseDrawCsv(kHistory));
+    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(result.total, 2);
+    result = MergeDraws(home.database(), ParseDrawCsv(kTwoRounds));
+    EXPECT_EQ(result.added, 2);
+    EXPECT_EQ(result.kept, 1);  // 19.11.1994 is stored already
+    EXPECT_EQ(result.total, 4);
+
+    const auto draws = ReadAllDraws(home.database());
+    ASSERT_EQ(draws.size(), 4u);
+    EXPECT_EQ(FormatIsoDate(draws[0].Datum), "1994-11-19");
+    EXPECT_EQ(draws[0].Zahlen[0], 30);  // the stored draw, not the second file's
+    EXPECT_EQ(FormatIsoDate(draws[1].Datum), "1994-11-26");
+    EXPECT_EQ(draws[2].Zahlen[0], 1);  // round 1 before round 2
+    EXPECT_EQ(draws[3].Zahlen[0], 2);
+    EXPECT_EQ(draws[3].Zahlen[6], 51);
+
+    EXPECT_EQ(MergeDraws(home.database(), ParseDrawCsv(kTwoRounds)).added, 0);
+}
+
+TEST(DrawCsv, ABadRowNamesItsLineAndWritesNothing) {
+    test::TestHome home;
+    MergeDraws(home.database(), ParseDrawCsv(kHistory));
+    const std::string before = home.readFile("ZahlenUK.dat");
+    const char* bad[] = {
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus "
+        "Ball\n2000-01-01,1,2,3,4,5,60,7\n",
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-01-01,1,2,3,4,5,5,7\n",
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-02-30,1,2,3,4,5,6,7\n",
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-01-01,1,2,3\n",
+        "DrawDate,Ball 1,Ball 2,Ball 3\n",
+    };
+    for (const char* text : bad) {
+        home.writeFile("bad.csv", text);
+        try {
+            MergeDraws(home.database(), ReadDrawCsvFile(home.path("bad.csv")));
+            ADD_FAILURE() << text;
+        } catch (const ConversionError& e) {
+            EXPECT_NE(std::string(e.what()).find("Zeile"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
+}
+
+TEST(DrawCsv, ImpossibleDatesAreBadRowsWithTheirLine) {
+    const double today = DateFromCivil(2026, 12, 12);
+    const std::pair<const char*, const char*> cases[] = {
+        {"03-Oct-26", "vierstellige"},
+        {"03.10.26", "vierstellige"},
+        {"3.10.926", "vierstellige"},
+        {"0001-01-01", "vor der ersten Ziehung"},
+        {"18.11.1994", "vor der ersten Ziehung"},
+        {"31.12.9999", "nach dem heutigen Tag"},
+        {"13-Dec-2026", "nach dem heutigen Tag"},
+    };
+    for (const auto& [date, why] : cases) {
+        const std::string text = std::string(kHistory) + date + ",1,2,3,4,5,6,7\n";
+        try {
+            ParseDrawCsv(text, today);
+            ADD_FAILURE() << date;
+        } catch (const ConversionError& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("Zeile 4"), std::string::npos) << message;
+            EXPECT_NE(message.find(why), std::string::npos) << message;
+        }
+    }
+    // The first draw and today itself are fine.
+    const std::string edges =
+        std::string(kHistory) + "19.11.1994,1,2,3,4,5,6,7\n12-Dec-2026,1,2,3,4,5,6,7\n";
+    EXPECT_EQ(ParseDrawCsv(edges, today).size(), 4u);
+}
+
+std::string utf16le(const std::string& ascii) {
+    std::string out = "\xFF\xFE";
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+std::string withLineEnds(const std::string& text, const std::string& end) {
+    std::string out;
+    for (const char c : text)
+        out += c == '\n' ? end : std::string(1, c);
+    return out;
+}
+
+TEST(DrawCsv, ReadsEveryEncodingAndLineEnd) {
+    const std::string plain = kHistory;
+    const std::pair<const char*, std::string> cases[] = {
+        {"LF", plain},
+        {"CR LF", withLineEnds(plain, "\r\n")},
+        {"CR only", withLineEnds(plain, "\r")},
+        {"UTF-8 with byte-order mark", "\xEF\xBB\xBF" + withLineEnds(plain, "\r\n")},
+        {"UTF-16 as spreadsheets save it", utf16le(withLineEnds(plain, "\r\n"))},
+    };
+    for (const auto& [name, bytes] : cases) {
+        test::TestHome home;
+        home.writeFile("h.csv", bytes);
+        EXPECT_EQ(ReadDrawCsvFile(home.path("h.csv")), ParseDrawCsv(kHistory)) << name;
+    }
+}
+
+TEST(DrawCsv, AFolderIsNamedAsOne) {
+    test::TestHome home;
+    std::filesystem::create_directory(home.path("draws.csv"));
+    try {
+        ReadDrawCsvFile(home.path("draws.csv"));
+        ADD_FAILURE();
+    } catch (const IoError& e) {
+        EXPECT_NE(std::string(e.what()).find("ist ein Ordner"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DrawCsv, TheOperatorsNewestFirstLayoutKeepsRoundsInDrawNumberOrder) {
+    const auto rows = ParseDrawCsv(
+        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,Ball Set,Machine,Raffles,"
+        "DrawNumber\r\n"
+        "10-Jun-2026,2,5,12,42,47,54,51,6,Lotto 5,\"AB 1,CD 2\",3180\r\n"
+        "10-JUN-2026,1,12,25,29,40,41,16,5,Lotto 4,,3179\r\n"
+        "06-jun-2026,42,10,26,8,35,30,50,5,Lotto 4,,3178\r\n");
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(FormatIsoDate(rows[0].Datum), "2026-06-10");
+    EXPECT_EQ(rows[0].Zahlen[0], 1);  // round 1 (3179) first
+    EXPECT_EQ(rows[1].Zahlen[0], 2);
+    EXPECT_EQ(FormatIsoDate(rows[2].Datum), "2026-06-06");
+
+    try {
+        ParseDrawCsv(
+            "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball,DrawNumber\n"
+            "10-Jun-2026,2,5,12,42,47,54,51,\n");
+        ADD_FAILURE();
+    } catch (const ConversionError& e) {
+        EXPECT_NE(std::string(e.what()).find("Zeile 2"), std::string::npos) << e.what();
+    }
+}
+
+TEST(DrawCsv, ExportReadsBackTheSame) {
+    const auto draws = ParseDrawCsv(kHistory);
+    EXPECT_EQ(ParseDrawCsv(WriteDrawCsv(draws)), draws);
+}
+
+}  // namespace
+}  // namespace zw

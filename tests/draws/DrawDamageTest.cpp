@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <limits>
+
+#include "draws/Dates.h"
+#include "draws/DrawDamage.h"
+
+namespace zw {
+namespace {
+
+TZiehung sound() {
+    TZiehung z;
+    z.Datum = DateFromCivil(2016, 3, 5);
+    z.Zahlen = {3, 12, 25, 33, 41, 59, 7, 0};
+    return z;
+}
+
+TEST(DrawDamage, NamesWhatIsWrongWithARecord) {
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* name;
+        std::function<void(TZiehung&)> damage;
+        const char* reason;  // part of the reason; nullptr: sound
+    };
+    const Case cases[] = {
+        {"sound", [](TZiehung&) {}, nullptr},
+        {"the first draw", [](TZiehung& z) { z.Datum = kEarliestPickerDate; }, nullptr},
+        {"a Superzahl digit is not checked", [](TZiehung& z) { z.Zahlen[7] = 200; }, nullptr},
+        {"NaN date", [](TZiehung& z) { z.Datum = nan; }, "keine endliche Zahl"},
+        {"infinite date", [](TZiehung& z) { z.Datum = inf; }, "keine endliche Zahl"},
+        {"negative infinite date", [](TZiehung& z) { z.Datum = -inf; }, "keine endliche Zahl"},
+        {"huge date", [](TZiehung& z) { z.Datum = 1e300; }, "liegt nicht zwischen"},
+        {"day before the first draw", [](TZiehung& z) { z.Datum = kEarliestPickerDate - 1; },
+         "liegt nicht zwischen"},
+        {"day 0", [](TZiehung& z) { z.Datum = 0; }, "liegt nicht zwischen"},
+        {"number 0", [](TZiehung& z) { z.Zahlen[2] = 0; }, "Zahl 3 (0)"},
+        {"number 60", [](TZiehung& z) { z.Zahlen[5] = 60; }, "Zahl 6 (60)"},
+        {"number 255", [](TZiehung& z) { z.Zahlen[0] = 255; }, "Zahl 1 (255)"},
+        {"bonus 0", [](TZiehung& z) { z.Zahlen[6] = 0; }, "Zusatzzahl (0)"},
+        {"a main number twice", [](TZiehung& z) { z.Zahlen[4] = 12; }, "12 ist zweimal"},
+    };
+    for (const Case& c : cases) {
+        TZiehung z = sound();
+        c.damage(z);
+        const auto reason = RecordDamage(z);
+        if (!c.reason) {
+            EXPECT_FALSE(reason) << c.name << ": " << *reason;
+            continue;
+        }
+        ASSERT_TRUE(reason) << c.name;
+        EXPECT_NE(reason->find(c.reason), std::string::npos) << c.name << ": " << *reason;
+    }
+}
+
+TEST(DrawDamage, DatesThatAreNoDaysAreFormattedWithoutUndefinedBehaviour) {
+    for (const double date :
+         {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(), 1e300,
+          -1e300, 1e18, kLastRepresentableDate + 1}) {
+        EXPECT_EQ(FormatDate(date), "??.??.????") << date;
+        EXPECT_EQ(FormatIsoDate(date), "\?\?\?\?-\?\?-\?\?") << date;
+        EXPECT_GE(Wochentag(date), 1) << date;
+        EXPECT_LE(Wochentag(date), 7) << date;
+        EXPECT_EQ(FormatShortDayDate(date).substr(FormatShortDayDate(date).size() - 8), "??.??.??");
+    }
+    EXPECT_EQ(FormatDate(kLastRepresentableDate), "31.12.9999");
+    EXPECT_EQ(FormatDate(kFirstRepresentableDate), "01.01.0001");
+}
+
+TEST(DrawDamage, ListsTheFirstTenAndCountsTheRest) {
+    std::vector<TZiehung> draws(14, sound());
+    for (std::size_t i = 1; i < draws.size(); ++i)
+        draws[i].Zahlen[0] = 0;
+    const auto damaged = DamagedRecords(draws);
+    ASSERT_EQ(damaged.size(), 13u);
+    EXPECT_EQ(damaged[0].index, 1);
+    const std::string list = DamageList(damaged);
+    EXPECT_EQ(list.find("Position 1: "), 0u) << list;
+    EXPECT_NE(list.find("Position 10: "), std::string::npos) << list;
+    EXPECT_EQ(list.find("Position 11: "), std::string::npos) << list;
+    EXPECT_NE(list.find("und 3 weitere"), std::string::npos) << list;
+}
+
+}  // namespace
+}  // namespace zw

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "draws/IoError.h"
+#include "form/Form1.h"
+#include "form/Form1Declaration.h"
+#include "form/StatusTexts.h"
+#include "support/FakePlatform.h"
+#include "support/TestHome.h"
+
+namespace zw {
+namespace {
+
+TEST(StatusTextTable, ReadsGermanEqualsTranslationLines) {
+    const auto table = StatusTextTable::FromLines(
+        {
+            "# a comment=not a text", "", "Kein Server=No server",
+            "Gleich=ist=Equals=sign",  // the first '=' splits
+            "ohne Gleichheitszeichen", "=no German",
+            "Leer=",                         // an empty translation leaves the text German
+            "Kein Server=No server at all",  // a later line wins
+        },
+        3);
+    EXPECT_EQ(table.language(), 3);
+    EXPECT_EQ(table.size(), 2u);
+    ASSERT_NE(table.find("Kein Server"), nullptr);
+    EXPECT_EQ(*table.find("Kein Server"), "No server at all");
+    ASSERT_NE(table.find("Gleich"), nullptr);
+    EXPECT_EQ(*table.find("Gleich"), "ist=Equals=sign");
+    EXPECT_EQ(table.find("Leer"), nullptr);
+    EXPECT_EQ(table.find("ohne Gleichheitszeichen"), nullptr);
+}
+
+TEST(StatusTextTable, ReadsUtf8FilesWithOrWithoutMarkAndAnyLineEnd) {
+    test::TestHome home;
+    home.writeFile("plain", "Übernächste=Следующая\r\nZwei=Two");
+    home.writeFile("marked", "\xEF\xBB\xBFÜbernächste=Следующая\rZwei=Two\n");
+    for (const char* name : {"plain", "marked"}) {
+        const auto table = StatusTextTable::Read(home.path(name), 5);
+        ASSERT_NE(table.find("Übernächste"), nullptr) << name;
+        EXPECT_EQ(*table.find("Übernächste"), "Следующая") << name;
+        ASSERT_NE(table.find("Zwei"), nullptr) << name;
+        EXPECT_EQ(*table.find("Zwei"), "Two") << name;
+    }
+}
+
+TEST(StatusTextTable, AMissingFileIsEmptyAndAnUnreadableOneAnError) {
+    test::TestHome home;
+    EXPECT_EQ(StatusTextTable::Read(home.path("missing"), 1).size(), 0u);
+    std::filesystem::create_directory(home.path("folder"));
+    EXPECT_THROW(StatusTextTable::Read(home.path("folder"), 1), IoError);
+}
+
+TEST(StatusText, GivesTheTranslationOfTheCurrentLanguageElseGerman) {
+    test::FakePlatform platform;
+    TForm1 form(Form1Declaration(), platform);
+    EXPECT_EQ(StatusText(form, "Kein Server"), "Kein Server");
+
+    form.StatusTexts = StatusTextTable::FromLines({"Kein Server=No server"}, 1);
+    EXPECT_EQ(StatusText(form, "Kein Server"), "Kein Server");  // the table is not of Sprache 0
+    form.Sprache = 1;
+    EXPECT_EQ(StatusText(form, "Kein Server"), "No server");
+    EXPECT_EQ(StatusText(form, "Unbekannt"), "Unbekannt");
+}
+
+struct FillInCase {
+    const char* text;
+    const char* expected;
+};
+
+class FillInTest : public ::testing::TestWithParam<FillInCase> {};
+
+TEST_P(FillInTest, PutsTheValuesInOnce) {
+    EXPECT_EQ(FillIn(GetParam().text, {"7", "%2", "x"}), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, FillInTest,
+                         ::testing::Values(FillInCase{"Zahl %1, Gewicht %3", "Zahl 7, Gewicht x"},
+                                           FillInCase{"%2%1", "%27"},  // a value is not read again
+                                           FillInCase{"%4 und %0", "%4 und %0"},
+                                           FillInCase{"100%", "100%"}, FillInCase{"%%1", "%7"},
+                                           FillInCase{"", ""}));
+
+}  // namespace
+}  // namespace zw
