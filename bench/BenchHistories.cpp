@@ -9,6 +9,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
+#include "draws/DrawFileWrite.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/ZiehungsDatei.h"
 #include "support/SyntheticDraws.h"
@@ -67,12 +68,9 @@ const std::string& RealHistoryHome() {
 const std::string& SyntheticHistoryHome() {
     static const std::string home = [] {
         const std::string dir = MakeTemporaryHome();
-        TZiehungsDatei file;
-        file.Anlegen(dir + "ZahlenUK.dat");
         // From a Wednesday, two draws a week.
-        for (const TZiehung& z : test::SyntheticDraws(3000, DateFromCivil(1997, 1, 1), 20260612))
-            file.Schreiben(z);
-        file.Schliessen();
+        WriteDrawFile(dir + "ZahlenUK.dat",
+                      test::SyntheticDraws(3000, DateFromCivil(1997, 1, 1), 20260612));
         return dir;
     }();
     return home;

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "draws/DrawFileWrite.h"
 #include "draws/ZiehungsDatei.h"
 #include "form/Form1.h"
 #include "form/Form1Declaration.h"
@@ -43,13 +44,9 @@ public:
         if (!mkdtemp(pattern.data()))
             throw std::runtime_error("mkdtemp failed");
         m_dir = pattern;
-        TZiehungsDatei file;
-        file.Anlegen(database());
         // From Saturday 19.11.1994, two draws a week.
         const auto draws = test::SyntheticDraws(count, 34657, 20160305);
-        for (const TZiehung& z : draws)
-            file.Schreiben(z);
-        file.Schliessen();
+        WriteDrawFile(database(), draws);
         if (!draws.empty())
             m_last = draws.back().Datum;
     }

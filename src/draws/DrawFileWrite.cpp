@@ -18,7 +18,7 @@ void WriteDrawFile(const std::string& path, const std::vector<TZiehung>& draws) 
     ReplacementFile file(path);
     file.write(bytes);
     file.commit();
-    noteOwnDrawFileWrite(path);
+    noteDrawFileWritten();
 }
 
 }  // namespace zw

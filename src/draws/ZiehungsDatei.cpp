@@ -6,52 +6,17 @@
 
 #include <atomic>
 #include <cerrno>
-#include <climits>
-#include <cstdlib>
-#include <map>
-#include <mutex>
 
 #include "draws/FileChecks.h"
 #include "draws/FileLayer.h"
 #include "draws/FileLock.h"
 #include "draws/IoError.h"
-#include "draws/ReplacementFile.h"
 
 namespace zw {
 
 namespace {
 
 std::atomic<std::uint64_t> g_writeGeneration{0};
-
-// What this process saw of each database when it last opened it, so that a rewrite can tell
-// whether another program changed the file between our reading and our replacing it.
-struct Seen {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = 0;
-    timespec modified{};
-};
-std::mutex g_seenMutex;
-std::map<std::string, Seen> g_seen;
-
-std::string canonicalPath(const std::string& path) {
-    char buffer[PATH_MAX];
-    return ::realpath(path.c_str(), buffer) ? std::string(buffer) : path;
-}
-
-Seen seenOf(const struct stat& st) {
-    return {st.st_dev, st.st_ino, st.st_size, st.st_mtim};
-}
-
-bool sameFile(const Seen& a, const Seen& b) {
-    return a.device == b.device && a.inode == b.inode && a.size == b.size &&
-           a.modified.tv_sec == b.modified.tv_sec && a.modified.tv_nsec == b.modified.tv_nsec;
-}
-
-void rememberSeen(const std::string& path, const struct stat& st) {
-    std::lock_guard guard(g_seenMutex);
-    g_seen[canonicalPath(path)] = seenOf(st);
-}
 
 [[noreturn]] void changedMeanwhile(const std::string& path) {
     throw IoError(ChangedMeanwhileMessage(path));
@@ -75,18 +40,11 @@ std::uint64_t drawFileWriteGeneration() {
 void noteDrawFileWritten() {
     ++g_writeGeneration;
 }
-void noteOwnDrawFileWrite(const std::string& path) {
-    noteDrawFileWritten();
-    std::lock_guard guard(g_seenMutex);
-    g_seen.erase(canonicalPath(path));
-}
 
 TZiehungsDatei::TZiehungsDatei(std::size_t recordSize) : m_recordSize(recordSize) {}
 
 TZiehungsDatei::~TZiehungsDatei() {
     closeQuietly();
-    if (!m_copy.empty())
-        ::unlink(m_copy.c_str());
 }
 
 void TZiehungsDatei::closeQuietly() {
@@ -100,9 +58,7 @@ void TZiehungsDatei::Oeffnen(const std::string& path) {
     if (m_fd >= 0)
         Schliessen();
     m_path = path;
-    m_copy.clear();
     m_writable = true;
-    m_existing = true;
     m_dirty = false;
     // O_NONBLOCK: a FIFO at the path must not hang the program; it is refused below.
     m_fd = Files().open(path, O_RDWR | O_NONBLOCK | O_CLOEXEC, 0);
@@ -135,56 +91,6 @@ void TZiehungsDatei::Oeffnen(const std::string& path) {
     m_inode = st.st_ino;
     m_length = st.st_size;
     m_position = 0;
-    rememberSeen(path, st);
-}
-
-void TZiehungsDatei::Anlegen(const std::string& path) {
-    if (m_fd >= 0)
-        Schliessen();
-    m_path = path;
-    m_copy.clear();
-    m_existing = false;
-    m_dirty = false;
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) == 0) {
-        if (S_ISLNK(st.st_mode))
-            throw IoError(path + ": ist ein symbolischer Verweis und wird nicht überschrieben");
-        RequireRegularFile(path, st);
-        if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
-            throw IoError(path + ": Datei ist schreibgeschützt und bleibt unverändert");
-    }
-    m_fd =
-        Files().open(path, O_RDWR | O_CREAT | O_TRUNC | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
-    if (m_fd < 0)
-        throwIoError(path);
-    m_writable = true;
-    m_count = 0;
-    m_position = 0;
-    m_length = 0;
-    noteOwnDrawFileWrite(path);
-}
-
-std::string TZiehungsDatei::AnlegenKopie(const std::string& target) {
-    if (m_fd >= 0)
-        Schliessen();
-    const std::string real = WriteTarget(target);
-    struct stat old {};
-    const bool exists = ::stat(real.c_str(), &old) == 0;
-    for (int attempt = 0; m_fd < 0; ++attempt) {
-        m_path = TemporaryNameFor(real);
-        m_fd = Files().open(m_path, O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
-                            exists ? (old.st_mode & 0777) : 0666);
-        if (m_fd < 0 && (errno != EEXIST || attempt > 100))
-            throwIoError(target);
-    }
-    m_copy = m_path;
-    m_existing = false;
-    m_dirty = false;
-    m_writable = true;
-    m_count = 0;
-    m_position = 0;
-    m_length = 0;
-    return m_path;
 }
 
 bool TZiehungsDatei::Ende() const {
@@ -216,7 +122,7 @@ void TZiehungsDatei::Lesen(TZiehung& out) {
 }
 
 void TZiehungsDatei::lockForChange() {
-    if (!m_existing || m_lock)
+    if (m_lock)
         return;
     m_lock = std::make_unique<FileLock>(m_path);
     // Under the lock: is the file at the path still the one we opened, as long as we read it?
@@ -257,10 +163,10 @@ void TZiehungsDatei::Schreiben(const TZiehung& record) {
         m_count = m_position;
     m_length = std::max<off_t>(m_length, offset + static_cast<off_t>(m_recordSize));
     m_dirty = true;
-    noteOwnDrawFileWrite(m_path);
+    noteDrawFileWritten();
 }
 
-void TZiehungsDatei::Anhaengen(const TZiehung& record) {
+void TZiehungsDatei::Append(const TZiehung& record) {
     requireOpen();
     m_position = m_count;
     Schreiben(record);
@@ -277,57 +183,13 @@ void TZiehungsDatei::Schliessen() {
     const int closeError = errno;
     m_lock.reset();
     m_dirty = false;
-    if (!synced || !closed) {
-        if (!m_copy.empty())
-            ::unlink(m_copy.c_str());
-        m_copy.clear();
+    if (!synced || !closed)
         throwIoError(m_path, synced ? closeError : syncError);
-    }
-    m_copy.clear();  // complete: from here on Ersetzen takes care of it
 }
 
 void TZiehungsDatei::requireOpen() const {
     if (m_fd < 0)
         throw IoError(m_path + ": Datei ist nicht geöffnet");
-}
-
-void TZiehungsDatei::Ersetzen(const std::string& copy, const std::string& target) {
-    try {
-        FileLock lock(target);
-        const std::string real = WriteTarget(target);
-        struct stat now {};
-        if (::stat(real.c_str(), &now) == 0) {
-            std::lock_guard guard(g_seenMutex);
-            const auto it = g_seen.find(canonicalPath(real));
-            if (it != g_seen.end() && !sameFile(it->second, seenOf(now)))
-                changedMeanwhile(target);
-        }
-        const int fd = ::open(copy.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0)
-            throwIoError(copy);
-        struct stat st {};
-        const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
-        if (regular && now.st_mode != 0)
-            ::fchmod(fd, now.st_mode & 07777);
-        const bool synced = regular && Files().fsync(fd) == 0;
-        const int syncError = errno;
-        ::close(fd);
-        if (!regular)
-            throw IoError(copy + ": ist keine normale Datei");
-        if (!synced)
-            throwIoError(target, syncError);
-        // rename() replaces the target in one step: either the old file or the complete copy
-        // is there, never neither.
-        if (Files().rename(copy, real) != 0)
-            throwIoError(target);
-        SyncFolder(FolderOf(real));
-        noteOwnDrawFileWrite(real);
-    } catch (...) {
-        struct stat st {};
-        if (::lstat(copy.c_str(), &st) == 0 && S_ISREG(st.st_mode))
-            ::unlink(copy.c_str());
-        throw;
-    }
 }
 
 }  // namespace zw

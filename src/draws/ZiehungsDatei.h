@@ -29,12 +29,6 @@ public:
     // Existing regular file, position 0. A file without any write permission is opened for
     // reading only, and Schreiben refuses.
     void Oeffnen(const std::string& path);
-    // Created or truncated, position 0. A link, a read-only file or anything that is not a
-    // regular file at path is refused.
-    void Anlegen(const std::string& path);
-    // Creates a new, empty copy beside target under a unique name, exclusively, and returns that
-    // name: the start of a rewrite that ends with Schliessen and Ersetzen(name, target).
-    std::string AnlegenKopie(const std::string& target);
     bool Ende() const;  // position at or after the last complete record
     void Lesen(TZiehung& out);
     // Writing to a file opened with Oeffnen (an append) locks the file against other programs
@@ -44,14 +38,7 @@ public:
     void Schliessen();
     // Appends one whole record after the last complete one, as Schreiben at the end does: written
     // through at once, and on failure the file is cut back to its former records.
-    void Anhaengen(const TZiehung& record);
-
-    // Puts the complete, closed copy in the place of target in one atomic rename, under the
-    // file's lock, keeping target's mode and writing through a link to its target. Refuses a
-    // read-only target, one that is not a regular file, and one that another program changed
-    // since this program last opened it with Oeffnen. On failure the target is left as it was,
-    // the copy is removed, and IoError says why.
-    static void Ersetzen(const std::string& copy, const std::string& target);
+    void Append(const TZiehung& record);
 
     std::int64_t recordCount() const { return m_count; }
     std::int64_t position() const { return m_position; }
@@ -69,9 +56,7 @@ private:
     std::int64_t m_count = 0;
     bool m_writable = false;
     bool m_dirty = false;
-    bool m_existing = false;  // opened with Oeffnen: writes change a file others may use
-    std::string m_copy;       // made with AnlegenKopie: removed if never closed properly
-    dev_t m_device = 0;       // identity at Oeffnen, checked before the first write
+    dev_t m_device = 0;  // identity at Oeffnen, checked before the first write
     ino_t m_inode = 0;
     off_t m_length = 0;
     std::unique_ptr<FileLock> m_lock;
@@ -81,9 +66,5 @@ private:
 // that they are stale even when the file's size and time did not visibly change.
 std::uint64_t drawFileWriteGeneration();
 void noteDrawFileWritten();
-
-// This process has written path itself: a later Ersetzen must not take that for a change by
-// another program.
-void noteOwnDrawFileWrite(const std::string& path);
 
 }  // namespace zw

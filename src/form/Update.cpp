@@ -76,7 +76,7 @@ void appendDraw(const std::string& path, const TZiehung& draw, std::int64_t& cou
     file.Oeffnen(path);
     if (file.recordCount() != count)
         throw IoError(ChangedMeanwhileMessage(path));
-    file.Anhaengen(draw);
+    file.Append(draw);
     file.Schliessen();
     ++count;
 }

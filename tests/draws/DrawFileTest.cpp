@@ -13,6 +13,7 @@
 namespace zw {
 namespace {
 
+using test::MadeUpDraw;
 using test::MakeDraw;
 using test::TestHome;
 
@@ -71,13 +72,6 @@ TEST(TZiehungsDatei, MissingFileIsAnIoErrorNamingTheFile) {
     EXPECT_THROW(ReadAllDraws(home.database()), IoError);
 }
 
-TEST(TZiehungsDatei, FailedReplaceKeepsTheOldFile) {
-    TestHome home;
-    home.writeDraws({{"19.11.1994", {1, 2, 3, 4, 5, 6, 7}}});
-    EXPECT_THROW(TZiehungsDatei::Ersetzen(home.path("missing-copy"), home.database()), IoError);
-    EXPECT_EQ(ReadAllDraws(home.database()).size(), 1u);
-}
-
 TEST(DrawSnapshot, SeesEveryWriteOfTheFile) {
     TestHome home;
     home.writeDraws({{"19.11.1994", {1, 2, 3, 4, 5, 6, 7}}});
@@ -92,11 +86,14 @@ TEST(DrawSnapshot, SeesEveryWriteOfTheFile) {
 
 TEST(KonvertiereAltdatei, CopiesSixteenByteRecordsWithDigitsZero) {
     TestHome home;
-    TZiehungsDatei old(TZiehung::kOldSize);
-    old.Anlegen(home.path("Zahlen.dat"));
-    old.Schreiben(MakeDraw({"19.11.1994", {30, 3, 5, 44, 14, 22, 10, 4}}));
-    old.Schreiben(MakeDraw({"26.11.1994", {16, 6, 44, 31, 12, 15, 37, 2}}));
-    old.Schliessen();
+    std::string old;
+    for (const MadeUpDraw& draw : {MadeUpDraw{"19.11.1994", {30, 3, 5, 44, 14, 22, 10, 4}},
+                                   MadeUpDraw{"26.11.1994", {16, 6, 44, 31, 12, 15, 37, 2}}}) {
+        std::uint8_t record[TZiehung::kSize] = {};
+        MakeDraw(draw).toBytes(record);
+        old.append(reinterpret_cast<const char*>(record), TZiehung::kOldSize);
+    }
+    home.writeFile("Zahlen.dat", old);
     ASSERT_EQ(std::filesystem::file_size(home.path("Zahlen.dat")), 32u);
 
     EXPECT_TRUE(KonvertiereAltdatei(home.home()));

@@ -104,25 +104,5 @@ TEST(FileLock, AnAppendRefusesAFileAnotherProgramReplacedSinceItWasRead) {
     EXPECT_EQ(ReadAllDraws(home.database()).size(), 1u);  // the other program's file, whole
 }
 
-TEST(FileLock, ARewriteRefusesAFileAnotherProgramChangedSinceItWasRead) {
-    TestHome home;
-    home.writeDraws(kDraws);
-    TZiehungsDatei source, copy;
-    source.Oeffnen(home.database());
-    const std::string copyPath = copy.AnlegenKopie(home.database());
-    TZiehung z;
-    while (!source.Ende()) {
-        source.Lesen(z);
-        copy.Schreiben(z);
-    }
-    copy.Schreiben(kLater);
-    source.Schliessen();
-    copy.Schliessen();
-    otherProgramWrites(home, {kDraws[1], kLater});
-    EXPECT_THROW(TZiehungsDatei::Ersetzen(copyPath, home.database()), IoError);
-    EXPECT_FALSE(std::filesystem::exists(copyPath));
-    EXPECT_EQ(ReadAllDraws(home.database())[0].Datum, kDraws[1].Datum);
-}
-
 }  // namespace
 }  // namespace zw

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "draws/DrawCsv.h"
+#include "draws/DrawEdits.h"
 #include "draws/DrawFileChange.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/FileLayer.h"
@@ -80,28 +81,18 @@ std::vector<SavePath> savePaths() {
          [](const TestHome& h) { h.writeDraws(kOldDraws); },
          [](const TestHome& h) { MergeDraws(h.database(), {kNewDraw}); }, bytesOf(kOldDraws),
          bytesOf({kOldDraws[0], kOldDraws[1], kNewDraw})},
-        {"database rewrite through a copy", "ZahlenUK.dat",
+        {"database rewrite by an entry or a deletion", "ZahlenUK.dat",
          [](const TestHome& h) { h.writeDraws(kOldDraws); },
          [](const TestHome& h) {
-             TZiehungsDatei source, copy;
-             source.Oeffnen(h.database());
-             const std::string copyPath = copy.AnlegenKopie(h.database());
-             TZiehung z;
-             source.Lesen(z);
-             copy.Schreiben(kNewDraw);
-             source.Schliessen();
-             copy.Schliessen();
-             TZiehungsDatei::Ersetzen(copyPath, h.database());
+             RewriteDatabase(h.database(), ReadAllDraws(h.database()), {kNewDraw});
          },
          bytesOf(kOldDraws), bytesOf({kNewDraw})},
         {"database append", "ZahlenUK.dat", [](const TestHome& h) { h.writeDraws(kOldDraws); },
          [](const TestHome& h) {
+             // As the update appends each draw it gets.
              TZiehungsDatei file;
              file.Oeffnen(h.database());
-             TZiehung z;
-             while (!file.Ende())
-                 file.Lesen(z);
-             file.Schreiben(kNewDraw);
+             file.Append(kNewDraw);
              file.Schliessen();
          },
          bytesOf(kOldDraws), bytesOf({kOldDraws[0], kOldDraws[1], kNewDraw})},
@@ -160,6 +151,8 @@ TEST(SafeSave, EverySavePathLeavesTheOldOrTheNewFileCompleteAndSaysWhy) {
                 EXPECT_EQ(error, "");
             }
             EXPECT_EQ(leftovers(home, path.file), std::vector<std::string>{});
+            // A rename of data not yet on the disk could leave an empty file after a crash.
+            EXPECT_EQ(layer.renamedUnflushed, std::vector<std::string>{});
         }
     }
 }

@@ -5,7 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "draws/FileLayer.h"
 
@@ -21,6 +24,8 @@ public:
     bool vanishAfterOpen = false;
     // A folder that refuses new files, as a read-only folder does for any user but root.
     std::string readOnlyFolder;
+    // Files renamed into place while bytes written to them were not yet flushed (fsync).
+    std::vector<std::string> renamedUnflushed;
 
     int open(const std::string& path, int flags, mode_t mode) override {
         if (!readOnlyFolder.empty() && (flags & O_CREAT) != 0 &&
@@ -29,6 +34,8 @@ public:
             return -1;
         }
         const int fd = FileLayer::open(path, flags, mode);
+        if (fd >= 0)
+            m_paths[fd] = path;
         if (fd >= 0 && vanishAfterOpen && (flags & O_CREAT) == 0) {
             ::unlink(path.c_str());
             m_vanished = fd;
@@ -44,6 +51,7 @@ public:
         return FileLayer::pread(fd, buffer, size, offset);
     }
     ssize_t pwrite(int fd, const void* data, std::size_t size, off_t offset) override {
+        m_unflushed.insert(m_paths[fd]);
         if (bytesUntilFull < 0)
             return FileLayer::pwrite(fd, data, size, offset);
         if (bytesUntilFull == 0) {
@@ -58,7 +66,15 @@ public:
             bytesUntilFull -= n;
         return n;
     }
+    int fsync(int fd) override {
+        const int result = FileLayer::fsync(fd);
+        if (result == 0)
+            m_unflushed.erase(m_paths[fd]);
+        return result;
+    }
     int rename(const std::string& from, const std::string& to) override {
+        if (m_unflushed.count(from) != 0)
+            renamedUnflushed.push_back(from);
         if (failRename) {
             errno = EIO;
             return -1;
@@ -68,11 +84,14 @@ public:
     int close(int fd) override {
         if (fd == m_vanished)
             m_vanished = -1;
+        m_paths.erase(fd);
         return FileLayer::close(fd);
     }
 
 private:
     int m_vanished = -1;
+    std::map<int, std::string> m_paths;  // the path each open descriptor was opened with
+    std::set<std::string> m_unflushed;
 };
 
 }  // namespace zw::test

@@ -41,12 +41,13 @@ void TestHome::writeDraws(const std::vector<MadeUpDraw>& draws) const {
     writeDraws(records);
 }
 
+// Written in place as another program would, without the lock; the snapshot of the file is told.
 void TestHome::writeDraws(const std::vector<TZiehung>& draws) const {
-    TZiehungsDatei file;
-    file.Anlegen(database());
-    for (const TZiehung& z : draws)
-        file.Schreiben(z);
-    file.Schliessen();
+    std::string bytes(draws.size() * TZiehung::kSize, '\0');
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        draws[i].toBytes(reinterpret_cast<std::uint8_t*>(bytes.data()) + i * TZiehung::kSize);
+    writeFile("ZahlenUK.dat", bytes);
+    noteDrawFileWritten();
 }
 
 void TestHome::writeFile(const std::string& name, const std::string& content) const {
