@@ -4,6 +4,7 @@
 #include "core/ServiceRequest.h"
 #include "core/TextConvert.h"
 #include "core/TippSchein.h"
+#include "generator/TipSheet.h"
 
 namespace zw::cli {
 
@@ -53,6 +54,7 @@ void SetControl(MainForm& main, const std::string& assignment) {
     }
     if (hasPrefixAndNumber(name, "Edit") && control && control->kind() == ControlKind::Edit) {
         main.TextChanged(name, value);
+        EmptyRepeatedNumber(form, name);  // the value is whole, as when a field is left
         return;
     }
     if (name == "ProxyHostEdit" || name == "ProxyPortEdit" || name == "UpdateServer") {

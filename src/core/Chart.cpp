@@ -1,6 +1,7 @@
 #include "core/Chart.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zw {
@@ -27,11 +28,28 @@ static std::pair<double, double> visibleRange(const TChart& chart) {
 }
 
 double TChart::AxisMinimum() const {
-    return LeftAxis.Automatic ? visibleRange(*this).first : LeftAxis.Minimum;
+    if (LeftAxis.Automatic)
+        return visibleRange(*this).first;
+    // A fixed axis starts a step below its smallest value, so the smallest bar still shows (from
+    // exactly its value it would have no height), and never below the bar base 0.
+    if (LeftAxis.Minimum <= 0)
+        return LeftAxis.Minimum;
+    const double step = std::max(1.0, std::ceil((LeftAxis.Maximum - LeftAxis.Minimum) / 10));
+    return std::max(0.0, LeftAxis.Minimum - step);
 }
 
 double TChart::AxisMaximum() const {
     return LeftAxis.Automatic ? visibleRange(*this).second : LeftAxis.Maximum;
+}
+
+void TChart::SetBottomAxisTitle(std::function<std::string()> make) {
+    m_makeTitle = std::move(make);
+    BottomAxisTitle = m_makeTitle();
+}
+
+void TChart::RemakeBottomAxisTitle() {
+    if (m_makeTitle)
+        BottomAxisTitle = m_makeTitle();
 }
 
 void TChart::BeginSeries2(std::string statistic) {

@@ -14,6 +14,7 @@ class TForm1;
 struct SheetSnapshot {
     std::array<std::array<std::string, 6>, 12> rows;  // the field texts, row by row
     std::string LosNr;                                // the ticket number
+    std::array<bool, 12> locked{};                    // the rows locked against a calculation
 
     bool operator==(const SheetSnapshot&) const = default;
 };
@@ -23,8 +24,11 @@ public:
     static constexpr std::size_t kDepth = 20;
 
     // Keeps a snapshot; the oldest goes when kDepth are kept. The same sheet twice in a row is
-    // kept once.
+    // kept once. While held, nothing is kept.
     void push(SheetSnapshot snapshot);
+    // An operation made of many that each remember the sheet (an analysis runs a calculation at
+    // every draw) holds the history after remembering the sheet once: it is one step to undo.
+    void hold(bool held) { m_held = held; }
     bool empty() const { return m_steps.empty(); }
     std::size_t size() const { return m_steps.size(); }
     const SheetSnapshot& newest() const { return m_steps.back(); }
@@ -33,12 +37,17 @@ public:
 
 private:
     std::deque<SheetSnapshot> m_steps;
+    bool m_held = false;
 };
 
 SheetSnapshot TakeSheet(const TForm1& form);
 
 // The hook of every operation that replaces rows or the ticket number: call it before the change.
 void RememberSheet(TForm1& form);
+
+// Puts the rows, the locks and the ticket number of the snapshot on the sheet and checks the rows
+// against the draw in view.
+void PutBackSheet(TForm1& form, const SheetSnapshot& snapshot);
 
 // Whether Rückgängig would change the sheet: a kept snapshot differs from the sheet now.
 bool CanUndoSheet(const TForm1& form);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/DrawNavigation.h"
+#include "core/DrawView.h"
 #include "core/IoError.h"
 #include "core/Komplettcheck.h"
 #include "core/SheetHistory.h"
@@ -220,7 +221,7 @@ private:
                            std::to_string(row[1]) + " " + std::to_string(row[2]);
         for (int i = 3; i <= 6; ++i)
             text += "  " + std::to_string(row[i]);
-        text += "  QS: " + std::to_string(sum);
+        text += "  " + StatusText(m_form, kCrossSumWord) + " " + std::to_string(sum);
         m_form.StatusBar1[1] = std::move(text);
     }
 

@@ -8,8 +8,10 @@
 #include <sstream>
 
 #include "core/DrawNavigation.h"
+#include "core/DrawView.h"
 #include "core/StatusTexts.h"
 #include "core/TextLines.h"
+#include "evaluation/AnalysisProgress.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "ui/Localisation.h"
@@ -48,6 +50,11 @@ std::set<std::string> TextsInSources() {
     texts.insert(kNoOlderDraw);
     texts.insert(kNothingFound);
     texts.insert(kReadDrawsFirst);
+    texts.insert(kReplayStopped);
+    texts.insert(kAnalysisCancelled);
+    texts.insert(kCrossSumWord);
+    texts.insert(kShortDayNames);
+    texts.insert(kLongDayNames);
     return texts;
 }
 
