@@ -1,7 +1,6 @@
 #include "core/Chart.h"
 
 #include <algorithm>
-#include <cmath>
 #include <utility>
 
 namespace zw {
@@ -28,14 +27,7 @@ static std::pair<double, double> visibleRange(const TChart& chart) {
 }
 
 double TChart::AxisMinimum() const {
-    if (LeftAxis.Automatic)
-        return visibleRange(*this).first;
-    // A fixed axis starts a step below its smallest value, so the smallest bar still shows (from
-    // exactly its value it would have no height), and never below the bar base 0.
-    if (LeftAxis.Minimum <= 0)
-        return LeftAxis.Minimum;
-    const double step = std::max(1.0, std::ceil((LeftAxis.Maximum - LeftAxis.Minimum) / 10));
-    return std::max(0.0, LeftAxis.Minimum - step);
+    return LeftAxis.Automatic ? visibleRange(*this).first : LeftAxis.Minimum;
 }
 
 double TChart::AxisMaximum() const {

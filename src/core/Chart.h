@@ -59,9 +59,9 @@ public:
     // diagram toolbar can mark the chart in view; empty when no statistic filled it.
     std::string Statistic;
 
-    // The range the value axis shows: fixed (from a step below Minimum, so that the bar of the
-    // smallest value is seen), or with Automatic from the bar base 0 up to the largest visible
-    // value.
+    // The range of the value axis: fixed, or with Automatic from the bar base 0 up to the largest
+    // visible value. The calculation takes its thresholds from it; the drawn axis starts lower
+    // (DrawnAxisMinimum in core/ChartAxis.h).
     double AxisMinimum() const;
     double AxisMaximum() const;
 

@@ -1,5 +1,6 @@
 #include "stats/Distribution.h"
 
+#include "core/ChartAxis.h"
 #include "core/TippSchein.h"
 #include "stats/Overdue.h"
 #include "stats/Primes.h"
@@ -77,7 +78,7 @@ TEST_F(StatsTest, NumberDiagramsColourPrimesRed) {
     }
 }
 
-TEST(ChartAxis, AFixedAxisStartsAStepBelowItsSmallestValue) {
+TEST(ChartAxis, TheAxisIsDrawnFromAStepBelowItsSmallestValue) {
     struct Case {
         double minimum, maximum, axis;
     };
@@ -85,7 +86,8 @@ TEST(ChartAxis, AFixedAxisStartsAStepBelowItsSmallestValue) {
                          Case{-2, 3, -2}, Case{1000, 1001, 999}}) {
         TChart chart;
         chart.LeftAxis = {false, c.minimum, c.maximum};
-        EXPECT_EQ(chart.AxisMinimum(), c.axis) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(DrawnAxisMinimum(chart), c.axis) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(chart.AxisMinimum(), c.minimum);  // the calculation's thresholds stay
         EXPECT_EQ(chart.AxisMaximum(), c.maximum);
     }
 }
@@ -113,8 +115,9 @@ TEST_F(StatsTest, OverdueCountsDrawsSinceEachNumberLastCame) {
     EXPECT_EQ(form.Chart1.LeftAxis.Minimum, 1);
     EXPECT_EQ(form.Chart1.LeftAxis.Maximum, 6);
     EXPECT_FALSE(form.Chart1.LeftAxis.Automatic);
-    // The axis starts below the smallest value: the bars of 2 and 58 have a height too.
-    EXPECT_EQ(form.Chart1.AxisMinimum(), 0);
+    // The axis is drawn from below the smallest value: the bars of 2 and 58 have a height too.
+    EXPECT_EQ(form.Chart1.AxisMinimum(), 1);
+    EXPECT_EQ(DrawnAxisMinimum(form.Chart1), 0);
     EXPECT_EQ(caption(),
               "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?");
     EXPECT_EQ(form.ActivePage, "TabSheet5");
