@@ -65,7 +65,7 @@ Uwzględniaj losowania środowe w statystykach, sprawdzaniu i przeglądaniu loso
 ◀
 Pokaż poprzednie losowanie
 
-QS: suma wylosowanych liczb
+Suma: suma wylosowanych liczb
 ▶
 Pokaż następne losowanie
 Zakład 1
@@ -322,7 +322,7 @@ Szukaj czwórek
 
 Zaległe
 
-Zaległe Superzahl
+Zaległe superliczby
 
 Liczby pierwsze w zakładzie
 

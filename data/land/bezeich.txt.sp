@@ -65,7 +65,7 @@ Incluir los sorteos del miércoles en las estadísticas, las comprobaciones y al
 ◀
 Mostrar el sorteo anterior
 
-QS: suma de los números sorteados
+Suma: suma de los números sorteados
 ▶
 Mostrar el sorteo siguiente
 Apuesta 1
@@ -322,7 +322,7 @@ Buscar cuartetos
 
 Atrasados
 
-Superzahl atrasados
+Supernúmeros atrasados
 
 Primos por apuesta
 

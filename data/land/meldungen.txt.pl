@@ -1,7 +1,7 @@
 ﻿Rozkład liczb
 losowań
 średnia suma
-Ile razy wylosowano poszczególne Superzahl?
+Ile razy wylosowano poszczególne superliczby?
 Przy ilu zgodnych liczbach zatrzymać?
 Test zakładów
 Znaleziono trafienie w losowaniu z dnia:
@@ -36,7 +36,7 @@ Błąd przy wprowadzaniu szczęśliwej liczby
 uruchamia się ponownie
 Wybierz liczby do obliczeń
 Wyślij kupon online
-Która Superzahl najdłużej nie została wylosowana?
+Która superliczba najdłużej nie została wylosowana?
 Porównaj wyniki losowań
 Trafienia między losowaniami w bazie
 Jak często w następnym losowaniu były podobne liczby

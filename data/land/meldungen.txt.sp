@@ -1,7 +1,7 @@
 ﻿Distribución de números
 sorteos
 suma media
-¿Cuántas veces salió cada Superzahl?
+¿Cuántas veces salió cada supernúmero?
 ¿Detenerse con cuántos números coincidentes?
 Prueba de apuestas
 Acierto encontrado el:
@@ -36,7 +36,7 @@ Error al introducir el número de la suerte
 se reinicia ahora
 Elegir los números para el cálculo
 Enviar el boleto por Internet
-¿Qué Superzahl lleva más tiempo sin salir?
+¿Qué supernúmero lleva más tiempo sin salir?
 Comparar resultados de sorteos
 Aciertos entre sorteos de la base de datos
 Cuántas veces el sorteo siguiente tuvo números parecidos

@@ -5,6 +5,7 @@
 #include "draws/TippSchein.h"
 #include "form/ServiceRequest.h"
 #include "generator/CalculationSettings.h"
+#include "generator/TipSheet.h"
 
 namespace zw::cli {
 
@@ -54,6 +55,7 @@ void SetControl(MainForm& main, const std::string& assignment) {
     }
     if (hasPrefixAndNumber(name, "Edit") && control && control->kind() == ControlKind::Edit) {
         main.TextChanged(name, value);
+        EmptyRepeatedNumber(form, name);  // the value is whole, as when a field is left
         return;
     }
     if (name == "ProxyHostEdit" || name == "ProxyPortEdit" || name == "UpdateServer") {

@@ -37,9 +37,20 @@ std::optional<std::string> RecordDamage(const TZiehung& draw) {
 
 std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
     std::vector<DamagedRecord> damaged;
-    for (std::size_t i = 0; i < draws.size(); ++i)
-        if (auto reason = RecordDamage(draws[i]))
-            damaged.push_back({static_cast<std::int64_t>(i), std::move(*reason)});
+    // The date of the last sound record in date order: a record dated before it is out of place.
+    std::optional<double> latest;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const auto index = static_cast<std::int64_t>(i);
+        if (auto reason = RecordDamage(draws[i])) {
+            damaged.push_back({index, std::move(*reason)});
+        } else if (latest && draws[i].Datum < *latest) {
+            damaged.push_back({index, "Datum " + FormatDate(draws[i].Datum) +
+                                          " steht hinter einer späteren Ziehung (" +
+                                          FormatDate(*latest) + "): nicht in Datumsfolge"});
+        } else {
+            latest = draws[i].Datum;
+        }
+    }
     return damaged;
 }
 

@@ -1,8 +1,9 @@
 #pragma once
 // Records of the draw file that no writer of ours makes: a date that is not a day the pickers can
-// show, a number outside 1..59, a main number twice. Such a record comes from a damaged disk, a
-// foreign tool or a hostile file. It is named to the user, and nothing is merged into a file that
-// holds one, since date order and duplicate checks mean nothing there.
+// show, a number outside 1..59, a main number twice, a date before that of a record ahead of it.
+// Such a record comes from a damaged disk, a foreign tool or a hostile file. It is named to the
+// user, and nothing is merged into a file that holds one, since date order and duplicate checks
+// mean nothing there.
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,6 +21,8 @@ struct DamagedRecord {
 // Why the record is damaged, or nullopt when it is sound.
 std::optional<std::string> RecordDamage(const TZiehung& draw);
 
+// The damaged records in file order. A record dated before a sound record ahead of it is out of
+// date order: the positioning, the steps and the replays all rely on that order.
 std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws);
 
 // "Position 3: ...; Position 7: ..." for the first few, and how many more there are.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "draws/Dates.h"
 #include "draws/DrawSnapshot.h"
 #include "evaluation/Positioning.h"
 #include "form/StatusTexts.h"
@@ -9,9 +10,16 @@
 namespace zw {
 
 const char* const kCancelAnalysisButton = "AbbrechenButton";
+const char* const kAnalysisCancelled =
+    "Analyse abgebrochen; Tipps und Ziehung sind wie vorher, es wurde kein Bericht geschrieben.";
+const char* const kReplayStopped =
+    "Die Analyse endet nach %1 Schritten bei der Ziehung vom %2: die Ziehungen der Datenbank "
+    "stehen nicht in Datumsfolge. Der Bericht umfasst die Ziehungen bis dahin.";
 
 AnalysisWindowState::AnalysisWindowState(TForm1& form, AnalysisProgress& progress)
-    : m_form(form), m_progress(progress) {
+    : m_form(form), m_progress(progress), m_sheet(TakeSheet(form)), m_view(TakeDrawInView(form)) {
+    RememberSheet(m_form);
+    m_form.SheetUndo.hold(true);
     m_progress = AnalysisProgress{};
     m_progress.running = true;
     m_form["BitBtn9"].enabled = false;
@@ -20,6 +28,7 @@ AnalysisWindowState::AnalysisWindowState(TForm1& form, AnalysisProgress& progres
 }
 
 AnalysisWindowState::~AnalysisWindowState() {
+    m_form.SheetUndo.hold(false);
     m_form["BitBtn9"].enabled = true;
     m_form["BitBtn19"].enabled = true;
     m_form[kCancelAnalysisButton].visible = false;
@@ -28,8 +37,19 @@ AnalysisWindowState::~AnalysisWindowState() {
 }
 
 void AnalysisWindowState::sayCancelled() {
-    m_form.StatusBar1[1] =
-        StatusText(m_form, "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
+    PutBackDrawInView(m_form, m_view);
+    PutBackSheet(m_form, m_sheet);
+    m_form.StatusBar1[1] = StatusText(m_form, kAnalysisCancelled);
+}
+
+std::string ReplacesRowsNote(const TForm1& form) {
+    return StatusText(form,
+                      "Die Analyse ersetzt die nicht gesperrten Tipps; Strg+Z holt sie zurück.");
+}
+
+void SayReplayStopped(TForm1& form, long steps, double date) {
+    form.platform.showMessage(
+        FillIn(StatusText(form, kReplayStopped), {std::to_string(steps), FormatDate(date)}));
 }
 
 bool PositionedForAnalysis(TForm1& form) {

@@ -34,6 +34,16 @@ double TChart::AxisMaximum() const {
     return LeftAxis.Automatic ? visibleRange(*this).second : LeftAxis.Maximum;
 }
 
+void TChart::SetBottomAxisTitle(std::function<std::string()> make) {
+    m_makeTitle = std::move(make);
+    BottomAxisTitle = m_makeTitle();
+}
+
+void TChart::RemakeBottomAxisTitle() {
+    if (m_makeTitle)
+        BottomAxisTitle = m_makeTitle();
+}
+
 void TChart::BeginSeries2(std::string statistic) {
     Statistic = std::move(statistic);
     Series2.Active = true;

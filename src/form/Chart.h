@@ -2,6 +2,7 @@
 // The main chart "Chart1" as a model: the statistics write their result into its bar series
 // "Series2", and the tip calculation reads it back from there.
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,14 +59,23 @@ public:
     // diagram toolbar can mark the chart in view; empty when no statistic filled it.
     std::string Statistic;
 
-    // The range the value axis shows: fixed, or with Automatic from the bar base 0 up to the
-    // largest visible value.
+    // The range of the value axis: fixed, or with Automatic from the bar base 0 up to the largest
+    // visible value. The calculation takes its thresholds from it; the drawn axis starts lower
+    // (DrawnAxisMinimum in form/ChartAxis.h).
     double AxisMinimum() const;
     double AxisMaximum() const;
+
+    // Sets the category-axis caption and keeps how it was made (from the message lines of the
+    // language in use and the statistic's figures), so that a language switch makes it again.
+    void SetBottomAxisTitle(std::function<std::string()> make);
+    void RemakeBottomAxisTitle();
 
     // Series2 becomes the one active series, without points, filled by the named operation
     // (none: no statistic, as after a history test).
     void BeginSeries2(std::string statistic = {});
+
+private:
+    std::function<std::string()> m_makeTitle;
 };
 
 }  // namespace zw

@@ -12,8 +12,28 @@ SheetSnapshot TakeSheet(const TForm1& form) {
     for (std::size_t r = 0; r < kTippSchein.size(); ++r)
         for (std::size_t c = 0; c < 6; ++c)
             snapshot.rows[r][c] = form.controls[FieldName(kTippSchein[r].fields[c])].text;
+    for (std::size_t r = 0; r < kTippSchein.size(); ++r)
+        snapshot.locked[r] =
+            form.controls["Label" + std::to_string(kTippSchein[r].rowLabel)].fontColour == kClRed;
     snapshot.LosNr = form.LosNr;
     return snapshot;
+}
+
+void PutBackSheet(TForm1& form, const SheetSnapshot& snapshot) {
+    for (std::size_t r = 0; r < kTippSchein.size(); ++r) {
+        for (std::size_t c = 0; c < 6; ++c)
+            form.SetTipField(kTippSchein[r].fields[c], snapshot.rows[r][c]);
+        Control& rowLabel = form.Label(kTippSchein[r].rowLabel);
+        if (snapshot.locked[r])
+            rowLabel.fontColour = kClRed;
+        else if (rowLabel.fontColour == kClRed)
+            rowLabel.fontColour = kClWindowText;
+    }
+    form.LosNr = snapshot.LosNr;
+    const bool sortieren = form.sortieren;
+    form.sortieren = true;
+    Komplettcheck(form);
+    form.sortieren = sortieren;
 }
 
 void RememberSheet(TForm1& form) {
@@ -42,15 +62,7 @@ void Rckgngig1Click(TForm1& form) {
         form.StatusBar1[1] = StatusText(form, "Es gibt nichts rückgängig zu machen");
         return;
     }
-    const SheetSnapshot before = form.SheetUndo.pop();
-    for (std::size_t r = 0; r < kTippSchein.size(); ++r)
-        for (std::size_t c = 0; c < 6; ++c)
-            form.SetTipField(kTippSchein[r].fields[c], before.rows[r][c]);
-    form.LosNr = before.LosNr;
-    const bool sortieren = form.sortieren;
-    form.sortieren = true;
-    Komplettcheck(form);
-    form.sortieren = sortieren;
+    PutBackSheet(form, form.SheetUndo.pop());
     form.StatusBar1[1] = StatusText(form, "Die vorigen Tipps sind wiederhergestellt");
 }
 

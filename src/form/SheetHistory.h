@@ -15,6 +15,10 @@ SheetSnapshot TakeSheet(const TForm1& form);
 // The hook of every operation that replaces rows or the ticket number: call it before the change.
 void RememberSheet(TForm1& form);
 
+// Puts the rows, the locks and the ticket number of the snapshot on the sheet and checks the rows
+// against the draw in view.
+void PutBackSheet(TForm1& form, const SheetSnapshot& snapshot);
+
 // Whether Rückgängig would change the sheet: a kept snapshot differs from the sheet now.
 bool CanUndoSheet(const TForm1& form);
 

@@ -3,7 +3,7 @@
 namespace zw {
 
 void SheetHistory::push(SheetSnapshot snapshot) {
-    if (!m_steps.empty() && m_steps.back() == snapshot)
+    if (m_held || (!m_steps.empty() && m_steps.back() == snapshot))
         return;
     m_steps.push_back(std::move(snapshot));
     while (m_steps.size() > kDepth)

@@ -10,6 +10,7 @@ namespace zw {
 struct SheetSnapshot {
     std::array<std::array<std::string, 6>, 12> rows;  // the field texts, row by row
     std::string LosNr;                                // the ticket number
+    std::array<bool, 12> locked{};                    // the rows locked against a calculation
 
     bool operator==(const SheetSnapshot&) const = default;
 };
@@ -19,8 +20,11 @@ public:
     static constexpr std::size_t kDepth = 20;
 
     // Keeps a snapshot; the oldest goes when kDepth are kept. The same sheet twice in a row is
-    // kept once.
+    // kept once. While held, nothing is kept.
     void push(SheetSnapshot snapshot);
+    // An operation made of many that each remember the sheet (an analysis runs a calculation at
+    // every draw) holds the history after remembering the sheet once: it is one step to undo.
+    void hold(bool held) { m_held = held; }
     bool empty() const { return m_steps.empty(); }
     std::size_t size() const { return m_steps.size(); }
     const SheetSnapshot& newest() const { return m_steps.back(); }
@@ -29,6 +33,7 @@ public:
 
 private:
     std::deque<SheetSnapshot> m_steps;
+    bool m_held = false;
 };
 
 }  // namespace zw

@@ -7,6 +7,7 @@
 #include "draws/TippSchein.h"
 #include "evaluation/Positioning.h"
 #include "form/DrawNavigation.h"
+#include "form/DrawView.h"
 #include "form/Komplettcheck.h"
 #include "form/SheetHistory.h"
 #include "form/StatusTexts.h"
@@ -221,7 +222,7 @@ private:
                            std::to_string(row[1]) + " " + std::to_string(row[2]);
         for (int i = 3; i <= 6; ++i)
             text += "  " + std::to_string(row[i]);
-        text += "  QS: " + std::to_string(sum);
+        text += "  " + StatusText(m_form, kCrossSumWord) + " " + std::to_string(sum);
         m_form.StatusBar1[1] = std::move(text);
     }
 

@@ -62,8 +62,9 @@ public:
             return m_result;
 
         const std::string suggestion = std::to_string(Random(m_form, 99999));
-        const auto answer = m_form.platform.inputBox(m_form.Message(30) + " (1-99999999)?",
-                                                     m_form.Message(31), suggestion);
+        const auto answer = m_form.platform.inputBox(
+            m_form.Message(30) + " (1-99999999)?",
+            m_form.Message(31) + "\n" + ReplacesRowsNote(m_form), suggestion);
         if (!answer) {
             window.sayCancelled();
             m_result.end = AnalysisEnd::Cancelled;
@@ -111,10 +112,15 @@ private:
         double previous = m_form.platform.today();
         const double start = current;
         m_progress.total = DrawsAfter(draws(), start);
+        ReplaySteps steps(draws().size());
 
         while (previous != current) {
             if (m_progress.cancelRequested)
                 return false;
+            if (!steps.next()) {
+                SayReplayStopped(m_form, steps.made() - 1, current);
+                return true;
+            }
             previous = current;
             m_form.RandSeed = seed;
             if (!m_form.Checked(31) || m_form.Gewinn > 0) {
@@ -130,6 +136,13 @@ private:
             const auto& all = draws();
             if (all.empty())
                 throw IoError(kReadDrawsFirst);  // the file was emptied under the replay
+            // The positioning went back: a record ahead in the file is dated after a later one.
+            if (picker.date < current) {
+                SayReplayStopped(m_form, steps.made(), current);
+                picker.date = current;
+                SpeedButton5Click(m_form);  // back on the draw replayed last
+                return true;
+            }
 
             ++m_result.draws;
             m_form.Gewinn = 0;

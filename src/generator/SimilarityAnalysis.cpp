@@ -49,7 +49,8 @@ public:
         if (!positioned)
             return m_result;
 
-        const auto stopCount = AskStopCount(m_form, m_form.Message(39));
+        const auto stopCount =
+            AskStopCount(m_form, m_form.Message(39) + "\n" + ReplacesRowsNote(m_form));
         if (!stopCount) {
             window.sayCancelled();
             m_result.end = AnalysisEnd::Cancelled;
@@ -59,14 +60,22 @@ public:
         {
             const BusyCursor busy(m_form.platform);
             m_progress.total = drawsFromView();
+            ReplaySteps steps(CurrentDraws(m_form.DatabasePath())->draws.size());
             while (limit > m_form.Datum1) {
-                if (m_progress.cancelRequested || !step(limit)) {
+                if (!steps.next()) {
+                    SayReplayStopped(m_form, steps.made() - 1, m_form["DateTimePicker1"].date);
+                    break;
+                }
+                const Step done = m_progress.cancelRequested ? Step::Declined : step(limit);
+                if (done == Step::Declined) {
                     window.sayCancelled();
                     m_result.end = AnalysisEnd::Cancelled;
                     return m_result;
                 }
                 m_progress.done = m_progress.total - drawsFromView();
                 m_form.platform.processEvents();
+                if (done == Step::LastDraw)
+                    break;
             }
         }
         writeReport();
@@ -84,8 +93,14 @@ private:
         return std::max(count - 1, 0);
     }
 
-    // One draw D; false when the user said "No" at a question.
-    bool step(double& limit) {
+    enum class Step {
+        Next,      // D compared; the view moved on to the next D
+        LastDraw,  // D compared; no later draw may be shown (the end, or its weekdays are off)
+        Declined,  // the user said "No" at a question
+    };
+
+    // One draw D.
+    Step step(double& limit) {
         SpeedButton11Click(m_form);
         const TippRow& row1 = kTippSchein[0];
         for (std::size_t i = 0; i < 6; ++i)
@@ -95,9 +110,8 @@ private:
         m_form.platform.processEvents();
 
         if (!compareWithEarlierDraws(limit))
-            return false;
-        compareWithNextDraws();
-        return true;
+            return Step::Declined;
+        return compareWithNextDraws() ? Step::Next : Step::LastDraw;
     }
 
     // T0: every record of the window before D, without the weekday filter.
@@ -174,8 +188,9 @@ private:
         return picker.date > before;
     }
 
-    // T1..T3: up to three steps forward, then back to the draw after D, the next D.
-    void compareWithNextDraws() {
+    // T1..T3: up to three steps forward, then back to the draw after D, the next D. False when
+    // the view cannot move past D: then there is no next D.
+    bool compareWithNextDraws() {
         Control& picker = m_form["DateTimePicker1"];
         const bool first = forward();
         const double afterFirst = picker.date;
@@ -191,6 +206,7 @@ private:
             }
         }
         picker.date = afterFirst;
+        return first;
     }
 
     void writeReport() {

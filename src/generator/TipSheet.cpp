@@ -3,6 +3,7 @@
 #include "draws/TippSchein.h"
 #include "form/Komplettcheck.h"
 #include "form/SheetHistory.h"
+#include "form/StatusTexts.h"
 
 namespace zw {
 
@@ -28,6 +29,25 @@ void SpeedButton11Click(TForm1& form) {
     form.sortieren = true;
     Komplettcheck(form);
     form.sortieren = sortieren;
+}
+
+void EmptyRepeatedNumber(TForm1& form, std::string_view field) {
+    const auto position = TipFieldPosition(field);
+    if (!position)
+        return;
+    const TippRow& row = kTippSchein[static_cast<std::size_t>(position->first)];
+    Control& edit = form.Edit(row.fields[static_cast<std::size_t>(position->second)]);
+    if (edit.text.empty())
+        return;
+    for (int other : row.fields) {
+        if (&form.Edit(other) == &edit || form.Edit(other).text != edit.text)
+            continue;
+        form.StatusBar1[1] =
+            FillIn(StatusText(form, "Die %1 steht schon in der %2. Reihe; das Feld wurde geleert."),
+                   {edit.text, std::to_string(position->first + 1)});
+        edit.text.clear();
+        return;
+    }
 }
 
 void Loeschendertipp(TForm1& form) {

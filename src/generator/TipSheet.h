@@ -17,4 +17,9 @@ void SpeedButton11Click(TForm1& form);
 // "Löschen aller Tipps": asks first (message lines 50 and 51).
 void Loeschendertipp(TForm1& form);
 
+// The repeated-number rule of a tip field, once its number is typed whole (the field is left, or
+// the command line set it): a number that another field of the row holds already is emptied, as
+// a number outside 1..59 is, and the second status panel names the number and the row.
+void EmptyRepeatedNumber(TForm1& form, std::string_view field);
+
 }  // namespace zw

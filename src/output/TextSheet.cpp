@@ -23,10 +23,13 @@ std::string rowPrefix(int row) {
     return prefix;
 }
 
-int fieldNumber(const std::string& text) {
+// A listed row's field; a row with an empty field (the field rule leaves no other text) is named.
+int fieldNumber(const TForm1& form, const std::string& text, int row) {
     const auto value = StrToIntPlain(text);
     if (!value)
-        throw ConversionError("'" + text + "' ist kein gültiger Integerwert");
+        throw ConversionError(FillIn(
+            StatusText(form, "Die %1. Reihe hat keine sechs Zahlen: füllen oder leeren Sie sie."),
+            {std::to_string(row)}));
     return *value;
 }
 
@@ -51,7 +54,8 @@ std::vector<std::string> TextSheetLines(TForm1& form, const std::string& webDoma
         std::string line = rowPrefix(r + 1) + form.Message(24) + ": ";
         for (std::size_t f = 0; f < row.fields.size(); ++f) {
             char number[16];
-            std::snprintf(number, sizeof number, "%2d", fieldNumber(form.Edit(row.fields[f]).text));
+            std::snprintf(number, sizeof number, "%2d",
+                          fieldNumber(form, form.Edit(row.fields[f]).text, r + 1));
             if (f > 0)
                 line += "   ";
             line += number;

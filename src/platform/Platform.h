@@ -48,8 +48,8 @@ public:
     // Message boxes and questions.
     virtual void showMessage(const std::string& text) = 0;
     virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
-    // nullopt: the user cancelled. Cancel of an input box leaves the initial text in the
-    // toolkit the program was designed on, so callers decide what a cancel means.
+    // nullopt: the user cancelled. Callers decide what a cancel means (some keep the initial
+    // text, some end their operation).
     virtual std::optional<std::string> inputBox(const std::string& caption,
                                                 const std::string& prompt,
                                                 const std::string& initial) = 0;

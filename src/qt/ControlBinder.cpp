@@ -66,6 +66,18 @@ void ControlBinder::forward(const std::function<void()>& event) {
         afterEvent();
 }
 
+void ControlBinder::click(const std::string& name) {
+    if (m_refreshing)
+        return;
+    // A date typed into a picker counts as soon as a button reads it, not only after Enter or
+    // Tab: every button works on the date the player sees, or the picker says it is no date.
+    for (const auto& [control, w] : m_widgets)
+        if (auto* picker = qobject_cast<ModelDateEdit*>(w.data());
+            picker && !picker->takeShownText())
+            return;
+    forward([this, name] { m_main.Click(name); });
+}
+
 QWidget* ControlBinder::widget(std::string_view name) {
     if (const auto it = m_widgets.find(name); it != m_widgets.end() && it->second)
         return it->second;
@@ -100,7 +112,7 @@ QWidget* ControlBinder::create(const Control& control) {
     switch (control.kind()) {
         case ControlKind::Label: {
             auto* label = new ClickableLabel;
-            label->onClick = [this, name] { forward([this, name] { m_main.Click(name); }); };
+            label->onClick = [this, name] { click(name); };
             if (control.caption.size() > 60)
                 label->setWordWrap(true);
             return label;
@@ -115,16 +127,14 @@ QWidget* ControlBinder::create(const Control& control) {
         case ControlKind::Button:
         case ControlKind::BitBtn: {
             auto* button = new QPushButton;
-            connect(button, &QPushButton::clicked, this,
-                    [this, name] { forward([this, name] { m_main.Click(name); }); });
+            connect(button, &QPushButton::clicked, this, [this, name] { click(name); });
             return button;
         }
         case ControlKind::SpeedButton: {
             auto* button = new QToolButton;
             if (control.caption.empty())
                 button->setIcon(button->style()->standardIcon(QStyle::SP_FileDialogContentsView));
-            connect(button, &QToolButton::clicked, this,
-                    [this, name] { forward([this, name] { m_main.Click(name); }); });
+            connect(button, &QToolButton::clicked, this, [this, name] { click(name); });
             return button;
         }
         case ControlKind::Edit: {
@@ -181,7 +191,7 @@ QWidget* ControlBinder::create(const Control& control) {
             auto* bar = new QStatusBar;
             // Two sunken panels: the transfer status takes a third, results and hints the rest.
             for (int panel = 0; panel < 2; ++panel) {
-                auto* text = new QLabel;
+                auto* text = new ElidingLabel;
                 text->setObjectName(QString("StatusPanel%1").arg(panel));
                 text->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
                 text->setMinimumWidth(120);
@@ -255,11 +265,16 @@ void ControlBinder::show(const Control& c, QWidget* w) {
                 text->setText(shown);
                 text->setToolTip(shown);  // the whole text, when the panel is too narrow
                 // The transfer status is short and read at a glance: it keeps its whole width
-                // when progress bars join the status bar; the longer results panel gives way.
-                if (panel == 0)
-                    text->setMinimumWidth(
-                        std::max(120, text->fontMetrics().horizontalAdvance(shown) +
-                                          2 * text->frameWidth() + 2 * text->margin() + 8));
+                // when progress bars join the status bar, up to a third of the window; a
+                // longer text (an error naming a long server address) is cut, never widening
+                // the window.
+                if (panel == 0) {
+                    const int whole = text->fontMetrics().horizontalAdvance(shown) +
+                                      2 * text->frameWidth() + 2 * text->margin() + 8;
+                    const QWidget* window = bar->window();
+                    const int most = std::max(120, window ? window->width() / 3 : 400);
+                    text->setMinimumWidth(std::clamp(whole, 120, most));
+                }
             }
     }
     if (c.kind() == ControlKind::TabSheet) {
@@ -284,8 +299,7 @@ QAction* ControlBinder::action(std::string_view name) {
     if (!control.decl->shortcut.empty())
         a->setShortcut(QKeySequence(ToQt(std::string(control.decl->shortcut))));
     const std::string key(name);
-    connect(a, &QAction::triggered, this,
-            [this, key] { forward([this, key] { m_main.Click(key); }); });
+    connect(a, &QAction::triggered, this, [this, key] { click(key); });
     m_actions[key] = a;
     showAction(control, a);
     return a;

@@ -42,6 +42,9 @@ public:
     // Forwards an event to the model, then refreshes. A failure the model did not catch is
     // shown in a message box, and the window goes on.
     void forward(const std::function<void()>& event);
+    // Forwards a click of a button, a label or a menu item, after the dates typed into the
+    // pickers are taken.
+    void click(const std::string& name);
     // Widgets of the window that show model state but are no declared control (the round of the
     // draw in view, the run's progress) refresh themselves with every refresh.
     void onRefresh(std::function<void()> show) { m_extraViews.push_back(std::move(show)); }

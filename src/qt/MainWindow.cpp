@@ -6,6 +6,7 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QProgressBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -85,8 +86,16 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     m_binder.widget("Memo2");
     m_basePointSize = m_pages->font().pointSizeF();
 
-    resize(m_main.form.width, m_main.form.height);
+    resizeToSettings();
     m_binder.refresh();
+}
+
+void MainWindow::resizeToSettings() {
+    QSize size(m_main.form.width, m_main.form.height);
+    // A size kept from a larger screen (or widened by a fault) is fitted to this one.
+    if (const QScreen* screen = this->screen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
 }
 
 void MainWindow::buildProgressBar(QStatusBar* bar) {
@@ -148,7 +157,7 @@ void MainWindow::start() {
         arguments.push_back(a.toStdString());
     m_main.FormShow(arguments);
     // The settings hold the size of the last close in the normal state.
-    resize(m_main.form.width, m_main.form.height);
+    resizeToSettings();
     m_binder.refresh();
     afterEvent();
 }

@@ -38,6 +38,8 @@ private:
     // that are hidden at the time.
     void relayoutPages();
     void buildProgressBar(QStatusBar* bar);
+    // The size the settings keep, fitted to the screen.
+    void resizeToSettings();
     void showAnalysisProgress();
 
     QtPlatform& m_platform;

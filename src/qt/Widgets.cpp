@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QSignalBlocker>
 #include <QStyle>
 #include <QStyleOptionSpinBox>
 
@@ -13,6 +15,23 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
         onClick)
         onClick();
     QLabel::mouseReleaseEvent(event);
+}
+
+QSize ElidingLabel::minimumSizeHint() const {
+    const QMargins frame = contentsMargins();
+    return {fontMetrics().horizontalAdvance(QStringLiteral("W…")) + frame.left() + frame.right() +
+                2 * margin(),
+            QLabel::minimumSizeHint().height()};
+}
+
+void ElidingLabel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);  // the sunken frame; the text is drawn here, cut to fit
+    QPainter painter(this);
+    const QRect room = contentsRect().adjusted(margin() + 2, margin(), -margin() - 2, -margin());
+    const QString line = text().simplified();
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(room, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
+                     fontMetrics().elidedText(line, Qt::ElideRight, room.width()));
 }
 
 bool ModelSpinBox::onArrows(const QPoint& position) const {
@@ -57,6 +76,32 @@ bool ModelDateEdit::refuseTyped() {
     if (onRefused)
         onRefused(typed);
     return true;
+}
+
+bool ModelDateEdit::takeShownText() {
+    const QDate kept = date();
+    // Shows the date the model holds again, so the field shows what the buttons read.
+    const auto showKept = [&] {
+        const QSignalBlocker quiet(this);
+        setDate(kept.addDays(kept > minimumDate() ? -1 : 1));
+        setDate(kept);
+    };
+    if (refuseTyped()) {  // a whole date typed that the picker cannot take
+        showKept();
+        return false;
+    }
+    const QString shown = lineEdit()->text();
+    if (shown == kept.toString(displayFormat()))
+        return true;
+    const QDate typed = QDate::fromString(shown, displayFormat());
+    if (typed.isValid() && typed >= minimumDate() && typed <= maximumDate()) {
+        setDate(typed);  // dateChanged hands it to the model
+        return true;
+    }
+    showKept();
+    if (onRefused)
+        onRefused(shown);
+    return false;
 }
 
 void ModelDateEdit::focusOutEvent(QFocusEvent* event) {

@@ -18,6 +18,18 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
+// A status panel: one line, cut with "…" where the panel is too narrow, so a long text never
+// widens the window. The whole text stays the label's text (and its tooltip).
+class ElidingLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
 class ModelSpinBox : public QSpinBox {
     Q_OBJECT
 public:
@@ -46,6 +58,10 @@ class ModelDateEdit : public QDateEdit {
 public:
     using QDateEdit::QDateEdit;
     std::function<void(const QString& typed)> onRefused;
+
+    // Takes the date the field shows, typed but not yet confirmed with Enter or Tab, as a button
+    // is about to read it. False (after onRefused) when the text is no date the picker can take.
+    bool takeShownText();
 
 protected:
     void focusOutEvent(QFocusEvent* event) override;

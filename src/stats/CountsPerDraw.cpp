@@ -70,9 +70,10 @@ void countsPerDraw(TForm1& form, const PerDrawKind& kind) {
     }
     FixedAxisOnSeries2(form.Chart1);
     const long long share = RoundedAverage(qualifying * 100, 6 * draws);
-    form.Chart1.BottomAxisTitle = form.Message(kind.firstLine) + " " + std::to_string(draws) + " " +
-                                  form.Message(1) + kind.afterDraws + std::to_string(share) + "% " +
-                                  form.Message(kind.secondLine) + ".";
+    form.Chart1.SetBottomAxisTitle([=, &form] {
+        return form.Message(kind.firstLine) + " " + std::to_string(draws) + " " + form.Message(1) +
+               kind.afterDraws + std::to_string(share) + "% " + form.Message(kind.secondLine) + ".";
+    });
     form.ActivePage = "TabSheet5";
 }
 

@@ -36,9 +36,10 @@ void SpeedButton9Click(TForm1& form) {
     for (int sum = smallest; sum <= largest; ++sum)
         form.Chart1.Series2.AddXY(sum, counts[static_cast<std::size_t>(sum)]);
     AutomaticAxis(form.Chart1);
-    form.Chart1.BottomAxisTitle = form.Message(13) + "     " + form.Message(1) + ": " +
-                                  std::to_string(draws) + "    " + form.Message(14) + ": " +
-                                  std::to_string(RoundedAverage(total, draws));
+    form.Chart1.SetBottomAxisTitle([=, &form] {
+        return form.Message(13) + "     " + form.Message(1) + ": " + std::to_string(draws) +
+               "    " + form.Message(14) + ": " + std::to_string(RoundedAverage(total, draws));
+    });
 }
 
 }  // namespace zw

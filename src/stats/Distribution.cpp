@@ -32,9 +32,10 @@ void SpeedButton2Click(TForm1& form) {
     for (int n = 1; n <= 59; ++n)
         form.Chart1.Series2.AddXY(n, counts[static_cast<std::size_t>(n)], ZahlenFarbe(n));
     FixedAxisOnSeries2(form.Chart1);
-    form.Chart1.BottomAxisTitle = form.Message(0) + "     " + form.Message(1) + ": " +
-                                  std::to_string(draws) + "    " + form.Message(2) + ": " +
-                                  std::to_string(RoundedAverage(crossSums, draws));
+    form.Chart1.SetBottomAxisTitle([=, &form] {
+        return form.Message(0) + "     " + form.Message(1) + ": " + std::to_string(draws) + "    " +
+               form.Message(2) + ": " + std::to_string(RoundedAverage(crossSums, draws));
+    });
 }
 
 }  // namespace zw

@@ -81,9 +81,10 @@ void neighbourGroups(TForm1& form, const GroupKind& kind) {
         AutomaticAxis(form.Chart1);
     else
         FixedAxisOnSeries2(form.Chart1);
-    form.Chart1.BottomAxisTitle = form.Message(1) + ": " + std::to_string(draws) + "     " +
-                                  form.Message(kind.wordLine) + " " + form.Message(10) + " : " +
-                                  std::to_string(total);
+    form.Chart1.SetBottomAxisTitle([=, &form] {
+        return form.Message(1) + ": " + std::to_string(draws) + "     " +
+               form.Message(kind.wordLine) + " " + form.Message(10) + " : " + std::to_string(total);
+    });
     form.ActivePage = "TabSheet5";
 }
 

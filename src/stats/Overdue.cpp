@@ -33,7 +33,7 @@ void Button5Click(TForm1& form) {
         form.Chart1.Series2.AddXY(n, static_cast<double>(slot), ZahlenFarbe(n));
     }
     FixedAxisOnSeries2(form.Chart1);
-    form.Chart1.BottomAxisTitle = form.Message(28);
+    form.Chart1.SetBottomAxisTitle([=, &form] { return form.Message(28); });
     form.ActivePage = "TabSheet5";
 }
 

@@ -35,7 +35,7 @@ void Button8Click(TForm1& form) {
         form.Chart1.Series2.AddXY(static_cast<double>(digit), static_cast<double>(slot));
     }
     FixedAxisOnSeries2(form.Chart1);
-    form.Chart1.BottomAxisTitle = form.Message(38);
+    form.Chart1.SetBottomAxisTitle([=, &form] { return form.Message(38); });
     form.ActivePage = "TabSheet5";
 }
 

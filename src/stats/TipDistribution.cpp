@@ -34,7 +34,7 @@ void Button6Click(TForm1& form) {
     for (int n = 1; n <= 59; ++n)
         form.Chart1.Series2.AddXY(n, counts[static_cast<std::size_t>(n)], ZahlenFarbe(n));
     FixedAxisOnSeries2(form.Chart1);
-    form.Chart1.BottomAxisTitle = form.Message(29);
+    form.Chart1.SetBottomAxisTitle([=, &form] { return form.Message(29); });
     form.ActivePage = "TabSheet5";
 }
 

@@ -1,12 +1,18 @@
 #include "ui/LanguageSwitch.h"
 
+#include <array>
 #include <filesystem>
 #include <fstream>
+#include <optional>
+#include <sstream>
 
+#include "draws/Dates.h"
 #include "draws/TextEncoding.h"
 #include "draws/TextLines.h"
+#include "form/DrawView.h"
 #include "form/Form1.h"
 #include "form/LanguageRecords.h"
+#include "form/StatusTexts.h"
 #include "ui/Localisation.h"
 
 namespace zw {
@@ -16,6 +22,43 @@ namespace {
 bool exists(const std::string& path) {
     std::error_code ec;
     return std::filesystem::exists(path, ec);
+}
+
+// Seven names separated by blanks, or nullopt.
+std::optional<std::array<std::string, 7>> sevenNames(const std::string& text) {
+    std::array<std::string, 7> names;
+    std::istringstream words(text);
+    for (std::string& name : names)
+        if (!(words >> name))
+            return std::nullopt;
+    std::string more;
+    if (words >> more)
+        return std::nullopt;
+    return names;
+}
+
+DayNames dayNamesOf(const TForm1& form) {
+    DayNames names = DayNames::german();
+    if (const auto shortNames = sevenNames(StatusText(form, kShortDayNames)))
+        names.shortNames = *shortNames;
+    if (const auto longNames = sevenNames(StatusText(form, kLongDayNames)))
+        names.longNames = *longNames;
+    return names;
+}
+
+// The draw labels say the day and "QS:" in the language in use: the words are replaced, the
+// draw stays shown.
+void sayDrawLabelsAgain(TForm1& form, const DayNames& daysBefore, const std::string& sumBefore) {
+    const auto day = static_cast<std::size_t>(Wochentag(form.Datum1) - 1);
+    for (int label : {29, 35}) {
+        std::string& caption = form.Label(label).caption;
+        const std::string& before = daysBefore.shortNames[day];
+        if (caption.starts_with(before + " "))
+            caption.replace(0, before.size(), CurrentDayNames().shortNames[day]);
+    }
+    std::string& crossSum = form.Label(13).caption;
+    if (crossSum.starts_with(sumBefore + " "))
+        crossSum.replace(0, sumBefore.size(), StatusText(form, kCrossSumWord));
 }
 
 }  // namespace
@@ -48,6 +91,8 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
     if (number < 0 || number >= static_cast<int>(kLanguages.size()))
         return;
     const Language& chosen = kLanguages[static_cast<std::size_t>(number)];
+    const DayNames daysBefore = CurrentDayNames();
+    const std::string sumBefore = StatusText(form, kCrossSumWord);
     // The cross-sum label's text is the draw in view, not a default caption: only its hint is
     // the language's; the draw stays shown.
     const std::string crossSum = form.Label(13).caption;
@@ -68,6 +113,9 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
     }
     form.StatusTexts = std::move(texts);
     form.Sprache = number;
+    SetDayNames(dayNamesOf(form));
+    sayDrawLabelsAgain(form, daysBefore, sumBefore);
+    form.Chart1.RemakeBottomAxisTitle();
     for (const Language& language : kLanguages)
         form[language.menuItem].checked = language.number == number;
 }

@@ -14,6 +14,9 @@ const std::array<Language, 9> kLanguages = {{
     {8, "Polnisch1", "pl"},
 }};
 
+const char* const kShortDayNames = "So Mo Di Mi Do Fr Sa";
+const char* const kLongDayNames = "Sonntag Montag Dienstag Mittwoch Donnerstag Freitag Samstag";
+
 CodePage CodePageOfLanguage(std::string_view code) {
     if (code == "ru")
         return CodePage::Windows1251;

@@ -102,8 +102,8 @@ CodePage MainForm::LanguageCodePage() const {
 }
 
 FileEncoding MainForm::TextSheetEncoding() const {
-    // Without a byte-order mark the reader expects the code page of the language it shows, as
-    // the system's 8-bit code page is on the desktop the program was made for.
+    // Without a byte-order mark a viewer of the sheet reads it in the 8-bit code page of the
+    // language it is written in.
     if (form.DescriptionEncoding && form.DescriptionEncoding->kind != TextEncoding::CodePage)
         return *form.DescriptionEncoding;
     return {TextEncoding::CodePage, LanguageCodePage()};
@@ -134,7 +134,8 @@ bool MainForm::Run(const std::function<void()>& operation) {
 
 void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOptions options) {
     // 1-2: formats and fields.
-    SetDayNames(DayNames::fromEnvironment());
+    // The day names of the chosen language, set when the language is applied below.
+    SetDayNames(DayNames::german());
     form.Groesse = form.height;
     form.dfb = platform.today();
     form.SoundName = "yippee.wav";
@@ -201,7 +202,7 @@ bool MainForm::CloseQuery() {
 namespace {
 
 // During an analysis the replay owns the draw in view, the database and the rows: commands that
-// would change them under it wait until it has ended.
+// would change them under it are refused until it has ended.
 bool WaitsForTheAnalysis(std::string_view control) {
     static constexpr std::string_view kChangeWhatTheReplayUses[] = {
         "SpeedButton5",  "SpeedButton6",          "SpeedButton7",  "Aktualisieren1",
@@ -211,13 +212,32 @@ bool WaitsForTheAnalysis(std::string_view control) {
                      control) != std::end(kChangeWhatTheReplayUses);
 }
 
+// The status panels a step writes its outcome into. They are emptied as it starts, so that no
+// text of an earlier step stands beside its outcome or under its error box: the update and the
+// import own both panels (the transfer status and the result), the other steps the second.
+// Switches (a row lock, a spin box, the stop button, a language) own none.
+int PanelsOwnedBy(std::string_view control) {
+    static constexpr std::string_view kTransfers[] = {"Aktualisieren1", "BitBtn1", "SpeedButton10",
+                                                      "Ziehungenimportieren1"};
+    static constexpr std::string_view kSteps[] = {
+        "SpeedButton4",  "SpeedButton5", "SpeedButton6", "SpeedButton7",  "SpeedButton11",
+        "Rckgngig1",     "BitBtn4",      "Berechnen1",   "BitBtn6",       "BitBtn7",
+        "BitBtn8",       "BitBtn9",      "BitBtn19",     "SpeedButton13", "SpeedButton15",
+        "SpeedButton16", "Warenkorb"};
+    const auto in = [&](const auto& list) {
+        return std::find(std::begin(list), std::end(list), control) != std::end(list);
+    };
+    return in(kTransfers) ? 2 : in(kSteps) ? 1 : 0;
+}
+
 }  // namespace
 
 bool MainForm::RefusedDuringAnalysis(bool changesWhatTheReplayUses) {
     if (!analysis.running || !changesWhatTheReplayUses)
         return false;
-    form.StatusBar1[1] =
-        StatusText(form, "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.");
+    // In a message box: the analysis writes its progress into both status panels at once.
+    platform.showMessage(
+        StatusText(form, "Während einer Analyse ist das nicht möglich; Esc bricht sie ab."));
     return true;
 }
 
@@ -225,8 +245,22 @@ bool MainForm::Click(std::string_view control) {
     const auto it = m_clicks.find(std::string(control));
     if (it == m_clicks.end())
         return false;
-    if (!RefusedDuringAnalysis(WaitsForTheAnalysis(control)))
-        Run(it->second);
+    if (RefusedDuringAnalysis(WaitsForTheAnalysis(control)))
+        return true;
+    // A click that only stops a running calculation or analysis leaves their texts alone.
+    const bool stops = (analysis.running && (control == "BitBtn9" || control == "BitBtn19")) ||
+                       (form.Berechnunglaeuft && (control == "BitBtn4" || control == "Berechnen1"));
+    switch (stops ? 0 : PanelsOwnedBy(control)) {
+        case 2:
+            form.StatusBar1[0].clear();
+            [[fallthrough]];
+        case 1:
+            form.StatusBar1[1].clear();
+            break;
+        default:
+            break;
+    }
+    Run(it->second);
     return true;
 }
 
@@ -258,7 +292,10 @@ void MainForm::TextChanged(std::string_view edit, std::string_view text) {
 }
 
 void MainForm::FieldExit(std::string_view edit) {
-    if (!IsTipField(edit) || !form.sortieren)
+    if (!IsTipField(edit))
+        return;
+    EmptyRepeatedNumber(form, edit);
+    if (!form.sortieren)
         return;
     Click("Edit1Exit");
 }
@@ -349,8 +386,10 @@ void MainForm::registerEvents() {
     m_clicks["BitBtn4"] = [this] {
         // During an analysis the button stops the analysis's own run, but starts none of its own.
         if (analysis.running && !form.Berechnunglaeuft) {
-            form.StatusBar1[1] =
-                StatusText(form, "Während einer Analyse ist keine eigene Berechnung möglich.");
+            // In a message box, as every refusal during an analysis: its progress texts would
+            // overwrite a status panel at once.
+            platform.showMessage(
+                StatusText(form, "Während einer Analyse ist keine eigene Berechnung möglich."));
             return;
         }
         Label28Click(form, Form6);
@@ -383,7 +422,8 @@ void MainForm::registerEvents() {
         BitBtn7Click(form, options);
     };
     m_clicks["BitBtn8"] = [this] { BitBtn8Click(form, Form3); };
-    // The handler of the deletion bears the name of the button it was first made for.
+    // "BitBtn6" deletes the draw in view; its handler is named BitBtn4Click, while the button
+    // "BitBtn4" above calculates.
     m_clicks["BitBtn6"] = [&f] { BitBtn4Click(f); };
     for (const TippRow& row : kTippSchein) {
         const std::string label = "Label" + std::to_string(row.rowLabel);

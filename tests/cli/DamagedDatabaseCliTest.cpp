@@ -88,5 +88,58 @@ TEST_F(DamagedDatabase, OtherOperationsRunOverThem) {
     EXPECT_EQ(r.json()["draws"].back()["date"], "\?\?\?\?-\?\?-\?\?");  // the huge date
 }
 
+// The last Saturday moved behind the two rounds of the Wednesday before it.
+class OutOfOrderDatabase : public ::testing::Test {
+protected:
+    test::TestHome home;
+
+    void SetUp() override {
+        home.writeDraws(std::vector<test::MadeUpDraw>{{"16.09.2026", {1, 2, 3, 4, 5, 6, 7}},
+                                                      {"19.09.2026", {2, 3, 4, 5, 6, 7, 8}},
+                                                      {"26.09.2026", {3, 4, 5, 6, 7, 8, 9}},
+                                                      {"23.09.2026", {4, 5, 6, 7, 8, 9, 10}},
+                                                      {"23.09.2026", {5, 6, 7, 8, 9, 10, 11}}});
+    }
+};
+
+TEST_F(OutOfOrderDatabase, CheckStartUpAndImportTreatItAsDamage) {
+    auto r = test::RunCliIn(home, {"--json", "check"});
+    EXPECT_EQ(r.status, 1);
+    const auto damaged = r.json()["damaged"];
+    ASSERT_EQ(damaged.size(), 2u) << r.out;
+    EXPECT_EQ(damaged[0]["index"], 3);
+    EXPECT_EQ(damaged[1]["index"], 4);
+    EXPECT_NE(damaged[0]["reason"].get<std::string>().find("nicht in Datumsfolge"),
+              std::string::npos);
+
+    r = test::RunCliIn(home, {"--json", "sheet"});
+    ASSERT_EQ(r.json()["messages"].size(), 1u) << r.out;
+    EXPECT_NE(r.json()["messages"][0].get<std::string>().find("Position 3: Datum 23.09.2026"),
+              std::string::npos);
+
+    const std::string before = home.readFile("ZahlenUK.dat");
+    home.writeFile("new.csv",
+                   "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+                   "30.09.2026,1,2,3,4,5,6,7\n");
+    r = test::RunCliIn(home, {"--json", "import", home.path("new.csv")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
+}
+
+TEST_F(OutOfOrderDatabase, BothAnalysesEnd) {
+    // The parameter analysis went round 26.09 -> 23.09 -> 26.09 for ever.
+    auto r = test::RunCliIn(
+        home, {"--json", "--set", "DateTimePicker1=2026-09-16", "analyse", "params", "4711"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+    const auto messages = r.json()["messages"];
+    ASSERT_EQ(messages.size(), 2u) << r.out;
+    EXPECT_NE(messages[1].get<std::string>().find("nicht in Datumsfolge"), std::string::npos);
+    EXPECT_EQ(r.json()["draws"], 2);  // 19.09 and 26.09
+
+    r = test::RunCliIn(
+        home, {"--json", "--set", "DateTimePicker1=2026-09-16", "analyse", "similarity", "7"});
+    EXPECT_EQ(r.status, 0) << r.out << r.err;
+}
+
 }  // namespace
 }  // namespace zw

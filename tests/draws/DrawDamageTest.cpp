@@ -67,6 +67,29 @@ TEST(DrawDamage, DatesThatAreNoDaysAreFormattedWithoutUndefinedBehaviour) {
     EXPECT_EQ(FormatDate(kFirstRepresentableDate), "01.01.0001");
 }
 
+TEST(DrawDamage, ARecordDatedBeforeOneAheadOfItIsOutOfOrder) {
+    // The last Saturday moved behind the two Wednesday rounds; two rounds of one night are sound.
+    std::vector<TZiehung> draws(5, sound());
+    draws[0].Datum = DateFromCivil(2026, 9, 19);
+    draws[1].Datum = DateFromCivil(2026, 9, 26);
+    draws[2].Datum = DateFromCivil(2026, 9, 23);
+    draws[3].Datum = DateFromCivil(2026, 9, 23);
+    draws[4].Datum = std::numeric_limits<double>::quiet_NaN();
+    const auto damaged = DamagedRecords(draws);
+    ASSERT_EQ(damaged.size(), 3u);
+    EXPECT_EQ(damaged[0].index, 2);
+    EXPECT_EQ(damaged[0].reason,
+              "Datum 23.09.2026 steht hinter einer späteren Ziehung (26.09.2026): nicht in "
+              "Datumsfolge");
+    EXPECT_EQ(damaged[1].index, 3);
+    EXPECT_EQ(damaged[2].index, 4);  // named for its date, not for its order
+    EXPECT_NE(damaged[2].reason.find("keine endliche Zahl"), std::string::npos);
+
+    draws.pop_back();
+    std::swap(draws[1], draws[3]);  // 19.09, 23.09, 23.09, 26.09
+    EXPECT_TRUE(DamagedRecords(draws).empty());
+}
+
 TEST(DrawDamage, ListsTheFirstTenAndCountsTheRest) {
     std::vector<TZiehung> draws(14, sound());
     for (std::size_t i = 1; i < draws.size(); ++i)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "draws/TextLines.h"
+#include "form/SheetHistory.h"
 
 #include "evaluation/AnalysisProgress.h"
 #include "generator/AnalysisFixture.h"
@@ -77,7 +78,8 @@ TEST_F(ParameterAnalysis, ReportOfAHandCountedHistoryIsExact) {
     EXPECT_EQ(platform.opened, std::vector<std::string>{home.path("Test.txt")});
     EXPECT_EQ(platform.inputs.at(0).caption, "Ihre Glückszahl (1-99999999)?");
     EXPECT_EQ(platform.inputs.at(0).text,
-              "Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!");
+              "Geben Sie Ihre Glückszahl für den Zufallsgenerator ein!\nDie Analyse ersetzt die "
+              "nicht gesperrten Tipps; Strg+Z holt sie zurück.");
     EXPECT_EQ(result.calculations, 5);
     EXPECT_EQ(form()["DateTimePicker1"].date, *ParseDate("15.11.2025"));
     EXPECT_FALSE(result.control);
@@ -85,26 +87,33 @@ TEST_F(ParameterAnalysis, ReportOfAHandCountedHistoryIsExact) {
     EXPECT_TRUE(form()["BitBtn9"].enabled);
 }
 
-TEST_F(ParameterAnalysis, StepsUpdatesAndEditsWaitButTheReportIsTheSame) {
+TEST_F(ParameterAnalysis, StepsUpdatesAndEditsAreRefusedAndTheReportIsTheSame) {
     startNovember();
     std::vector<std::string> refused;
     platform.onProcessEvents = [&] {
         const double shown = form()["DateTimePicker1"].date;
+        const auto refusedNow = [&] {
+            const bool said = !platform.messages.empty() &&
+                              platform.messages.back() ==
+                                  "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.";
+            platform.messages.clear();
+            return said;
+        };
         for (const char* command : {"SpeedButton6", "SpeedButton7", "Aktualisieren1", "BitBtn6",
                                     "SpeedButton11", "Rckgngig1"}) {
-            form().StatusBar1[1].clear();
             main->Click(command);
-            if (form().StatusBar1[1] ==
-                "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.")
+            if (refusedNow())
                 refused.push_back(command);
         }
-        // Typed dates, rows and weekday boxes wait too.
+        // Typed dates, rows and weekday boxes are refused too, each in a message box the
+        // progress texts cannot overwrite.
         main->SetDate("DateTimePicker1", *ParseDate("01.01.2020"));
+        EXPECT_TRUE(refusedNow());
         main->SetChecked("CheckBox16", false);
+        EXPECT_TRUE(refusedNow());
         main->TextChanged("Edit1", "42");
+        EXPECT_TRUE(refusedNow());
         EXPECT_TRUE(form().CheckBox(16).checked);
-        EXPECT_EQ(form().StatusBar1[1],
-                  "Während einer Analyse ist das nicht möglich; Esc bricht sie ab.");
         EXPECT_EQ(form()["DateTimePicker1"].date, shown);
     };
     platform.inputAnswers.push_back("4711");
@@ -159,6 +168,9 @@ TEST_F(ParameterAnalysis, CancelInTheLuckyNumberBoxStartsNothing) {
 
 TEST_F(ParameterAnalysis, CancellingMidwayWritesNoReportAndRestoresTheWindow) {
     startNovember();
+    write(3, {"7", "8", "9", "10", "11", "12"});  // an unlocked row the calculations replace
+    const std::string labelBefore = form().Label(29).caption;
+    const SheetSnapshot sheetBefore = TakeSheet(form());
     form().CheckBox(20).checked = true;
     int events = 0;
     platform.onProcessEvents = [&] {
@@ -178,9 +190,37 @@ TEST_F(ParameterAnalysis, CancellingMidwayWritesNoReportAndRestoresTheWindow) {
     EXPECT_TRUE(form()["BitBtn9"].enabled);
     EXPECT_FALSE(main->analysis.running);
     EXPECT_FALSE(form().Berechnunglaeuft);
-    EXPECT_EQ(form().StatusBar1[1], "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
-    // Cancelled after the second step: the view stays at the second draw evaluated.
-    EXPECT_EQ(form()["DateTimePicker1"].date, *ParseDate("08.11.2025"));
+    EXPECT_EQ(form().StatusBar1[1], kAnalysisCancelled);
+    // The sheet and the draw in view as they were before the analysis.
+    EXPECT_EQ(form()["DateTimePicker1"].date, *ParseDate("01.11.2025"));
+    EXPECT_EQ(form().Label(29).caption, labelBefore);
+    EXPECT_EQ(TakeSheet(form()), sheetBefore);
+}
+
+TEST_F(ParameterAnalysis, AFileOutOfDateOrderEndsTheReplayWithAMessage) {
+    // 15.11 stands ahead of the two rounds of 12.11: past 15.11 the positioning finds no later
+    // date and goes back to the last record, 12.11, from where the steps would reach 15.11 again.
+    start(std::vector<test::MadeUpDraw>{{"01.11.2025", {7, 8, 9, 11, 12, 13, 14}},
+                                        {"05.11.2025", {1, 2, 3, 21, 22, 23, 4}},
+                                        {"08.11.2025", {10, 20, 30, 40, 50, 5, 59}},
+                                        {"15.11.2025", {31, 32, 33, 34, 35, 36, 37}},
+                                        {"12.11.2025", {1, 2, 3, 4, 5, 6, 10}},
+                                        {"12.11.2025", {1, 2, 3, 4, 5, 7, 10}}});
+    platform.messages.clear();  // start-up named the records out of order
+    write(1, {"1", "2", "3", "4", "5", "6"});
+    lock(1);
+    form().SetPosition(8, 1);
+    setStart("01.11.2025");
+    const auto result = analyse("4711");
+    ASSERT_EQ(result.end, AnalysisEnd::Report);
+    EXPECT_EQ(result.draws, 3);  // 05.11, 08.11, 15.11
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0],
+              "Die Analyse endet nach 4 Schritten bei der Ziehung vom 15.11.2025: die Ziehungen "
+              "der Datenbank stehen nicht in Datumsfolge. Der Bericht umfasst die Ziehungen bis "
+              "dahin.");
+    EXPECT_NE(home.readFile("Test.txt").find("\r\n3 Ziehungen\r\n"), std::string::npos);
+    EXPECT_EQ(form()["DateTimePicker1"].date, *ParseDate("15.11.2025"));
 }
 
 // The calculation fills the rows here; forty made-up draws from June 2025, replayed from August.
@@ -210,6 +250,22 @@ TEST_F(ParameterAnalysisCalculated, TheSameInputsGiveTheSameReportTwice) {
     EXPECT_EQ(home.readFile("Test.txt"), first);
     EXPECT_EQ(row(1), firstRows);
     EXPECT_GE(lastResult.draws, 20);
+}
+
+TEST_F(ParameterAnalysisCalculated, TheWholeAnalysisIsOneStepToUndo) {
+    startCalculated();
+    write(1, {"1", "2", "3", "4", "5", "6"});
+    write(2, {"7", "8", "9", "10", "11", "12"});
+    lock(2);
+    form().LosNr = "1234567";
+    const SheetSnapshot before = TakeSheet(form());
+    lastResult = analyse("31337");
+    ASSERT_EQ(lastResult.end, AnalysisEnd::Report);
+    ASSERT_GT(lastResult.calculations, static_cast<int>(SheetHistory::kDepth));
+    ASSERT_NE(TakeSheet(form()), before);
+    ASSERT_TRUE(main->Click("Rckgngig1"));
+    EXPECT_EQ(TakeSheet(form()), before);
+    EXPECT_EQ(form().StatusBar1[1], "Die vorigen Tipps sind wiederhergestellt");
 }
 
 TEST_F(ParameterAnalysisCalculated, TheControlColumnLeavesReportLinesAndRows) {

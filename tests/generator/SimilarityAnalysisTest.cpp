@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "evaluation/AnalysisProgress.h"
+#include "form/SheetHistory.h"
 #include "generator/AnalysisFixture.h"
 #include "generator/SimilarityAnalysis.h"
 
@@ -122,9 +123,26 @@ TEST_F(SimilarityAnalysis, AStopCountThatIsNoNumberEndsBeforeTheLoop) {
     EXPECT_FALSE(exists("Test.rtf"));
 }
 
+TEST_F(SimilarityAnalysis, TheRowsItReplacedComeBackWithOneUndo) {
+    start(kNovember);
+    setStart("01.11.2025");
+    write(1, {"11", "12", "13", "14", "15", "16"});
+    write(2, {"21", "22", "23", "24", "25", "26"});
+    write(3, {"31", "32", "33", "34", "35", "36"});
+    lock(3);
+    const SheetSnapshot before = TakeSheet(form());
+    ASSERT_EQ(analyse("7").end, AnalysisEnd::Report);
+    EXPECT_EQ(row(2), (std::array<std::string, 6>{"", "", "", "", "", ""}));
+    ASSERT_TRUE(main->Click("Rckgngig1"));
+    EXPECT_EQ(TakeSheet(form()), before);
+}
+
 TEST_F(SimilarityAnalysis, CancellingBetweenTwoDrawsWritesNoReport) {
     start(kNovember);
     setStart("01.11.2025");
+    write(2, {"21", "22", "23", "24", "25", "26"});
+    const SheetSnapshot before = TakeSheet(form());
+    const double shown = form().Datum1;
     int events = 0;
     platform.onProcessEvents = [&] {
         if (++events == 3)
@@ -133,9 +151,42 @@ TEST_F(SimilarityAnalysis, CancellingBetweenTwoDrawsWritesNoReport) {
     platform.inputAnswers.push_back("7");
     main->Click("BitBtn19");
     EXPECT_FALSE(exists("Test.rtf"));
-    EXPECT_EQ(form().StatusBar1[1], "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
+    EXPECT_EQ(form().StatusBar1[1], kAnalysisCancelled);
+    EXPECT_EQ(TakeSheet(form()), before);
+    EXPECT_EQ(form().Datum1, shown);
+    EXPECT_EQ(form()["DateTimePicker1"].date, *ParseDate("01.11.2025"));
     EXPECT_FALSE(form()[kCancelAnalysisButton].visible);
     EXPECT_EQ(platform.busyCursor.back(), false);
+}
+
+TEST_F(SimilarityAnalysis, EndsWhereTheViewCannotMoveOnAndReportsTheDrawsCompared) {
+    // The last draw is a Wednesday: with Wednesdays off no step gets past Saturday 15.11, and
+    // with both weekdays off no step moves at all.
+    std::vector<test::MadeUpDraw> draws = kNovember;
+    draws.push_back({"19.11.2025", {1, 2, 3, 4, 5, 6, 7}});
+    using Table = std::array<int, 7>;
+    struct Case {
+        bool saturday;
+        Table earlier;  // T0
+        Table next;     // T1
+    };
+    // Saturdays on: D = 12.11 (compared with nothing before it) against the next, 15.11: no
+    // number shared; then D = 15.11 against 01.11 .. 12.11: none shared, and no next draw.
+    // Both off: D = 12.11 alone, and the view cannot move on.
+    for (const Case c : {Case{true, {4, 0, 0, 0, 0, 0, 0}, {1, 0, 0, 0, 0, 0, 0}},
+                         Case{false, Table{}, Table{}}}) {
+        start(draws);
+        setStart("12.11.2025");
+        form().CheckBox(16).checked = c.saturday;
+        form().CheckBox(17).checked = false;
+        const auto result = analyse("7");
+        ASSERT_EQ(result.end, AnalysisEnd::Report) << c.saturday;
+        EXPECT_EQ(result.tables[0], c.earlier) << c.saturday;
+        EXPECT_EQ(result.tables[1], c.next) << c.saturday;
+        EXPECT_EQ(result.tables[2], Table{}) << c.saturday;
+        EXPECT_TRUE(exists("Test.rtf"));
+        std::filesystem::remove(home.path("Test.rtf"));
+    }
 }
 
 TEST_F(SimilarityAnalysis, WithoutAViewerTheStatusBarSaysWhereTheReportIs) {

@@ -54,7 +54,7 @@ TEST_F(Cart, TheRequestNamesTheRowCountToCalculateAndGoesThroughTheProxyFields) 
     EXPECT_EQ(request.userAgent, "Ziehwerk");
 }
 
-TEST_F(Cart, TheAddressesOfTheDescribedCases) {
+TEST_F(Cart, TheAddressesOfTheUsualCases) {
     const std::string e = ",,,,,";
     struct Case {
         std::vector<int> filled;

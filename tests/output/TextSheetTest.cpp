@@ -90,13 +90,14 @@ TEST(TextSheet, WithNoFilledRowTheHeaderIsWrittenAndOpened) {
     EXPECT_EQ(f.platform.opened.size(), 1u);
 }
 
-TEST(TextSheet, AListedRowWithAFieldThatIsNoNumberWritesAndOpensNothing) {
+TEST(TextSheet, AListedRowWithAnEmptyFieldIsNamedAndNothingIsWritten) {
     FormWithDraws f(kDraws);
     view(f, "05.03.2016");
-    f.setRow(0, {"5", "6", "7", "", "9", "10"});
+    f.setRow(2, {"5", "6", "7", "", "9", "10"});
     f.main.Click("BitBtn7");
     ASSERT_EQ(f.platform.messages.size(), 1u);
-    EXPECT_EQ(f.platform.messages[0], "'' ist kein gültiger Integerwert");
+    EXPECT_EQ(f.platform.messages[0],
+              "Die 3. Reihe hat keine sechs Zahlen: füllen oder leeren Sie sie.");
     EXPECT_FALSE(std::filesystem::exists(f.home.path("Tipp.txt")));
     EXPECT_TRUE(f.platform.opened.empty());
 }

@@ -115,7 +115,7 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
     EXPECT_FALSE(progress->isVisible());
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_TRUE(start->isEnabled());
-    EXPECT_EQ(Panel(*f.window, 1), "Analyse abgebrochen; es wurde kein Bericht geschrieben.");
+    EXPECT_EQ(Panel(*f.window, 1), QString::fromUtf8(kAnalysisCancelled));
     EXPECT_FALSE(std::filesystem::exists(f.home.path("Test.txt")));
     EXPECT_FALSE(form.Berechnunglaeuft);
     std::filesystem::current_path(folder);

@@ -41,7 +41,7 @@ void openOn(test::WindowFixture& f, const char* date) {
     f.window->binder().refresh();
 }
 
-TEST(Form3Dialog, ShowsTheDrawInViewWithTheDescribedFieldsAndCorrectsItAlone) {
+TEST(Form3Dialog, ShowsTheDrawInViewInItsFieldsAndCorrectsItAlone) {
     test::WindowFixture f(kDraws);
     openOn(f, "09.03.2016");
     bool seen = false;

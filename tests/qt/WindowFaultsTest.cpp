@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QProgressBar>
+#include <QScreen>
 #include <QTimer>
 #include <filesystem>
 
@@ -172,6 +173,63 @@ TEST(DatePicker, AWholeDateCanBeTypedAndAnImpossibleOneIsRefusedVisibly) {
     EXPECT_TRUE(
         QString::fromStdString(f.main->form.StatusBar1[1]).startsWith("Kein gültiges Datum"))
         << f.main->form.StatusBar1[1];
+}
+
+TEST(DatePicker, AButtonReadsTheDateTypedWithoutEnterOrSaysItIsNone) {
+    test::WindowFixture f(History());
+    ShowPage(f, "TabSheet2");
+    auto* picker = f.window->findChild<QDateEdit*>("DateTimePicker1");
+    auto* show = f.window->findChild<QToolButton*>("SpeedButton5");
+    const QDate typed = QDate(2025, 7, 5);
+    ASSERT_NE(picker->date(), typed);
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker, typed.toString("dd.MM.yyyy"));
+    show->click();  // a tool button takes no focus: no Enter, no Tab
+    EXPECT_EQ(f.main->form["DateTimePicker1"].date, DateFromCivil(2025, 7, 5));
+    EXPECT_GE(f.main->form.Datum1, DateFromCivil(2025, 7, 5));
+    EXPECT_LT(f.main->form.Datum1, DateFromCivil(2025, 7, 12));
+
+    const double shown = f.main->form.Datum1;
+    picker->setFocus();
+    QTest::keyClick(picker, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(picker, "31.02.2026");
+    show->click();
+    EXPECT_EQ(f.main->form.Datum1, shown);  // nothing shown for a date that is none
+    EXPECT_TRUE(
+        QString::fromStdString(f.main->form.StatusBar1[1]).startsWith("Kein gültiges Datum"))
+        << f.main->form.StatusBar1[1];
+    EXPECT_EQ(picker->date(), typed);
+    EXPECT_EQ(picker->text(), typed.toString("dd.MM.yyyy"));
+}
+
+TEST(StatusBar, ALongTextIsCutAndNeverWidensTheWindow) {
+    test::WindowFixture f;
+    f.window->resize(1000, 700);
+    QApplication::processEvents();
+    const int before = f.window->width();
+    const std::string server(1500, 'x');
+    f.main->form.StatusBar1 = {"Failed : http://" + server + ".example/", "Fehler bei " + server};
+    // Any event shows the model again: a click on a row's lock.
+    QTest::mouseClick(f.window->findChild<QLabel*>("Label28"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_EQ(f.window->width(), before);
+    EXPECT_LE(f.window->minimumSizeHint().width(), 1000);
+    auto* first = f.window->findChild<QLabel*>("StatusPanel0");
+    EXPECT_LE(first->width(), before / 2);
+    EXPECT_EQ(first->toolTip().toStdString(), f.main->form.StatusBar1[0]);  // the whole text
+    const QString dir = qEnvironmentVariable("ZIEHWERK_SCREENSHOT_DIR");
+    if (!dir.isEmpty())
+        f.window->grab().save(QDir(dir).filePath("status-elided.png"));
+}
+
+TEST(WindowSize, AStoredSizeLargerThanTheScreenIsFittedToIt) {
+    // 5000 x 4000 from a larger screen.
+    test::WindowFixture f(std::vector<test::MadeUpDraw>{},
+                          "\"height\"=dword:00000fa0\n\"width\"=dword:00001388\n");
+    const QSize screen = f.window->screen()->availableGeometry().size();
+    EXPECT_LE(f.window->width(), screen.width());
+    EXPECT_LE(f.window->height(), screen.height());
 }
 
 TEST(ShellOpen, TheSecondPanelSaysWhenNothingCanOpenTheManual) {

@@ -1,6 +1,7 @@
 #include "stats/Distribution.h"
 
 #include "draws/TippSchein.h"
+#include "form/ChartAxis.h"
 #include "stats/Overdue.h"
 #include "stats/Primes.h"
 #include "stats/StatsFixture.h"
@@ -77,6 +78,20 @@ TEST_F(StatsTest, NumberDiagramsColourPrimesRed) {
     }
 }
 
+TEST(ChartAxis, TheAxisIsDrawnFromAStepBelowItsSmallestValue) {
+    struct Case {
+        double minimum, maximum, axis;
+    };
+    for (const Case c : {Case{180, 240, 174}, Case{1, 6, 0}, Case{0, 3, 0}, Case{5, 5, 4},
+                         Case{-2, 3, -2}, Case{1000, 1001, 999}}) {
+        TChart chart;
+        chart.LeftAxis = {false, c.minimum, c.maximum};
+        EXPECT_EQ(DrawnAxisMinimum(chart), c.axis) << c.minimum << ".." << c.maximum;
+        EXPECT_EQ(chart.AxisMinimum(), c.minimum);  // the calculation's thresholds stay
+        EXPECT_EQ(chart.AxisMaximum(), c.maximum);
+    }
+}
+
 TEST(Primzahlen, CountsTheSixValuesInThePrimeSet) {
     EXPECT_EQ(primzahlen(1, 4, 6, 8, 53, 59), 2);
     EXPECT_EQ(primzahlen(2, 3, 5, 7, 11, 13), 6);
@@ -100,6 +115,9 @@ TEST_F(StatsTest, OverdueCountsDrawsSinceEachNumberLastCame) {
     EXPECT_EQ(form.Chart1.LeftAxis.Minimum, 1);
     EXPECT_EQ(form.Chart1.LeftAxis.Maximum, 6);
     EXPECT_FALSE(form.Chart1.LeftAxis.Automatic);
+    // The axis is drawn from below the smallest value: the bars of 2 and 58 have a height too.
+    EXPECT_EQ(form.Chart1.AxisMinimum(), 1);
+    EXPECT_EQ(DrawnAxisMinimum(form.Chart1), 0);
     EXPECT_EQ(caption(),
               "Welche Zahl ist überfällig, wurde also seit wievielen Ziehungen nicht gezogen?");
     EXPECT_EQ(form.ActivePage, "TabSheet5");

@@ -24,6 +24,42 @@ TEST(Run, EveryFailureIsShownAndTheProgramGoesOn) {
     EXPECT_FALSE(main.lastRunFailed());
 }
 
+TEST(StatusPanels, EachStepReplacesThePanelsItOwnsAsItStarts) {
+    test::TestHome home;
+    home.writeDraws(std::vector<test::MadeUpDraw>{{"05.03.2016", {3, 12, 25, 33, 41, 59, 7}}});
+    test::FakePlatform platform;
+    MainForm main(platform, home.home(), home.settings());
+    StartupOptions options;
+    options.runUpdate = false;
+    main.FormShow({}, options);
+    const auto earlier = [&] {
+        main.form.StatusBar1 = {"Ziehung vom 12.12.2026", "36 neue Ziehungen, 0 schon vorhanden"};
+        platform.messages.clear();
+    };
+
+    // A failed import: its error box, and nothing of the earlier update beside it.
+    earlier();
+    platform.fileAnswers.push_back(home.path("missing.csv"));
+    main.Click("Ziehungenimportieren1");
+    EXPECT_FALSE(platform.messages.empty());
+    EXPECT_NE(main.form.StatusBar1[1], "36 neue Ziehungen, 0 schon vorhanden");
+    EXPECT_NE(main.form.StatusBar1[0], "Ziehung vom 12.12.2026");
+
+    // A step that fails with a message box leaves its own panel empty, the transfer status alone.
+    earlier();
+    for (int field : {1, 2, 3})
+        main.TextChanged("Edit" + std::to_string(field), std::to_string(field));
+    main.Click("BitBtn7");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(main.form.StatusBar1[1], "");
+    EXPECT_EQ(main.form.StatusBar1[0], "Ziehung vom 12.12.2026");
+
+    // A row lock is no step: the texts stay.
+    earlier();
+    main.Click("Label28");
+    EXPECT_EQ(main.form.StatusBar1[1], "36 neue Ziehungen, 0 schon vorhanden");
+}
+
 struct Closing {
     test::TestHome home;
     test::FakePlatform platform;

@@ -19,6 +19,28 @@ TEST(TipFields, ChangeRuleKeepsPlainNumbersFromOneTo59) {
     }
 }
 
+TEST(TipFields, ANumberTheRowHoldsAlreadyIsEmptiedWhenTheFieldIsLeft) {
+    test::FakePlatform platform;
+    MainForm main(platform, "/nonexistent/", "/nonexistent/settings.reg");
+    main.TextChanged("Edit1", "12");
+    main.FieldExit("Edit1");
+    // Typed digit by digit: "1" is no repetition while it may still become 12 or 17.
+    main.TextChanged("Edit2", "1");
+    main.TextChanged("Edit2", "12");
+    EXPECT_EQ(main.form.Edit(2).text, "12");
+    main.FieldExit("Edit2");
+    EXPECT_EQ(main.form.Edit(2).text, "");
+    EXPECT_EQ(main.form.Edit(1).text, "12");
+    EXPECT_EQ(main.form.StatusBar1[1],
+              "Die 12 steht schon in der 1. Reihe; das Feld wurde geleert.");
+    // The same number in another row is no repetition.
+    main.form.StatusBar1[1].clear();
+    main.TextChanged("Edit7", "12");
+    main.FieldExit("Edit7");
+    EXPECT_EQ(main.form.Edit(7).text, "12");
+    EXPECT_EQ(main.form.StatusBar1[1], "");
+}
+
 TEST(SpinFields, TypedValuesAreClampedToTheRange) {
     test::FakePlatform platform;
     MainForm main(platform, "/nonexistent/", "/nonexistent/settings.reg");

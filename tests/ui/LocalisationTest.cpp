@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "draws/Dates.h"
+
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/ApplicationWindows.h"
@@ -101,6 +103,36 @@ TEST_F(LanguageSwitch, TheCrossSumOfTheDrawInViewStaysAndTakesTheNewHint) {
     main.Click("Englisch1");
     EXPECT_EQ(c("Label13").caption, "QS: 173");
     EXPECT_EQ(c("Label13").hint, "Sum of the numbers");
+}
+
+TEST_F(LanguageSwitch, TheDrawLabelsAndTheChartCaptionAreSaidAgainInTheNewLanguage) {
+    writeEnglish();
+    home.writeFile("land/status.txt.en",
+                   "QS:=Sum:\n"
+                   "So Mo Di Mi Do Fr Sa=Sun Mon Tue Wed Thu Fri Sat\n"
+                   "Sonntag Montag Dienstag Mittwoch Donnerstag Freitag "
+                   "Samstag=Sunday Monday Tuesday Wednesday Thursday "
+                   "Friday Saturday\n");
+    home.writeDraws(std::vector<test::MadeUpDraw>{{"05.03.2016", {3, 12, 25, 33, 41, 59, 7}}});
+    SetDayNames(DayNames::german());
+    main.Click("SpeedButton5");  // shows the draw of 05.03.2016
+    ASSERT_EQ(c("Label35").caption.substr(0, 12), "Sa 05.03.16 ");
+    ASSERT_EQ(c("Label13").caption, "QS: 173");
+    main.form.Chart1.SetBottomAxisTitle([this] { return main.form.Message(24) + " 6"; });
+    const std::string caption = main.form.Chart1.BottomAxisTitle;
+
+    main.Click("Englisch1");
+    EXPECT_EQ(c("Label35").caption.substr(0, 13), "Sat 05.03.16 ");
+    EXPECT_EQ(c("Label29").caption, c("Label35").caption);
+    EXPECT_EQ(c("Label13").caption, "Sum: 173");
+    EXPECT_EQ(main.form.Chart1.BottomAxisTitle, "Line 6");
+    EXPECT_NE(main.form.Chart1.BottomAxisTitle, caption);
+    EXPECT_EQ(FormatLongDayDate(*ParseDate("05.03.2016")).substr(0, 8), "Saturday");
+
+    main.Click("Deutsch1");  // no German files here: the German words of the program
+    EXPECT_EQ(c("Label35").caption.substr(0, 12), "Sa 05.03.16 ");
+    EXPECT_EQ(c("Label13").caption, "QS: 173");
+    SetDayNames(DayNames::german());
 }
 
 TEST_F(LanguageSwitch, GermanAgainWithoutGermanMessageFileKeepsEnglishMessages) {

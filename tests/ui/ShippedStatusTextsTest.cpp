@@ -8,9 +8,11 @@
 #include <sstream>
 
 #include "draws/TextLines.h"
+#include "evaluation/AnalysisProgress.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "form/DrawNavigation.h"
+#include "form/DrawView.h"
 #include "form/StatusTexts.h"
 #include "support/TestPaths.h"
 #include "ui/Localisation.h"
@@ -49,6 +51,11 @@ std::set<std::string> TextsInSources() {
     texts.insert(kNoOlderDraw);
     texts.insert(kNothingFound);
     texts.insert(kReadDrawsFirst);
+    texts.insert(kReplayStopped);
+    texts.insert(kAnalysisCancelled);
+    texts.insert(kCrossSumWord);
+    texts.insert(kShortDayNames);
+    texts.insert(kLongDayNames);
     return texts;
 }
 

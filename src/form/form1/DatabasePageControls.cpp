@@ -15,7 +15,9 @@ void DeclareDatabasePage(std::vector<ControlDecl>& out) {
                         "Die Ziehung an diesem Datum anzeigen und die Tipps prüfen"));
     out.push_back(
         Bit("BitBtn1", page, "&Datenbank aktualisieren", "Neue Ziehungen vom Server laden"));
-    out.push_back(Speed("SpeedButton10", page, "Aktualisieren", "Neue Ziehungen vom Server laden"));
+    // The update's button on the tip page, beside the draw in view; this page has BitBtn1.
+    out.push_back(
+        Speed("SpeedButton10", "Panel1", "Aktualisieren", "Neue Ziehungen vom Server laden"));
     out.push_back(Bit("BitBtn8", page, "Eingeben", "manuelle eingaben der Ziehungsdaten."));
     out.push_back(Bit("BitBtn6", page, "Löschen", "Löschen der aktuell angezeigten Ziehung"));
     out.push_back(Push("Button2", page, "Paare suchen"));

@@ -8,7 +8,7 @@ using namespace decl;
 void DeclareMenu(std::vector<ControlDecl>& out) {
     out.push_back(Menu("Datei1", "MainMenu1", "&Datei"));
     out.push_back(Menu("Aktualisieren1", "Datei1", "&Aktualisieren", "Ctrl+A"));
-    // Not in the program's first edition: the way into an empty database without a service.
+    // The way into an empty database without an update service.
     out.push_back(Menu("Ziehungenimportieren1", "Datei1", "Ziehungen &importieren …"));
     out.push_back(Menu("Berechnen1", "Datei1", "&Berechnen", "Ctrl+R"));
     out.push_back(Menu("Schlieen1", "Datei1", "S&chließen"));

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "form/ChartAxis.h"
+
 namespace zw::qt {
 
 namespace {
@@ -116,7 +118,7 @@ void DrawChart(QChart& chart, const TChart& model) {
     bars->attachAxis(categories);
 
     auto* values = new QValueAxis;
-    const double low = model.AxisMinimum();
+    const double low = DrawnAxisMinimum(model);
     double high = model.AxisMaximum();
     if (high <= low)
         high = low + 1;  // a flat statistic still gets a drawable range
@@ -140,7 +142,7 @@ ChartView::Drawn ChartView::current() const {
     if (const TBarSeries* series = shownSeries(m_model))
         d.points = series->Points();
     d.automatic = m_model.LeftAxis.Automatic;
-    d.minimum = m_model.AxisMinimum();
+    d.minimum = DrawnAxisMinimum(m_model);
     d.maximum = m_model.AxisMaximum();
     d.caption = m_model.BottomAxisTitle;
     return d;

@@ -25,7 +25,7 @@ void BuildDatabasePage(ControlBinder& b) {
 
     auto* data = new QGroupBox;
     auto* dataLayout = new QVBoxLayout(data);
-    dataLayout->addWidget(Row(b, {"BitBtn1", "SpeedButton10", "BitBtn8", "BitBtn6"}));
+    dataLayout->addWidget(Row(b, {"BitBtn1", "BitBtn8", "BitBtn6"}));
     layout->addWidget(data);
 
     auto* statistics = new QGroupBox;

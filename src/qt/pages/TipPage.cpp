@@ -35,6 +35,8 @@ QWidget* drawPanel(ControlBinder& b) {
     layout->addSpacing(12);
     layout->addWidget(b.widget("Label13"));
     layout->addWidget(b.widget("SpeedButton7"));
+    layout->addSpacing(24);
+    layout->addWidget(b.widget("SpeedButton10"));  // new draws from the update service
     layout->addStretch(1);
     return panel;
 }
