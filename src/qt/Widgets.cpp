@@ -79,6 +79,8 @@ bool ModelDateEdit::refuseTyped() {
 }
 
 bool ModelDateEdit::takeShownText() {
+    if (m_typed.isEmpty() && !lineEdit()->isModified())
+        return true;  // nothing typed since the picker last took a date
     const QDate kept = date();
     // Shows the date the model holds again, so the field shows what the buttons read.
     const auto showKept = [&] {

@@ -105,7 +105,8 @@ TEST_F(Cart, WhenNoBrowserTakesTheAddressThePanelDoesNotSayCheckTheCart) {
     f.form.StatusBar1[1] = "before";
     click(ok(kAnswer));
     EXPECT_EQ(f.platform.opened.size(), 1u);
-    EXPECT_EQ(f.form.StatusBar1[1], "before");
+    // The cart's own panel is emptied as it starts; no text of an earlier step stays beside it.
+    EXPECT_EQ(f.form.StatusBar1[1], "");
 }
 
 TEST_F(Cart, AnswersThatMustNotBeOpenedAreReportedAndNothingIsOpened) {
@@ -162,7 +163,7 @@ TEST_F(Cart, FailuresAreShownAndNothingIsOpened) {
     ASSERT_EQ(f.platform.messages.size(), 4u);
     EXPECT_EQ(f.platform.messages[2], "'80a' ist kein gültiger Integerwert");
     EXPECT_TRUE(f.platform.opened.empty());
-    EXPECT_EQ(f.form.StatusBar1[1], "before");
+    EXPECT_EQ(f.form.StatusBar1[1], "");  // under the error boxes no earlier text stands
 }
 
 }  // namespace

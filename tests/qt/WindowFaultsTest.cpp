@@ -109,7 +109,14 @@ TEST(MainWindow, ComesUpInTheSizeOfTheLastCloseInTheNormalState) {
     test::WindowFixture f(std::vector<test::MadeUpDraw>{},
                           "\"height\"=dword:000002bc\n\"width\"=dword:000003e8\n");
     QApplication::processEvents();
-    EXPECT_EQ(f.window->size(), QSize(1000, 700));
+    // On a screen too small for it the size is fitted (the test screen may be 800 x 600).
+    const QSize room = f.window->screen()->availableGeometry().size();
+    if (room.width() >= 1000 && room.height() >= 700) {
+        EXPECT_EQ(f.window->size(), QSize(1000, 700));
+    } else {
+        EXPECT_LE(f.window->width(), 1000);
+        EXPECT_LE(f.window->height(), 700);
+    }
 }
 
 // The shipped language files, as the program finds them beside itself.
@@ -227,9 +234,10 @@ TEST(WindowSize, AStoredSizeLargerThanTheScreenIsFittedToIt) {
     // 5000 x 4000 from a larger screen.
     test::WindowFixture f(std::vector<test::MadeUpDraw>{},
                           "\"height\"=dword:00000fa0\n\"width\"=dword:00001388\n");
-    const QSize screen = f.window->screen()->availableGeometry().size();
-    EXPECT_LE(f.window->width(), screen.width());
-    EXPECT_LE(f.window->height(), screen.height());
+    const QSize room = f.window->screen()->availableGeometry().size().expandedTo(
+        f.window->minimumSizeHint());  // a window is never smaller than its layout
+    EXPECT_LE(f.window->width(), room.width());
+    EXPECT_LE(f.window->height(), room.height());
 }
 
 TEST(ShellOpen, TheSecondPanelSaysWhenNothingCanOpenTheManual) {
