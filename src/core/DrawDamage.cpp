@@ -1,8 +1,10 @@
 #include "core/DrawDamage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Dates.h"
+#include "core/DrawNights.h"
 
 namespace zw {
 
@@ -40,6 +42,17 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
     for (std::size_t i = 0; i < draws.size(); ++i)
         if (auto reason = RecordDamage(draws[i]))
             damaged.push_back({static_cast<std::int64_t>(i), std::move(*reason)});
+    // A night with a third round or one draw twice: no writer of ours stores either.
+    for (const NightFault& fault : NightFaults(draws)) {
+        const auto index = static_cast<std::int64_t>(fault.index);
+        const std::string day = FormatDate(draws[fault.index].Datum);
+        damaged.push_back({index, fault.why == NightRefusal::Full
+                                      ? "dritte Ziehung am " + day
+                                      : "dieselbe Ziehung am " + day + " zweimal"});
+    }
+    std::stable_sort(
+        damaged.begin(), damaged.end(),
+        [](const DamagedRecord& a, const DamagedRecord& b) { return a.index < b.index; });
     return damaged;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/Dates.h"
 #include "core/DrawEdits.h"
+#include "core/DrawNights.h"
 #include "core/DrawSnapshot.h"
 #include "core/DrawView.h"
 #include "core/IoError.h"
@@ -80,8 +81,14 @@ void BitBtn8Click(TForm1& form, Form3Host& host) {
             return *round;
         };
         const auto placement = PlaceEntry(draws, record, start, dialog.AddsRound(), chooseRound);
-        if (placement)
+        if (placement) {
             RewriteDatabase(database, draws, RecordsAfterEntry(draws, record, *placement));
+            // Rare but real (24.12.1999 was a Friday): stored, and said, in case of a typing slip.
+            if (!IsDrawDay(record.Datum))
+                form.platform.showMessage(FillIn(
+                    StatusText(form, "Gespeichert, obwohl der %1 weder Mittwoch noch Samstag ist."),
+                    {FormatDate(record.Datum)}));
+        }
     }
 
     form["DateTimePicker1"].date = form.aktDatum;

@@ -14,6 +14,9 @@
 namespace zw {
 
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
+const char* const kHowToGetDraws =
+    "Noch keine Ziehungen: „Datei → Ziehungen importieren …“ liest eine CSV-Datei ein, "
+    "„Datenbank aktualisieren“ holt sie vom Aktualisierungsserver (Seite „Internet-Optionen“).";
 
 namespace {
 
@@ -37,7 +40,8 @@ void SpeedButton5Click(TForm1& form) {
     const std::string path = form.DatabasePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        form.platform.showMessage(StatusText(form, kReadDrawsFirst));
+        form.platform.showMessage(StatusText(form, kReadDrawsFirst) + "\n" +
+                                  StatusText(form, kHowToGetDraws));
         if (AltdateiWartet(form.Home))
             return;  // the conversion of the old file is tried again at the next start
         CreateDrawFileIfMissing(path);

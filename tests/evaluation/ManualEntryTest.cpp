@@ -183,9 +183,10 @@ TEST(ManualEntry, AnotherDateWithTwoRoundsAsksWhichOneNamingBoth) {
 
 TEST(ManualEntry, AThirdRoundOrDoubleNumbersAreRefusedAndChangeNothing) {
     const std::vector<Typed> refused = {
-        {"09.03.2016", {5, 6, 7, 8, 9, 10, 11}, true},   // a third round
-        {"05.03.2016", {5, 6, 7, 8, 9, 5, 11}, false},   // a number twice
-        {"05.03.2016", {5, 6, 7, 8, 9, 10, 10}, false},  // the bonus among the numbers
+        {"09.03.2016", {5, 6, 7, 8, 9, 10, 11}, true},     // a third round
+        {"05.03.2016", {59, 41, 33, 25, 12, 3, 7}, true},  // the same draw as a second round
+        {"05.03.2016", {5, 6, 7, 8, 9, 5, 11}, false},     // a number twice
+        {"05.03.2016", {5, 6, 7, 8, 9, 10, 10}, false},    // the bonus among the numbers
     };
     for (const Typed& typed : refused) {
         FormWithDraws f(kDraws);
@@ -196,6 +197,18 @@ TEST(ManualEntry, AThirdRoundOrDoubleNumbersAreRefusedAndChangeNothing) {
         EXPECT_EQ(f.platform.messages.size(), 1u);
         EXPECT_EQ(stored(f), kStored);
     }
+}
+
+TEST(ManualEntry, ADrawOnADayThatIsNeitherWednesdayNorSaturdayIsStoredAndNamed) {
+    FormWithDraws f(kDraws);
+    view(f, "12.03.2016");
+    EntryScript script{Typed{"13.03.2016", {1, 2, 3, 4, 5, 6, 7}}};  // a Sunday
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    EXPECT_EQ(stored(f).back(), "13.03.2016 1 2 3 4 5 6 7");
+    EXPECT_EQ(f.platform.messages,
+              (std::vector<std::string>{
+                  "Gespeichert, obwohl der 13.03.2016 weder Mittwoch noch Samstag ist."}));
 }
 
 TEST(ManualEntry, ACancelledDialogChangesNothingButRepositionsTheView) {

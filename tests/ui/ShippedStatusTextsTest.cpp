@@ -10,6 +10,7 @@
 #include "core/DrawNavigation.h"
 #include "core/StatusTexts.h"
 #include "core/TextLines.h"
+#include "core/Update.h"
 #include "evaluation/HistorySearch.h"
 #include "evaluation/Positioning.h"
 #include "ui/Localisation.h"
@@ -48,6 +49,12 @@ std::set<std::string> TextsInSources() {
     texts.insert(kNoOlderDraw);
     texts.insert(kNothingFound);
     texts.insert(kReadDrawsFirst);
+    texts.insert(kHowToGetDraws);
+    for (const char* text :
+         {kUpdateCurrent, kUpdateNewDraws, kUpdateStopped, kUpdateStoredCount, kUpdateAnsweredWith,
+          kUpdateEmptyReply, kUpdateUnreadable, kUpdateTooManyRounds, kUpdateSameDrawTwice,
+          kUpdateOtherNumbers, kUpdateChangedMeanwhile, kUpdateNotADrawService})
+        texts.insert(text);
     return texts;
 }
 
