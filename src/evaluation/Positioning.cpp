@@ -40,8 +40,7 @@ void SpeedButton5Click(TForm1& form) {
     const std::string path = form.DatabasePath();
     std::error_code ec;
     if (!std::filesystem::exists(path, ec)) {
-        form.platform.showMessage(StatusText(form, kReadDrawsFirst) + "\n" +
-                                  StatusText(form, kHowToGetDraws));
+        form.platform.showMessage(StatusText(form, kReadDrawsFirst));
         if (AltdateiWartet(form.Home))
             return;  // the conversion of the old file is tried again at the next start
         CreateDrawFileIfMissing(path);

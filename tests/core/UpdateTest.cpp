@@ -519,8 +519,9 @@ TEST(Update, TheStopButtonEndsTheRunBeforeTheNextRequestOrDuringAHangingOne) {
     hanging.reply("20261209", LoopbackHttpServer::Silent());
     int rounds = 0;
     hanging.platform.http = [&](const HttpRequest& request) {
-        return hanging.client.get(request, [&] {
-            if (++rounds == 4)
+        const bool hangs = request.url.ends_with("20261209");
+        return hanging.client.get(request, [&, hangs] {
+            if (hangs && ++rounds == 4)
                 hanging.main.Click("SpeedButton8");
         });
     };

@@ -8,6 +8,7 @@
 #include "core/Dates.h"
 #include "core/DrawCsv.h"
 #include "core/DrawFileChange.h"
+#include "core/DrawNights.h"
 #include "core/DrawSnapshot.h"
 #include "evaluation/ManualEntry.h"
 #include "support/FileSizeLimit.h"
@@ -109,7 +110,10 @@ TEST_P(Entry, KeepsTheHistoryInDateOrderAndLosesNoDraw) {
     EntryScript script{GetParam().typed};
     script.install(f.main);
     f.main.Click("BitBtn8");
-    ASSERT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+    // A draw on a day that is neither Wednesday nor Saturday is stored and named.
+    const bool offDay = !IsDrawDay(*ParseDate(GetParam().typed.date));
+    ASSERT_EQ(f.platform.messages.size(), offDay ? 1u : 0u)
+        << testing::PrintToString(f.platform.messages);
     EXPECT_TRUE(f.platform.inputs.empty());
     EXPECT_EQ(stored(f), GetParam().expected);
 }
