@@ -82,5 +82,5 @@ Die Antwort für den %1 nennt dieselbe Ziehung zweimal. Sie wird nicht gespeiche
 Der Dienst nennt für den %1 andere Zahlen als gespeichert; dieser Tag bleibt, wie er ist.=Usługa podaje dla %1 inne liczby niż zapisane; ten dzień pozostaje bez zmian.
 Die Datenbank wurde während der Aktualisierung von einem anderen Programm geändert; die Ziehungen ab dem %1 wurden nicht gespeichert.=Inny program zmienił bazę danych podczas aktualizacji; losowania od %1 nie zostały zapisane.
 %1 ist wahrscheinlich kein Ziehungsdienst.=%1 to prawdopodobnie nie jest usługa losowań.
-Noch keine Ziehungen: „Datei → Ziehungen importieren …“ liest eine CSV-Datei ein, „Datenbank aktualisieren“ holt sie vom Aktualisierungsserver (Seite „Internet-Optionen“).=Brak losowań: „Plik → Importuj losowania …” wczytuje plik CSV, „Aktualizuj bazę” pobiera je z serwera aktualizacji (strona „Opcje internetowe”).
+Noch keine Ziehungen: „Datei → Ziehungen importieren …“ oder „Datenbank aktualisieren“ (Internet-Optionen)=Brak losowań: „Plik → Importuj losowania …” lub „Aktualizuj bazę” (Opcje internetowe)
 Gespeichert, obwohl der %1 weder Mittwoch noch Samstag ist.=Zapisano, choć %1 to ani środa, ani sobota.

@@ -82,5 +82,5 @@ Die Antwort für den %1 nennt dieselbe Ziehung zweimal. Sie wird nicht gespeiche
 Der Dienst nennt für den %1 andere Zahlen als gespeichert; dieser Tag bleibt, wie er ist.=Сервис называет для %1 другие числа, чем сохранены; этот день остаётся без изменений.
 Die Datenbank wurde während der Aktualisierung von einem anderen Programm geändert; die Ziehungen ab dem %1 wurden nicht gespeichert.=Другая программа изменила базу данных во время обновления; тиражи начиная с %1 не сохранены.
 %1 ist wahrscheinlich kein Ziehungsdienst.=%1, вероятно, не сервис тиражей.
-Noch keine Ziehungen: „Datei → Ziehungen importieren …“ liest eine CSV-Datei ein, „Datenbank aktualisieren“ holt sie vom Aktualisierungsserver (Seite „Internet-Optionen“).=Тиражей пока нет: «Файл → Импорт тиражей …» читает файл CSV, «Обновить базу» загружает их с сервера обновлений (страница «Настройки Интернета»).
+Noch keine Ziehungen: „Datei → Ziehungen importieren …“ oder „Datenbank aktualisieren“ (Internet-Optionen)=Тиражей пока нет: «Файл → Импорт тиражей …» или «Обновить базу» (Настройки Интернета)
 Gespeichert, obwohl der %1 weder Mittwoch noch Samstag ist.=Сохранено, хотя %1 — не среда и не суббота.

@@ -82,5 +82,5 @@ Die Antwort für den %1 nennt dieselbe Ziehung zweimal. Sie wird nicht gespeiche
 Der Dienst nennt für den %1 andere Zahlen als gespeichert; dieser Tag bleibt, wie er ist.=El servicio indica para el %1 otros números que los guardados; ese día queda como está.
 Die Datenbank wurde während der Aktualisierung von einem anderen Programm geändert; die Ziehungen ab dem %1 wurden nicht gespeichert.=Otro programa modificó la base de datos durante la actualización; los sorteos a partir del %1 no se guardaron.
 %1 ist wahrscheinlich kein Ziehungsdienst.=%1 probablemente no es un servicio de sorteos.
-Noch keine Ziehungen: „Datei → Ziehungen importieren …“ liest eine CSV-Datei ein, „Datenbank aktualisieren“ holt sie vom Aktualisierungsserver (Seite „Internet-Optionen“).=Aún no hay sorteos: «Archivo → Importar sorteos …» lee un archivo CSV, «Actualizar base de datos» los obtiene del servidor de actualización (página «Opciones de Internet»).
+Noch keine Ziehungen: „Datei → Ziehungen importieren …“ oder „Datenbank aktualisieren“ (Internet-Optionen)=Aún no hay sorteos: «Archivo → Importar sorteos …» o «Actualizar base de datos» (Opciones de Internet)
 Gespeichert, obwohl der %1 weder Mittwoch noch Samstag ist.=Guardado, aunque el %1 no es ni miércoles ni sábado.

@@ -15,8 +15,8 @@ namespace zw {
 
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
 const char* const kHowToGetDraws =
-    "Noch keine Ziehungen: „Datei → Ziehungen importieren …“ liest eine CSV-Datei ein, "
-    "„Datenbank aktualisieren“ holt sie vom Aktualisierungsserver (Seite „Internet-Optionen“).";
+    "Noch keine Ziehungen: „Datei → Ziehungen importieren …“ oder „Datenbank aktualisieren“ "
+    "(Internet-Optionen)";
 
 namespace {
 
