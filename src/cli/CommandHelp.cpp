@@ -10,8 +10,10 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "--from DATE  the first date to list\n--to DATE    the last date to list", false},
         {"import", "FILE", "merge a draw-history CSV into the database",
          "FILE  a CSV whose header names DrawDate, Ball 1 ... Ball 6 and Bonus Ball; dates\n"
-         "      yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy. Dates already stored are kept as they\n"
-         "      are; a bad row is reported with its line number and nothing is written.",
+         "      yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy. A stored draw is kept as it is; a\n"
+         "      round a night lacks is added (a night holds at most two different draws);\n"
+         "      rows neither added nor stored are named with their line (\"skipped\"). A bad\n"
+         "      row is reported with its line number and nothing is written.",
          false},
         {"export", "[--from DATE] [--to DATE]",
          "write the draws as a draw-history CSV to standard output",

@@ -7,6 +7,7 @@
 #include "draws/DrawSnapshot.h"
 #include "draws/IoError.h"
 #include "form/DrawImport.h"
+#include "ui/ImportDraws.h"
 
 namespace zw::cli {
 
@@ -69,14 +70,19 @@ int ImportCommand(Context& context) {
         throw UsageError("import needs one FILE");
     const std::string path = context.args[0];
     ImportResult result;
-    const bool ok = context.main.Run([&] { result = ImportDrawFile(context.main.form, path); });
+    const bool ok = context.main.Run([&] { result = ImportDrawsFrom(context.main.form, path); });
     if (!ok)
         return 1;
+    nlohmann::json skipped = nlohmann::json::array();
+    for (const SkippedRow& row : result.skipped)
+        skipped.push_back({{"line", row.line}, {"reason", SkippedRowText(context.main.form, row)}});
     context.out["added"] = result.added;
     context.out["kept"] = result.kept;
+    context.out["skipped"] = skipped;
     context.out["total"] = result.total;
     if (!context.json)
-        context.text << result.added << " added, " << result.kept << " kept, " << result.total
+        context.text << result.added << " added, " << result.kept << " kept, "
+                     << result.skipped.size() << " skipped, " << result.total
                      << " in the database\n";
     return 0;
 }

@@ -1,40 +1,27 @@
-#include <filesystem>
-
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "draws/Dates.h"
 #include "draws/DrawSnapshot.h"
+#include "ui/DatabaseUpdate.h"
 
 namespace zw::cli {
-
-namespace {
-
-std::vector<TZiehung> storedDraws(MainForm& main) {
-    std::vector<TZiehung> draws;
-    const std::string path = main.form.DatabasePath();
-    if (std::filesystem::exists(path))
-        main.Run([&] { draws = ReadAllDraws(path); });
-    return draws;
-}
-
-}  // namespace
 
 int UpdateCommand(Context& context) {
     RequireNoMoreArguments(context);
     MainForm& main = context.main;
-    const std::size_t storedBefore = storedDraws(main).size();
     const std::size_t messagesBefore = context.platform.messages.size();
 
-    main.Click("Aktualisieren1");
+    // What this update wrote, not what lies past the old end: another program may have stored
+    // draws meanwhile.
+    std::vector<TZiehung> written;
+    main.Run([&] { written = ZiehwerkClick(main.form); });
     const bool failed = main.lastRunFailed() || context.platform.messages.size() > messagesBefore;
 
-    // The update only appends, so what it brought is what lies past the old end.
-    const std::vector<TZiehung> after = storedDraws(main);
     nlohmann::json appended = nlohmann::json::array();
-    for (std::size_t i = storedBefore; i < after.size(); ++i) {
-        appended.push_back(DrawJson(after[i]));
+    for (const TZiehung& draw : written) {
+        appended.push_back(DrawJson(draw));
         if (!context.json)
-            context.text << DrawLine(after[i]) << '\n';
+            context.text << DrawLine(draw) << '\n';
     }
     context.out["appended"] = appended;
     context.out["view"] = ViewJson(main.form);

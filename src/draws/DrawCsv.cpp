@@ -12,6 +12,7 @@
 #include "draws/Dates.h"
 #include "draws/DrawDamage.h"
 #include "draws/DrawFileChange.h"
+#include "draws/DrawNights.h"
 #include "draws/FileChecks.h"
 #include "draws/IoError.h"
 #include "draws/TextConvert.h"
@@ -95,10 +96,10 @@ std::optional<std::size_t> findColumn(const std::vector<std::string>& header,
 
 // The operator's history lists the newest draw first, so the two rounds of a night come in
 // reverse; its running draw number gives their real order.
-void putRoundsInDrawNumberOrder(std::vector<TZiehung>& rows, const std::vector<int>& drawNumbers) {
+void putRoundsInDrawNumberOrder(std::vector<CsvDraw>& rows, const std::vector<int>& drawNumbers) {
     std::map<double, std::vector<std::size_t>> byDate;
     for (std::size_t i = 0; i < rows.size(); ++i)
-        byDate[rows[i].Datum].push_back(i);
+        byDate[rows[i].draw.Datum].push_back(i);
     for (const auto& [date, places] : byDate) {
         if (places.size() < 2)
             continue;
@@ -106,7 +107,7 @@ void putRoundsInDrawNumberOrder(std::vector<TZiehung>& rows, const std::vector<i
         std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
             return drawNumbers[a] < drawNumbers[b];
         });
-        std::vector<TZiehung> sorted;
+        std::vector<CsvDraw> sorted;
         for (std::size_t i : order)
             sorted.push_back(rows[i]);
         for (std::size_t k = 0; k < places.size(); ++k)
@@ -114,16 +115,79 @@ void putRoundsInDrawNumberOrder(std::vector<TZiehung>& rows, const std::vector<i
     }
 }
 
+std::vector<TZiehung> withoutLines(const std::vector<CsvDraw>& rows) {
+    std::vector<TZiehung> draws;
+    draws.reserve(rows.size());
+    for (const CsvDraw& row : rows)
+        draws.push_back(row.draw);
+    return draws;
+}
+
+std::vector<CsvDraw> withPlaces(const std::vector<TZiehung>& draws) {
+    std::vector<CsvDraw> rows;
+    rows.reserve(draws.size());
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        rows.push_back({draws[i], static_cast<int>(i) + 1});
+    return rows;
+}
+
+bool holds(const std::vector<TZiehung>& draws, const TZiehung& draw) {
+    return std::any_of(draws.begin(), draws.end(),
+                       [&draw](const TZiehung& held) { return SameDraw(held, draw); });
+}
+
+// One night: the stored rounds and the rows of its date (in round order) give the rounds to
+// store. A row that the night lacks goes in front of the stored round that a later row of the
+// file names, so the rounds keep the order the file gives them.
+std::vector<TZiehung> mergeNight(const std::vector<TZiehung>& stored, const CsvDraw* rows,
+                                 std::size_t count, ImportResult& result) {
+    std::vector<TZiehung> night = stored;
+    for (std::size_t k = 0; k < count; ++k) {
+        const CsvDraw& row = rows[k];
+        const double date = row.draw.Datum;
+        const auto skip = [&](SkipReason reason) {
+            result.skipped.push_back({row.line, date, reason});
+        };
+        switch (JoinNight(night, row.draw)) {
+            case NightRefusal::SameDraw:
+                if (holds(stored, row.draw))
+                    ++result.kept;
+                else
+                    skip(SkipReason::RepeatedInFile);
+                continue;
+            case NightRefusal::Full:
+                skip(SkipReason::NightFull);
+                continue;
+            case NightRefusal::None:
+                break;
+        }
+        if (!stored.empty() && date < kFirstTwoRoundNight) {
+            skip(SkipReason::OtherDrawStored);
+            continue;
+        }
+        auto at = night.end();
+        for (std::size_t later = k + 1; later < count && at == night.end(); ++later)
+            at = std::find_if(night.begin(), night.end(), [&](const TZiehung& round) {
+                return holds(stored, round) && SameDraw(round, rows[later].draw);
+            });
+        night.insert(at, row.draw);
+        ++result.added;
+        if (!IsDrawDay(date))
+            result.offDays.push_back(row);
+    }
+    return night;
+}
+
 }  // namespace
 
-std::vector<TZiehung> ParseDrawCsv(const std::string& text, double latestDate) {
+std::vector<CsvDraw> ParseDrawCsvRows(const std::string& text, double latestDate) {
     // UTF-8 with or without byte-order mark, UTF-16 as spreadsheets save it, any line ends.
     const std::vector<std::string> lines = SplitLines(DecodeUtf8Text(text, CodePage::Windows1252));
     int lineNumber = 0;
     std::vector<int> columns;  // DrawDate, Ball 1..6, Bonus Ball
     std::optional<std::size_t> drawNumberColumn;
     std::vector<int> drawNumbers;
-    std::vector<TZiehung> rows;
+    std::vector<CsvDraw> rows;
     for (const std::string& line : lines) {
         ++lineNumber;
         if (TrimBlanks(line).empty())
@@ -182,7 +246,7 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text, double latestDate) {
                 badRow(lineNumber, "ungültige Ziehungsnummer \"" + raw + "\"");
             drawNumbers.push_back(*number);
         }
-        rows.push_back(z);
+        rows.push_back({z, lineNumber});
     }
     if (columns.empty())
         throw ConversionError("Zeile 1: Kopfzeile fehlt");
@@ -191,13 +255,21 @@ std::vector<TZiehung> ParseDrawCsv(const std::string& text, double latestDate) {
     return rows;
 }
 
-std::vector<TZiehung> ReadDrawCsvFile(const std::string& path, double latestDate) {
+std::vector<TZiehung> ParseDrawCsv(const std::string& text, double latestDate) {
+    return withoutLines(ParseDrawCsvRows(text, latestDate));
+}
+
+std::vector<CsvDraw> ReadDrawCsvRows(const std::string& path, double latestDate) {
     const std::string bytes = ReadWholeFile(path);
     try {
-        return ParseDrawCsv(bytes, latestDate);
+        return ParseDrawCsvRows(bytes, latestDate);
     } catch (const ConversionError& e) {
         throw ConversionError(path + ", " + e.what());
     }
+}
+
+std::vector<TZiehung> ReadDrawCsvFile(const std::string& path, double latestDate) {
+    return withoutLines(ReadDrawCsvRows(path, latestDate));
 }
 
 std::string WriteDrawCsv(const std::vector<TZiehung>& draws) {
@@ -209,6 +281,38 @@ std::string WriteDrawCsv(const std::vector<TZiehung>& draws) {
         out += "\n";
     }
     return out;
+}
+
+ImportResult MergeDrawRows(std::vector<TZiehung>& history, const std::vector<CsvDraw>& rows) {
+    // Sorted first, merged in one pass: the order of the file (the operator's is newest first)
+    // costs nothing. The stable sort keeps the rounds of one night in the order given.
+    std::vector<CsvDraw> incoming = rows;
+    std::stable_sort(incoming.begin(), incoming.end(), [](const CsvDraw& a, const CsvDraw& b) {
+        return a.draw.Datum < b.draw.Datum;
+    });
+
+    ImportResult result;
+    std::vector<TZiehung> merged;
+    merged.reserve(history.size() + incoming.size());
+    std::size_t next = 0;
+    for (std::size_t first = 0; first < incoming.size();) {
+        const double date = incoming[first].draw.Datum;
+        std::size_t end = first;
+        while (end < incoming.size() && incoming[end].draw.Datum == date)
+            ++end;
+        while (next < history.size() && history[next].Datum < date)
+            merged.push_back(history[next++]);
+        std::vector<TZiehung> stored;
+        while (next < history.size() && history[next].Datum == date)
+            stored.push_back(history[next++]);
+        const auto night = mergeNight(stored, &incoming[first], end - first, result);
+        merged.insert(merged.end(), night.begin(), night.end());
+        first = end;
+    }
+    merged.insert(merged.end(), history.begin() + static_cast<long>(next), history.end());
+    history = std::move(merged);
+    result.total = static_cast<int>(history.size());
+    return result;
 }
 
 ImportResult MergeNewDates(std::vector<TZiehung>& history, const std::vector<TZiehung>& rows) {
@@ -244,7 +348,7 @@ ImportResult MergeNewDates(std::vector<TZiehung>& history, const std::vector<TZi
     return result;
 }
 
-ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZiehung>& rows) {
+ImportResult MergeCsvDraws(const std::string& databasePath, const std::vector<CsvDraw>& rows) {
     ImportResult result;
     struct stat st {};
     const bool existed = ::stat(databasePath.c_str(), &st) == 0;
@@ -254,10 +358,14 @@ ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZieh
         if (const auto damaged = DamagedRecords(stored); !damaged.empty())
             throw ConversionError(databasePath + " enthält beschädigte Datensätze (" +
                                   DamageList(damaged) + "); es wird nichts importiert.");
-        result = MergeNewDates(stored, rows);
+        result = MergeDrawRows(stored, rows);
         return result.added > 0 || !existed;
     });
     return result;
+}
+
+ImportResult MergeDraws(const std::string& databasePath, const std::vector<TZiehung>& rows) {
+    return MergeCsvDraws(databasePath, withPlaces(rows));
 }
 
 }  // namespace zw

@@ -1,8 +1,10 @@
 #include "draws/DrawDamage.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "draws/Dates.h"
+#include "draws/DrawNights.h"
 
 namespace zw {
 
@@ -51,6 +53,17 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
             latest = draws[i].Datum;
         }
     }
+    // A night with a third round or one draw twice: no writer of ours stores either.
+    for (const NightFault& fault : NightFaults(draws)) {
+        const auto index = static_cast<std::int64_t>(fault.index);
+        const std::string day = FormatDate(draws[fault.index].Datum);
+        damaged.push_back({index, fault.why == NightRefusal::Full
+                                      ? "dritte Ziehung am " + day
+                                      : "dieselbe Ziehung am " + day + " zweimal"});
+    }
+    std::stable_sort(
+        damaged.begin(), damaged.end(),
+        [](const DamagedRecord& a, const DamagedRecord& b) { return a.index < b.index; });
     return damaged;
 }
 

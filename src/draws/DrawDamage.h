@@ -1,9 +1,9 @@
 #pragma once
 // Records of the draw file that no writer of ours makes: a date that is not a day the pickers can
-// show, a number outside 1..59, a main number twice, a date before that of a record ahead of it.
-// Such a record comes from a damaged disk, a foreign tool or a hostile file. It is named to the
-// user, and nothing is merged into a file that holds one, since date order and duplicate checks
-// mean nothing there.
+// show, a number outside 1..59, a main number twice, a date before that of a record ahead of it,
+// a third round of a night or one draw twice in a night (DrawNights.h). Such a record comes from a
+// damaged disk, a foreign tool or a hostile file. It is named to the user, and nothing is merged
+// into a file that holds one, since date order and duplicate checks mean nothing there.
 #include <cstdint>
 #include <optional>
 #include <string>

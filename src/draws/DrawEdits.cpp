@@ -5,6 +5,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawFileChange.h"
+#include "draws/DrawNights.h"
 #include "draws/IoError.h"
 #include "draws/ZiehungsDatei.h"
 
@@ -15,7 +16,6 @@ const double kFirstWednesdayDraw = DateFromCivil(1986, 6, 4);
 namespace {
 
 constexpr int kWednesday = 4;
-constexpr std::size_t kMostRoundsANight = 2;
 
 std::vector<std::size_t> recordsOfDate(const std::vector<TZiehung>& stored, double date) {
     std::vector<std::size_t> found;
@@ -40,10 +40,20 @@ std::optional<EntryPlacement> PlaceEntry(const std::vector<TZiehung>& stored,
                                          const ChooseRound& chooseRound) {
     const std::vector<std::size_t> sameDate = recordsOfDate(stored, record.Datum);
     if (sameDate.empty() || addRound) {
-        if (sameDate.size() >= kMostRoundsANight)
-            throw ConversionError("Der " + FormatDate(record.Datum) + " hat schon " +
-                                  std::to_string(sameDate.size()) +
-                                  " Ziehungen; eine weitere ist nicht möglich");
+        std::vector<TZiehung> night;
+        for (const std::size_t i : sameDate)
+            night.push_back(stored[i]);
+        switch (JoinNight(night, record)) {
+            case NightRefusal::Full:
+                throw ConversionError("Der " + FormatDate(record.Datum) + " hat schon " +
+                                      std::to_string(sameDate.size()) +
+                                      " Ziehungen; eine weitere ist nicht möglich");
+            case NightRefusal::SameDraw:
+                throw ConversionError("Diese Ziehung ist am " + FormatDate(record.Datum) +
+                                      " schon gespeichert; nichts geändert");
+            case NightRefusal::None:
+                break;
+        }
         const std::size_t at = insertionIndex(stored, record.Datum);
         if (at == stored.size())
             return EntryPlacement{EntryPlacement::Kind::Append, at};

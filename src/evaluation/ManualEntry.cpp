@@ -4,6 +4,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawEdits.h"
+#include "draws/DrawNights.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/IoError.h"
 #include "draws/TextConvert.h"
@@ -80,8 +81,14 @@ void BitBtn8Click(TForm1& form, Form3Host& host) {
             return *round;
         };
         const auto placement = PlaceEntry(draws, record, start, dialog.AddsRound(), chooseRound);
-        if (placement)
+        if (placement) {
             RewriteDatabase(database, draws, RecordsAfterEntry(draws, record, *placement));
+            // Rare but real (24.12.1999 was a Friday): stored, and said, in case of a typing slip.
+            if (!IsDrawDay(record.Datum))
+                form.platform.showMessage(FillIn(
+                    StatusText(form, "Gespeichert, obwohl der %1 weder Mittwoch noch Samstag ist."),
+                    {FormatDate(record.Datum)}));
+        }
     }
 
     form["DateTimePicker1"].date = form.aktDatum;

@@ -14,6 +14,9 @@
 namespace zw {
 
 const char* const kReadDrawsFirst = "Lesen Sie zuerst die Daten der Ziehungen ein";
+const char* const kHowToGetDraws =
+    "Noch keine Ziehungen: „Datei → Ziehungen importieren …“ oder „Datenbank aktualisieren“ "
+    "(Internet-Optionen)";
 
 namespace {
 

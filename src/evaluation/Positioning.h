@@ -4,6 +4,8 @@
 namespace zw {
 
 extern const char* const kReadDrawsFirst;  // "Lesen Sie zuerst die Daten der Ziehungen ein"
+// Where draws come from: the import of a CSV file or the update from the service.
+extern const char* const kHowToGetDraws;
 
 // Makes the draw at the date of DateTimePicker1 the draw in view and checks the tip sheet: the
 // first draw date on or after that day, and of the records sharing that date the last one (the

@@ -8,9 +8,14 @@
 
 namespace zw {
 
-// Merges the CSV at path into the database (see MergeDraws) and reports
-// "n neue Ziehungen, m schon vorhanden" in the second status panel. A bad row throws
-// ConversionError with its line number, and nothing is written.
+// Merges the CSV at path into the database (see MergeCsvDraws), reports what it stored in the
+// second status panel ("n neue Ziehungen gespeichert, m schon vorhanden, k nicht übernommen")
+// and names, in one message box, the rows it skipped and the rows it stored on a day that is
+// neither Wednesday nor Saturday. A bad row throws ConversionError with its line number, and
+// nothing is written.
 ImportResult ImportDrawFile(TForm1& form, const std::string& path);
+
+// Why the row was skipped, in the form's language.
+std::string SkippedRowText(const TForm1& form, const SkippedRow& row);
 
 }  // namespace zw

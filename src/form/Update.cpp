@@ -1,12 +1,13 @@
 #include "form/Update.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
-#include <set>
 
 #include "draws/Dates.h"
 #include "draws/DrawFileChange.h"
+#include "draws/DrawNights.h"
 #include "draws/IoError.h"
 #include "draws/UpdateReply.h"
 #include "draws/ZiehungsDatei.h"
@@ -15,6 +16,27 @@
 #include "form/StatusTexts.h"
 
 namespace zw {
+
+const char* const kUpdateCurrent = "Die Datenbank ist aktuell";
+const char* const kUpdateNewDraws = "%1 neue Ziehungen, die neueste vom %2";
+const char* const kUpdateStopped = "Aktualisierung abgebrochen; %1 neue Ziehungen gespeichert";
+const char* const kUpdateStoredCount = "Diese Aktualisierung hat %1 neue Ziehungen gespeichert.";
+const char* const kUpdateAnsweredWith =
+    "%1 antwortet auf die Anfrage für den %2 mit %3; die Aktualisierung endet dort.";
+const char* const kUpdateEmptyReply =
+    "%1 schickt für den %2 eine leere Antwort; die Aktualisierung endet dort.";
+const char* const kUpdateUnreadable = "Die Antwort für den %1 ist nicht lesbar:";
+const char* const kUpdateTooManyRounds =
+    "Die Antwort für den %1 nennt %2 Ziehungen; ein Tag hat höchstens zwei. Sie wird nicht "
+    "gespeichert.";
+const char* const kUpdateSameDrawTwice =
+    "Die Antwort für den %1 nennt dieselbe Ziehung zweimal. Sie wird nicht gespeichert.";
+const char* const kUpdateOtherNumbers =
+    "Der Dienst nennt für den %1 andere Zahlen als gespeichert; dieser Tag bleibt, wie er ist.";
+const char* const kUpdateChangedMeanwhile =
+    "Die Datenbank wurde während der Aktualisierung von einem anderen Programm geändert; die "
+    "Ziehungen ab dem %1 wurden nicht gespeichert.";
+const char* const kUpdateNotADrawService = "%1 ist wahrscheinlich kein Ziehungsdienst.";
 
 namespace {
 
@@ -42,11 +64,11 @@ private:
     TForm1& m_form;
 };
 
-// The end of the database the update appends to: its last record (none when empty) and how
-// many records it holds.
+// The end of the database the update writes to: its records and the rounds of its newest night.
 struct StoredEnd {
     std::optional<TZiehung> last;
     std::int64_t count = 0;
+    std::vector<TZiehung> newestNight;
 };
 
 // Creates a missing database.
@@ -59,26 +81,35 @@ StoredEnd storedEnd(const std::string& path) {
     file.Oeffnen(path);
     StoredEnd end;
     end.count = file.recordCount();
-    if (end.count > 0) {
-        file.seek(end.count - 1);
-        end.last.emplace();
-        file.Lesen(*end.last);
+    // The rounds of a night stand together at the end; a night holds at most two.
+    const std::int64_t from = std::max<std::int64_t>(0, end.count - 2);
+    file.seek(from);
+    std::vector<TZiehung> tail;
+    while (!file.Ende()) {
+        tail.emplace_back();
+        file.Lesen(tail.back());
     }
     file.Schliessen();
+    if (!tail.empty()) {
+        end.last = tail.back();
+        for (const TZiehung& z : tail)
+            if (z.Datum == end.last->Datum)
+                end.newestNight.push_back(z);
+    }
     return end;
 }
 
-void appendDraw(const std::string& path, const TZiehung& draw, std::int64_t& count) {
-    // Opened for each draw, and refused when the file no longer ends where this update left it
-    // (another program or the window changed it between two requests): the draw could come twice
-    // or out of date order.
-    TZiehungsDatei file;
-    file.Oeffnen(path);
-    if (file.recordCount() != count)
-        throw IoError(ChangedMeanwhileMessage(path));
-    file.Append(draw);
-    file.Schliessen();
-    ++count;
+// The first date to ask for: the first draw of the game for an empty database; the newest night
+// again when it is a draw night of the two-round time with one round stored; else the draw day
+// after the newest stored date, whatever weekday that date is.
+double firstDateToAsk(const StoredEnd& stored) {
+    if (!stored.last)
+        return kEarliestPickerDate;
+    const double newest = stored.last->Datum;
+    if (newest >= kFirstTwoRoundNight && IsDrawDay(newest) &&
+        stored.newestNight.size() < kMostRoundsANight)
+        return newest;
+    return NextDrawDayAfter(newest);
 }
 
 TZiehung recordFor(const ReplyDraw& reply, double date, const std::optional<TZiehung>& last) {
@@ -106,6 +137,239 @@ void showReplyStatus(TForm1& form, const HttpResponse& response, double date) {
                                     {std::to_string(response.status), response.statusText});
 }
 
+// One round to write: a new record at index of the file (the end for an append).
+struct RoundToStore {
+    TZiehung record;
+    std::int64_t index = 0;
+};
+
+// A run of the update: the database it writes to and what it has done so far.
+class UpdateRun {
+public:
+    UpdateRun(TForm1& form, std::string path, std::string address)
+        : m_form(form), m_path(std::move(path)), m_address(std::move(address)) {}
+
+    void run();
+    const std::vector<TZiehung>& stored() const { return m_written; }
+
+private:
+    enum class Reply { Next, End };
+
+    Reply ask(double date);
+    Reply storeNight(double date, const std::vector<ReplyDraw>& draws);
+    bool store(const RoundToStore& round);
+    void fail(const std::string& why, bool notADrawService = false);
+    void note(const std::string& what) { m_notes.push_back(what); }
+    void finish(bool reachedToday);
+
+    TForm1& m_form;
+    const std::string m_path;
+    const std::string m_address;
+    StoredEnd m_stored;
+    std::vector<TZiehung> m_written;   // the records this run wrote, in order
+    std::vector<std::string> m_notes;  // shown together in one message box at the end
+    bool m_failed = false;
+    bool m_answeredAsDrawService = false;  // a draw or a "no draw yet" came back
+};
+
+void UpdateRun::run() {
+    Platform& platform = m_form.platform;
+    Control& stop = m_form["SpeedButton8"];
+    Control& picker = m_form["DateTimePicker1"];
+
+    m_stored = storedEnd(m_path);
+    const std::optional<TZiehung>& last = m_stored.last;
+    if (last && !(std::isfinite(last->Datum) && last->Datum < kLatestDate)) {
+        platform.showMessage(
+            FillIn(StatusText(m_form, "%1: die letzte Ziehung hat kein gültiges Datum"), {m_path}));
+        return;
+    }
+    picker.date = firstDateToAsk(m_stored);
+
+    const double today = platform.today();
+    bool reachedToday = false;
+    for (;;) {
+        // Between two requests the window reacts, so a click on the stop button lands here.
+        platform.processEvents();
+        const double date = picker.date;
+        if (date > today) {
+            reachedToday = true;
+            break;
+        }
+        if (!stop.visible || ask(date) == Reply::End)
+            break;
+        picker.date = NextDrawDayAfter(date);
+    }
+    finish(reachedToday && !m_failed);
+}
+
+UpdateRun::Reply UpdateRun::ask(double date) {
+    Platform& platform = m_form.platform;
+    Control& stop = m_form["SpeedButton8"];
+    const std::string day = FormatDate(date);
+
+    HttpRequest request;
+    try {
+        request = ServiceRequest(m_form, DrawRequestPath(date)).value();
+    } catch (const ConversionError& e) {
+        fail(e.what());
+        return Reply::End;
+    }
+    request.cancelled = [&stop] { return !stop.visible; };
+    m_form.StatusBar1[0] = StatusText(m_form, "Loading");
+    const HttpResponse response = platform.httpGet(request);
+    if (!response.transportOk) {
+        m_form.StatusBar1[0] = FillIn(StatusText(m_form, "Failed : %1"), {response.error});
+        // A request given up because the user stopped the run needs no message box.
+        if (stop.visible)
+            fail(response.error);
+        return Reply::End;
+    }
+    showReplyStatus(m_form, response, date);
+    if (response.status == 500) {
+        m_answeredAsDrawService = true;
+        return Reply::Next;
+    }
+    if (response.status != 200) {
+        fail(FillIn(StatusText(m_form, kUpdateAnsweredWith),
+                    {m_address, day, RequestFailure(m_form, response)}),
+             response.status < 500);  // a 503 is a draw service at rest
+        return Reply::End;
+    }
+
+    const std::vector<std::string_view> lines = ReplyLines(response.body);
+    if (lines.empty()) {
+        fail(FillIn(StatusText(m_form, kUpdateEmptyReply), {m_address, day}), true);
+        return Reply::End;
+    }
+    // Read whole before anything is stored: a reply is taken or refused as a whole.
+    std::vector<ReplyDraw> draws;
+    for (const std::string_view line : lines) {
+        const ReplyLine read = ParseReplyLine(line);
+        if (!read.draw) {
+            fail(FillIn(StatusText(m_form, kUpdateUnreadable), {day}) + "\n" + std::string(line),
+                 true);
+            return Reply::End;
+        }
+        draws.push_back(*read.draw);
+        if (draws.size() > kMostRoundsANight) {
+            fail(FillIn(StatusText(m_form, kUpdateTooManyRounds),
+                        {day, std::to_string(lines.size())}));
+            return Reply::End;
+        }
+    }
+    m_answeredAsDrawService = true;
+    return storeNight(date, draws);
+}
+
+UpdateRun::Reply UpdateRun::storeNight(double date, const std::vector<ReplyDraw>& draws) {
+    const std::string day = FormatDate(date);
+    // Only the newest night can be asked for again; any later date has no stored round.
+    const bool known = m_stored.last && m_stored.last->Datum == date;
+    const std::vector<TZiehung> stored = known ? m_stored.newestNight : std::vector<TZiehung>{};
+
+    std::vector<TZiehung> records;
+    for (const ReplyDraw& draw : draws)
+        records.push_back(recordFor(draw, date, m_stored.last));
+    std::vector<TZiehung> reply;
+    for (const TZiehung& record : records) {
+        if (JoinNight(reply, record) != NightRefusal::None) {
+            fail(FillIn(StatusText(m_form, kUpdateSameDrawTwice), {day}));
+            return Reply::End;
+        }
+        reply.push_back(record);
+    }
+
+    // A stored night takes the service's rounds only when they include the one it holds: a
+    // stored draw is never replaced, and a night with other numbers is left for the player.
+    std::vector<RoundToStore> rounds;
+    if (stored.empty()) {
+        for (const TZiehung& round : reply)
+            rounds.push_back({round, m_stored.count + static_cast<std::int64_t>(rounds.size())});
+    } else {
+        const auto held = std::find_if(reply.begin(), reply.end(), [&](const TZiehung& round) {
+            return JoinNight(stored, round) == NightRefusal::SameDraw;
+        });
+        if (held == reply.end()) {
+            note(FillIn(StatusText(m_form, kUpdateOtherNumbers), {day}));
+            return Reply::Next;
+        }
+        // The held round is the last record; the round before it in the reply goes in front of
+        // it, the round after it behind.
+        for (auto round = reply.begin(); round != reply.end(); ++round)
+            if (round != held)
+                rounds.push_back({*round, round < held ? m_stored.count - 1 : m_stored.count});
+    }
+
+    Control& stop = m_form["SpeedButton8"];
+    for (const RoundToStore& round : rounds) {
+        // The stop button is looked at between the rounds of one reply too.
+        m_form.platform.processEvents();
+        if (!stop.visible)
+            return Reply::End;
+        if (!store(round)) {
+            fail(FillIn(StatusText(m_form, kUpdateChangedMeanwhile), {day}));
+            return Reply::End;
+        }
+        ShowDrawLabels(m_form, round.record, kBlanksAfterDatePositioning);
+    }
+    return Reply::Next;
+}
+
+// Refused (false) when the file no longer ends where this update left it (another program or
+// the window changed it between two requests): the draw could come twice or out of date order.
+bool UpdateRun::store(const RoundToStore& round) {
+    bool unchanged = true;
+    if (round.index == m_stored.count) {
+        TZiehungsDatei file;
+        file.Oeffnen(m_path);
+        unchanged = file.recordCount() == m_stored.count;
+        if (unchanged)
+            file.Append(round.record);
+        file.Schliessen();
+    } else {
+        ChangeDrawFile(m_path, [&](std::vector<TZiehung>& draws) {
+            unchanged = static_cast<std::int64_t>(draws.size()) == m_stored.count;
+            if (unchanged)
+                draws.insert(draws.begin() + round.index, round.record);
+            return unchanged;
+        });
+    }
+    if (!unchanged)
+        return false;
+    ++m_stored.count;
+    m_written.push_back(round.record);
+    return true;
+}
+
+void UpdateRun::fail(const std::string& why, bool notADrawService) {
+    m_failed = true;
+    note(why);
+    if (notADrawService && !m_answeredAsDrawService)
+        note(FillIn(StatusText(m_form, kUpdateNotADrawService), {m_address}));
+}
+
+// The run ends with a result in the first panel, and whatever went wrong in one message box that
+// also says how many draws were stored.
+void UpdateRun::finish(bool reachedToday) {
+    const std::vector<TZiehung>& stored = m_written;
+    const std::string count = std::to_string(stored.size());
+    if (reachedToday && stored.empty())
+        m_form.StatusBar1[0] = StatusText(m_form, kUpdateCurrent);
+    else if (reachedToday)
+        m_form.StatusBar1[0] =
+            FillIn(StatusText(m_form, kUpdateNewDraws), {count, FormatDate(stored.back().Datum)});
+    else if (!m_failed)
+        m_form.StatusBar1[0] = FillIn(StatusText(m_form, kUpdateStopped), {count});
+    if (m_notes.empty())
+        return;
+    std::string text;
+    for (const std::string& line : m_notes)
+        text += line + "\n";
+    text += FillIn(StatusText(m_form, kUpdateStoredCount), {count});
+    m_form.platform.showMessage(text);
+}
+
 }  // namespace
 
 std::string DrawRequestPath(double date) {
@@ -115,75 +379,24 @@ std::string DrawRequestPath(double date) {
     return kDrawPath + std::string(digits);
 }
 
-UpdateOutcome FetchNewDraws(TForm1& form) {
+UpdateResult FetchNewDraws(TForm1& form) {
     if (!form["Aktualisieren1"].enabled)
-        return UpdateOutcome::AlreadyRunning;
-    if (ServiceAddress(form).empty()) {
+        return {UpdateOutcome::AlreadyRunning, {}};
+    std::string address;
+    try {
+        address = ServiceAddress(form);
+    } catch (const ConversionError& e) {
+        form.platform.showMessage(e.what());
+        return {};
+    }
+    if (address.empty()) {
         form.StatusBar1[0] = StatusText(form, "Kein Aktualisierungsserver eingestellt");
-        return UpdateOutcome::NoService;
+        return {UpdateOutcome::NoService, {}};
     }
-
     RunningUpdate running(form);
-    Platform& platform = form.platform;
-    Control& stop = form["SpeedButton8"];
-    Control& picker = form["DateTimePicker1"];
-    const std::string path = form.DatabasePath();
-
-    StoredEnd stored = storedEnd(path);
-    const std::optional<TZiehung>& last = stored.last;
-    if (last && !(std::isfinite(last->Datum) && last->Datum < kLatestDate)) {
-        platform.showMessage(
-            FillIn(StatusText(form, "%1: die letzte Ziehung hat kein gültiges Datum"), {path}));
-        return UpdateOutcome::Ran;
-    }
-    if (last && last->Datum > 0)
-        picker.date = last->Datum;
-    picker.date = NaechsterZiehungstag(picker.date);
-
-    const double today = platform.today();
-    // A start on a day that is no draw day would otherwise ask for the same date forever.
-    std::set<double> requested;
-    for (;;) {
-        // Between two requests the window reacts, so a click on the stop button lands here.
-        platform.processEvents();
-        const double date = picker.date;
-        if (date > today || !stop.visible || !requested.insert(date).second)
-            break;
-
-        HttpRequest request;
-        try {
-            request = ServiceRequest(form, DrawRequestPath(date)).value();
-        } catch (const ConversionError& e) {
-            platform.showMessage(e.what());
-            return UpdateOutcome::Ran;
-        }
-        request.cancelled = [&stop] { return !stop.visible; };
-        form.StatusBar1[0] = StatusText(form, "Loading");
-        const HttpResponse response = platform.httpGet(request);
-        if (!response.transportOk) {
-            form.StatusBar1[0] = FillIn(StatusText(form, "Failed : %1"), {response.error});
-            // A request given up because the user stopped the run needs no message box.
-            if (stop.visible)
-                platform.showMessage(response.error);
-            return UpdateOutcome::Ran;
-        }
-        showReplyStatus(form, response, date);
-
-        if (response.status == 200) {
-            for (const std::string_view line : ReplyLines(response.body)) {
-                const ReplyLine read = ParseReplyLine(line);
-                if (!read.draw) {
-                    platform.showMessage(read.unreadable);
-                    return UpdateOutcome::Ran;
-                }
-                const TZiehung record = recordFor(*read.draw, date, last);
-                appendDraw(path, record, stored.count);
-                ShowDrawLabels(form, record, kBlanksAfterDatePositioning);
-            }
-        }
-        picker.date = NaechsterZiehungstag(date);
-    }
-    return UpdateOutcome::Ran;
+    UpdateRun run(form, form.DatabasePath(), address);
+    run.run();
+    return {UpdateOutcome::Ran, run.stored()};
 }
 
 }  // namespace zw

@@ -1,13 +1,16 @@
 #include "ui/DatabaseUpdate.h"
 
+#include <utility>
 #include "evaluation/Positioning.h"
 #include "form/Update.h"
 
 namespace zw {
 
-void ZiehwerkClick(TForm1& form) {
-    if (FetchNewDraws(form) == UpdateOutcome::Ran)
+std::vector<TZiehung> ZiehwerkClick(TForm1& form) {
+    UpdateResult result = FetchNewDraws(form);
+    if (result.outcome == UpdateOutcome::Ran)
         SpeedButton5Click(form);
+    return std::move(result.stored);
 }
 
 }  // namespace zw

@@ -175,6 +175,9 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // second box about the same missing file would tell the user nothing new.
     if (std::filesystem::exists(form.DatabasePath()))
         Run([&] { SpeedButton2Click(form); });
+    // A player who starts with no draws learns where they come from.
+    if (std::filesystem::exists(form.DatabasePath()) && form["Label29"].caption.empty())
+        form.StatusBar1[1] = StatusText(form, kHowToGetDraws);
 
     // 19: "D <tip file>" loads the file and closes the window, which saves the settings.
     // A load that fails has shown why; the window stays open so nothing else is lost.

@@ -46,6 +46,26 @@ TEST_F(Cli, ImportThenDrawsInFileOrder) {
               "1994-11-19,30,3,5,44,14,22,10\n1994-11-26,16,6,44,31,12,15,37\n");
 }
 
+TEST_F(Cli, ImportCountsAddedKeptAndSkippedRowsHonestly) {
+    home.writeDraws({{"19.11.1994", {30, 3, 5, 44, 14, 22, 10}}});
+    home.writeFile("h.csv",
+                   "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+                   "1994-11-19,30,3,5,44,14,22,10\n"
+                   "1994-11-19,1,2,3,4,5,6,7\n"
+                   "1994-11-26,16,6,44,31,12,15,37\n");
+    const auto r = run({"--json", "import", home.path("h.csv")});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = r.json();
+    EXPECT_EQ(json["added"], 1);
+    EXPECT_EQ(json["kept"], 1);
+    EXPECT_EQ(json["total"], 2);
+    EXPECT_EQ(json["skipped"],
+              nlohmann::json::parse(R"([{"line": 3, "reason": "für den 19.11.1994 ist eine )"
+                                    R"(andere Ziehung gespeichert; sie wird nicht ersetzt"}])"));
+    ASSERT_EQ(json["messages"].size(), 1u);
+    EXPECT_NE(json["messages"][0].get<std::string>().find("Zeile 3: "), std::string::npos);
+}
+
 TEST_F(Cli, ABadImportRowFailsWithItsLineAndWritesNothing) {
     home.writeFile("bad.csv",
                    "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"

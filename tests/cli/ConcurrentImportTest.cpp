@@ -62,7 +62,7 @@ std::string bytesOf(const std::vector<TZiehung>& draws) {
     return bytes;
 }
 
-// A large history (every Saturday from 1994 with eight rounds, about 13,000 records) and the
+// A large history (every Saturday from 1994 with two rounds, about 3,300 records) and the
 // Wednesdays missing from it, split in two CSVs.
 struct Histories {
     std::vector<TZiehung> stored;
@@ -72,9 +72,13 @@ struct Histories {
     Histories() {
         const auto draws = test::SyntheticDraws(3320, DateFromCivil(1994, 11, 19), 99);
         for (std::size_t i = 0; i < draws.size(); ++i) {
-            if (i % 2 == 0)
-                stored.insert(stored.end(), 8, draws[i]);
-            else
+            if (i % 2 == 0) {
+                // Two different rounds: a night never holds one draw twice.
+                TZiehung second = draws[i];
+                second.Zahlen[6] = static_cast<std::uint8_t>(second.Zahlen[6] % 59 + 1);
+                stored.push_back(draws[i]);
+                stored.push_back(second);
+            } else
                 (i % 4 == 1 ? first : second).push_back(draws[i]);
         }
         std::vector<TZiehung> all = stored;

@@ -68,6 +68,18 @@ TEST_F(DamagedDatabase, CheckListsThemAndFails) {
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.out.find("4 records, 3 damaged"), std::string::npos) << r.out;
 
+    // A night holds at most two rounds and never the same draw twice.
+    home.writeDraws(std::vector<test::MadeUpDraw>{{"12.09.2026", {1, 2, 3, 4, 5, 6, 7}},
+                                                  {"12.09.2026", {6, 5, 4, 3, 2, 1, 7}},
+                                                  {"16.09.2026", {1, 2, 3, 4, 5, 6, 7}},
+                                                  {"16.09.2026", {8, 9, 10, 11, 12, 13, 14}},
+                                                  {"16.09.2026", {15, 16, 17, 18, 19, 20, 21}}});
+    r = test::RunCliIn(home, {"--json", "check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.json()["damaged"], nlohmann::json::parse(R"([
+                  {"index": 1, "reason": "dieselbe Ziehung am 12.09.2026 zweimal"},
+                  {"index": 4, "reason": "dritte Ziehung am 16.09.2026"}])"));
+
     home.writeDraws(std::vector<test::MadeUpDraw>{{"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}});
     r = test::RunCliIn(home, {"--json", "check"});
     EXPECT_EQ(r.status, 0);

@@ -47,15 +47,32 @@ TEST_F(UpdateCli, AppendsTheMissingDrawsInDateOrderAndViewsTheNewest) {
     EXPECT_EQ(json["view"]["position"], 3);
     EXPECT_EQ(json["view"]["date"], "2026-12-12");
     EXPECT_EQ(json["messages"], nlohmann::json::array());
-    EXPECT_EQ(
-        json["status"],
-        nlohmann::json::array({"Received 44 bytes", "Not guarantee the accuracy of the numbers!"}));
+    EXPECT_EQ(json["status"],
+              nlohmann::json::array({"3 neue Ziehungen, die neueste vom 12.12.2026",
+                                     "Not guarantee the accuracy of the numbers!"}));
 
     // A second run finds nothing missing up to today.
     const auto again = update();
     ASSERT_EQ(again.status, 0) << again.err;
     EXPECT_EQ(again.json()["appended"], nlohmann::json::array());
     EXPECT_EQ(again.json()["view"]["position"], 3);
+    EXPECT_EQ(again.json()["status"][0], "Die Datenbank ist aktuell");
+}
+
+TEST_F(UpdateCli, ADeadServiceExitsWithOneAndSaysSoOnce) {
+    home.writeDraws({{"14.11.2026", {1, 2, 3, 4, 5, 6, 7}}});
+    LoopbackHttpServer dead([](const LoopbackHttpServer::Request&) {
+        return LoopbackHttpServer::Respond(404, "Not Found", "");
+    });
+    const auto r =
+        test::RunCliIn(home, {"--json", "--set", "UpdateServer=" + dead.url(), "update"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(dead.requests().size(), 1u);
+    ASSERT_EQ(r.json()["messages"].size(), 1u);
+    const std::string message = r.json()["messages"][0];
+    EXPECT_NE(message.find("404 Not Found"), std::string::npos) << message;
+    EXPECT_NE(message.find("wahrscheinlich kein Ziehungsdienst"), std::string::npos) << message;
+    EXPECT_EQ(r.json()["status"][0], "Failed : 404 Not Found");
 }
 
 TEST_F(UpdateCli, FailuresExitWithOneAndKeepWhatWasAppended) {
@@ -71,8 +88,10 @@ TEST_F(UpdateCli, FailuresExitWithOneAndKeepWhatWasAppended) {
 
     const auto badPort = update({"--set", "ProxyHostEdit=127.0.0.1", "--set", "ProxyPortEdit=x"});
     EXPECT_EQ(badPort.status, 1);
-    EXPECT_EQ(badPort.json()["messages"],
-              nlohmann::json::array({"'x' ist kein gültiger Integerwert"}));
+    ASSERT_EQ(badPort.json()["messages"].size(), 1u);
+    EXPECT_EQ(badPort.json()["messages"][0],
+              "'x' ist kein gültiger Integerwert\nDiese Aktualisierung hat 0 neue Ziehungen "
+              "gespeichert.");
 }
 
 TEST_F(UpdateCli, WithoutAServiceNothingIsAskedAndTheStatusSaysSo) {
@@ -100,7 +119,7 @@ TEST_F(UpdateCli, PrintsTheAppendedDrawsAndTheStatusAsText) {
               "09.12.2026 3 14 25 36 47 58  B: 9\n"
               "12.12.2026 59 1 33 4 18 27  B: 44\n"
               "12.12.2026 2 3 8 9 10 11  B: 12\n"
-              "Received 44 bytes\n"
+              "3 neue Ziehungen, die neueste vom 12.12.2026\n"
               "Not guarantee the accuracy of the numbers!\n");
 }
 

@@ -27,10 +27,14 @@ TEST(DrawCsv, MergesInDateOrderKeepingStoredDatesAndBothRoundsOfANight) {
     auto result = MergeDraws(home.database(), ParseDrawCsv(kHistory));
     EXPECT_EQ(result.added, 2);
     EXPECT_EQ(result.total, 2);
-    result = MergeDraws(home.database(), ParseDrawCsv(kTwoRounds));
+    result = MergeCsvDraws(home.database(), ParseDrawCsvRows(kTwoRounds));
     EXPECT_EQ(result.added, 2);
-    EXPECT_EQ(result.kept, 1);  // 19.11.1994 is stored already
+    EXPECT_EQ(result.kept, 0);
     EXPECT_EQ(result.total, 4);
+    // 19.11.1994 holds another draw: the row is named, the stored draw stays.
+    ASSERT_EQ(result.skipped.size(), 1u);
+    EXPECT_EQ(result.skipped[0].line, 4);
+    EXPECT_EQ(result.skipped[0].reason, SkipReason::OtherDrawStored);
 
     const auto draws = ReadAllDraws(home.database());
     ASSERT_EQ(draws.size(), 4u);
@@ -42,6 +46,70 @@ TEST(DrawCsv, MergesInDateOrderKeepingStoredDatesAndBothRoundsOfANight) {
     EXPECT_EQ(draws[3].Zahlen[6], 51);
 
     EXPECT_EQ(MergeDraws(home.database(), ParseDrawCsv(kTwoRounds)).added, 0);
+}
+
+TEST(DrawCsv, ANightGetsTheRoundItLacksAndNeverAThirdOrTheSameDrawTwice) {
+    const std::string header = "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n";
+    const std::string round1 = "2026-06-10,1,12,25,29,40,41,16\n";
+    const std::string round2 = "2026-06-10,2,5,12,42,47,54,51\n";
+    const std::string third = "2026-06-10,3,4,6,7,8,9,10\n";
+    struct Case {
+        const char* what;
+        std::string stored;             // rows of the database before
+        std::string rows;               // rows of the imported file, from line 2
+        std::vector<int> firstNumbers;  // of the records afterwards
+        int added;
+        int kept;
+        std::vector<std::pair<int, SkipReason>> skipped;
+    };
+    const Case cases[] = {
+        {"round 1 stored", round1, round1 + round2, {1, 2}, 1, 1, {}},
+        {"round 2 stored, round 1 goes in front of it", round2, round1 + round2, {1, 2}, 1, 1, {}},
+        {"the rows give the order of the rounds", round2, round2 + round1, {2, 1}, 1, 1, {}},
+        {"a third round",
+         round1 + round2,
+         third + round1,
+         {1, 2},
+         0,
+         1,
+         {{2, SkipReason::NightFull}}},
+        {"the same row twice",
+         "",
+         round1 + round1 + round2,
+         {1, 2},
+         2,
+         0,
+         {{3, SkipReason::RepeatedInFile}}},
+        {"the same draw in another order",
+         round1,
+         "2026-06-10,41,40,29,25,12,1,16\n",
+         {1},
+         0,
+         1,
+         {}},
+        {"one draw a night before 10.06.2026",
+         "2026-06-06,42,10,26,8,35,30,50\n",
+         "2026-06-06,1,2,3,4,5,6,7\n",
+         {42},
+         0,
+         0,
+         {{2, SkipReason::OtherDrawStored}}},
+    };
+    for (const Case& c : cases) {
+        test::TestHome home;
+        MergeDraws(home.database(), ParseDrawCsv(header + c.stored));
+        const auto result = MergeCsvDraws(home.database(), ParseDrawCsvRows(header + c.rows));
+        std::vector<int> firstNumbers;
+        for (const TZiehung& z : ReadAllDraws(home.database()))
+            firstNumbers.push_back(z.Zahlen[0]);
+        EXPECT_EQ(firstNumbers, c.firstNumbers) << c.what;
+        EXPECT_EQ(result.added, c.added) << c.what;
+        EXPECT_EQ(result.kept, c.kept) << c.what;
+        std::vector<std::pair<int, SkipReason>> skipped;
+        for (const SkippedRow& row : result.skipped)
+            skipped.emplace_back(row.line, row.reason);
+        EXPECT_EQ(skipped, c.skipped) << c.what;
+    }
 }
 
 TEST(DrawCsv, ABadRowNamesItsLineAndWritesNothing) {

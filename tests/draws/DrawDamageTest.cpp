@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <limits>
 
 #include "draws/Dates.h"
@@ -92,6 +93,8 @@ TEST(DrawDamage, ARecordDatedBeforeOneAheadOfItIsOutOfOrder) {
 
 TEST(DrawDamage, ListsTheFirstTenAndCountsTheRest) {
     std::vector<TZiehung> draws(14, sound());
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        draws[i].Datum += 7.0 * static_cast<double>(i);  // one draw a night
     for (std::size_t i = 1; i < draws.size(); ++i)
         draws[i].Zahlen[0] = 0;
     const auto damaged = DamagedRecords(draws);
@@ -102,6 +105,29 @@ TEST(DrawDamage, ListsTheFirstTenAndCountsTheRest) {
     EXPECT_NE(list.find("Position 10: "), std::string::npos) << list;
     EXPECT_EQ(list.find("Position 11: "), std::string::npos) << list;
     EXPECT_NE(list.find("und 3 weitere"), std::string::npos) << list;
+}
+
+TEST(DrawDamage, ANightWithAThirdRoundOrOneDrawTwiceIsDamaged) {
+    TZiehung first = sound();
+    TZiehung second = first;
+    second.Zahlen = {1, 2, 3, 4, 5, 6, 7, 0};
+    TZiehung sameAsFirst = first;
+    std::reverse(sameAsFirst.Zahlen.begin(), sameAsFirst.Zahlen.begin() + 6);  // order aside
+    TZiehung third = first;
+    third.Zahlen = {8, 9, 10, 11, 12, 13, 14, 0};
+    TZiehung otherBonus = first;
+    otherBonus.Zahlen[6] = 8;
+
+    EXPECT_TRUE(DamagedRecords({first, second}).empty());
+    EXPECT_TRUE(DamagedRecords({first, otherBonus}).empty());  // a different draw
+    const auto twice = DamagedRecords({first, sameAsFirst});
+    ASSERT_EQ(twice.size(), 1u);
+    EXPECT_EQ(twice[0].index, 1);
+    EXPECT_EQ(twice[0].reason, "dieselbe Ziehung am 05.03.2016 zweimal");
+    const auto three = DamagedRecords({first, second, third});
+    ASSERT_EQ(three.size(), 1u);
+    EXPECT_EQ(three[0].index, 2);
+    EXPECT_EQ(three[0].reason, "dritte Ziehung am 05.03.2016");
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawFileChange.h"
+#include "draws/DrawNights.h"
 #include "draws/DrawSnapshot.h"
 #include "evaluation/ManualEntry.h"
 #include "support/FileSizeLimit.h"
@@ -111,7 +112,10 @@ TEST_P(Entry, KeepsTheHistoryInDateOrderAndLosesNoDraw) {
     EntryScript script{GetParam().typed};
     script.install(f.main);
     f.main.Click("BitBtn8");
-    ASSERT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+    // A draw on a day that is neither Wednesday nor Saturday is stored and named.
+    const bool offDay = !IsDrawDay(*ParseDate(GetParam().typed.date));
+    ASSERT_EQ(f.platform.messages.size(), offDay ? 1u : 0u)
+        << testing::PrintToString(f.platform.messages);
     EXPECT_TRUE(f.platform.inputs.empty());
     EXPECT_EQ(stored(f), GetParam().expected);
 }
@@ -185,9 +189,10 @@ TEST(ManualEntry, AnotherDateWithTwoRoundsAsksWhichOneNamingBoth) {
 
 TEST(ManualEntry, AThirdRoundOrDoubleNumbersAreRefusedAndChangeNothing) {
     const std::vector<Typed> refused = {
-        {"09.03.2016", {5, 6, 7, 8, 9, 10, 11}, true},   // a third round
-        {"05.03.2016", {5, 6, 7, 8, 9, 5, 11}, false},   // a number twice
-        {"05.03.2016", {5, 6, 7, 8, 9, 10, 10}, false},  // the bonus among the numbers
+        {"09.03.2016", {5, 6, 7, 8, 9, 10, 11}, true},     // a third round
+        {"05.03.2016", {59, 41, 33, 25, 12, 3, 7}, true},  // the same draw as a second round
+        {"05.03.2016", {5, 6, 7, 8, 9, 5, 11}, false},     // a number twice
+        {"05.03.2016", {5, 6, 7, 8, 9, 10, 10}, false},    // the bonus among the numbers
     };
     for (const Typed& typed : refused) {
         FormWithDraws f(kDraws);
@@ -198,6 +203,18 @@ TEST(ManualEntry, AThirdRoundOrDoubleNumbersAreRefusedAndChangeNothing) {
         EXPECT_EQ(f.platform.messages.size(), 1u);
         EXPECT_EQ(stored(f), kStored);
     }
+}
+
+TEST(ManualEntry, ADrawOnADayThatIsNeitherWednesdayNorSaturdayIsStoredAndNamed) {
+    FormWithDraws f(kDraws);
+    view(f, "12.03.2016");
+    EntryScript script{Typed{"13.03.2016", {1, 2, 3, 4, 5, 6, 7}}};  // a Sunday
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    EXPECT_EQ(stored(f).back(), "13.03.2016 1 2 3 4 5 6 7");
+    EXPECT_EQ(f.platform.messages,
+              (std::vector<std::string>{
+                  "Gespeichert, obwohl der 13.03.2016 weder Mittwoch noch Samstag ist."}));
 }
 
 TEST(ManualEntry, ACancelledDialogChangesNothingButRepositionsTheView) {

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "platform/CurlHttpClient.h"
 #include "support/FormWithDraws.h"
 #include "support/LoopbackHttpServer.h"
+#include "ui/DatabaseUpdate.h"
 
 namespace zw {
 namespace {
@@ -65,7 +67,11 @@ struct UpdateFixture : FormWithDraws {
         return days;
     }
     std::vector<TZiehung> stored() const { return ReadAllDraws(home.database()); }
-    void update() { main.Click("BitBtn1"); }
+    // What the last update() wrote, as it says.
+    std::vector<TZiehung> written;
+    void update() {
+        main.Run([this] { written = ZiehwerkClick(form); });
+    }
     void expectButtonsBack() {
         EXPECT_TRUE(form["BitBtn1"].enabled);
         EXPECT_TRUE(form["SpeedButton10"].enabled);
@@ -85,13 +91,29 @@ TEST(Update, AsksForEveryMissingDrawDateUpToTodayAndNoDateTwice) {
         const char* pickerAfter;
     };
     const std::vector<int> n = {1, 2, 3, 4, 5, 6, 7};
+    const std::vector<int> m = {8, 9, 10, 11, 12, 13, 14};
+    // Since 10.06.2026 a night has two rounds: a newest night with one is asked for again.
     const Case cases[] = {
         {"Saturday, today the Wednesday after",
          {{"05.12.2026", n}},
          "09.12.2026",
-         {"20261209"},
+         {"20261205", "20261209"},
          "12.12.2026"},
-        {"Saturday, today the Tuesday after", {{"05.12.2026", n}}, "08.12.2026", {}, "09.12.2026"},
+        {"Saturday, today the Tuesday after",
+         {{"05.12.2026", n}},
+         "08.12.2026",
+         {"20261205"},
+         "09.12.2026"},
+        {"both rounds stored",
+         {{"05.12.2026", n}, {"05.12.2026", m}},
+         "08.12.2026",
+         {},
+         "09.12.2026"},
+        {"a night of one draw before 10.06.2026",
+         {{"06.06.2026", n}},
+         "09.06.2026",
+         {},
+         "10.06.2026"},
         {"Sunday: the Wednesday after",
          {{"06.12.2026", n}},
          "12.12.2026",
@@ -100,18 +122,27 @@ TEST(Update, AsksForEveryMissingDrawDateUpToTodayAndNoDateTwice) {
         {"two weeks behind",
          {{"28.11.2026", n}},
          "12.12.2026",
-         {"20261202", "20261205", "20261209", "20261212"},
+         {"20261128", "20261202", "20261205", "20261209", "20261212"},
          "16.12.2026"},
-        {"empty database on a Wednesday", {}, "09.12.2026", {}, "12.12.2026"},
-        {"a Friday is asked for once",
+        {"a Friday: the Saturday after, and on",
          {{"04.12.2026", n}},
          "12.12.2026",
-         {"20261204"},
-         "04.12.2026"},
+         {"20261205", "20261209", "20261212"},
+         "16.12.2026"},
+        {"a Monday: the Wednesday after, never the Monday again",
+         {{"31.08.2026", n}},
+         "05.09.2026",
+         {"20260902", "20260905"},
+         "09.09.2026"},
+        {"Christmas Eve 1999 on a Friday",
+         {{"24.12.1999", n}},
+         "29.12.1999",
+         {"19991225", "19991229"},
+         "01.01.2000"},
     };
     for (const Case& c : cases) {
         UpdateFixture f(c.draws, c.today);
-        EXPECT_EQ(FetchNewDraws(f.form), UpdateOutcome::Ran);
+        EXPECT_EQ(FetchNewDraws(f.form).outcome, UpdateOutcome::Ran);
         EXPECT_EQ(f.requestedDays(), c.requested) << c.what;
         EXPECT_EQ(f.form["DateTimePicker1"].date, FormWithDraws::date(c.pickerAfter)) << c.what;
         EXPECT_TRUE(f.platform.messages.empty()) << c.what;
@@ -144,9 +175,10 @@ TEST(Update, AppendsEachDrawInTheOrderOfItsLineWithTheDigitsOfTheLastRecord) {
     EXPECT_EQ(draws[3].Zahlen[6], 12);
     EXPECT_EQ(draws[3].Spiel77, last.Spiel77);
 
-    EXPECT_EQ(f.form.StatusBar1[0], "Received 44 bytes");
+    EXPECT_EQ(f.form.StatusBar1[0], "3 neue Ziehungen, die neueste vom 12.12.2026");
     EXPECT_EQ(f.form.StatusBar1[1], "Not guarantee the accuracy of the numbers!");
     EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_EQ(f.written, (std::vector<TZiehung>(draws.begin() + 1, draws.end())));
     // The run ends on the next draw date after today and the view on the newest draw.
     EXPECT_EQ(f.form.Position, 3);
     EXPECT_EQ(f.form.Label(29).caption, "Sa 12.12.26     2  3  8  9  10  11 B:12");
@@ -165,9 +197,11 @@ TEST(Update, EachDrawIsInTheFileAndOnShowAsSoonAsItsLineIsRead) {
         labelAtEachRequest.push_back(f.form.Label(29).caption);
     };
     f.update();
-    ASSERT_GE(storedAtEachRequest.size(), 2u);
-    EXPECT_EQ(storedAtEachRequest[1], 2u);
-    EXPECT_EQ(labelAtEachRequest[1], "Mi 09.12.26     5  12  19  33  41  58 B:7");
+    const auto first =
+        std::find(storedAtEachRequest.begin(), storedAtEachRequest.end(), std::size_t{2});
+    ASSERT_NE(first, storedAtEachRequest.end());
+    EXPECT_EQ(labelAtEachRequest[static_cast<std::size_t>(first - storedAtEachRequest.begin())],
+              "Mi 09.12.26     5  12  19  33  41  58 B:7");
 }
 
 TEST(Update, ADrawAnotherProgramAppendsMeanwhileIsNotAddedTwice) {
@@ -186,39 +220,98 @@ TEST(Update, ADrawAnotherProgramAppendsMeanwhileIsNotAddedTwice) {
     EXPECT_EQ(f.stored().size(), 2u);
     ASSERT_EQ(f.platform.messages.size(), 1u);
     EXPECT_NE(f.platform.messages[0].find("anderen Programm"), std::string::npos);
+    EXPECT_NE(f.platform.messages[0].find("hat 0 neue Ziehungen gespeichert"), std::string::npos);
+    EXPECT_TRUE(f.written.empty());  // the other program's draw is not this update's
     f.expectButtonsBack();
 }
 
-TEST(Update, OtherStatusCodesAreShownWithTheirTextAndTheUpdateGoesOn) {
+TEST(Update, AnyStatusButTwoHundredOrFiveHundredEndsTheRunWithOneMessage) {
     struct Case {
         int status;
         const char* reason;
         const char* shown;
     };
     const Case cases[] = {
-        {500, "Internal Server Error", "12.12.2026 noch nicht da!"},
         {404, "Nicht gefunden", "Failed : 404 Nicht gefunden"},
         {503, "Wartung bis Mitternacht", "Failed : 503 Wartung bis Mitternacht"},
         {204, "No Content", "Failed : 204 No Content"},
         {400, "", "Failed : 400 "},
     };
     for (const Case& c : cases) {
-        UpdateFixture f({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
+        UpdateFixture f({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}}, "16.12.2026");
         f.reply("20261209", drawLines(kLine));
         f.reply("20261212", LoopbackHttpServer::Respond(c.status, c.reason, "Text"));
         f.update();
         EXPECT_EQ(f.form.StatusBar1[0], c.shown);
-        EXPECT_EQ(f.form.StatusBar1[1], "Not guarantee the accuracy of the numbers!");
         EXPECT_EQ(f.stored().size(), 2u) << c.status;
-        EXPECT_TRUE(f.platform.messages.empty());
+        // The run ends at the failed date, so the next one asks for it again.
+        EXPECT_EQ(f.requestedDays(),
+                  (std::vector<std::string>{"20261205", "20261209", "20261212"}));
+        ASSERT_EQ(f.platform.messages.size(), 1u) << c.status;
+        const std::string& message = f.platform.messages[0];
+        EXPECT_NE(message.find("den 12.12.2026 mit " + std::to_string(c.status)), std::string::npos)
+            << message;
+        EXPECT_NE(message.find("hat 1 neue Ziehungen gespeichert"), std::string::npos) << message;
+        // It answered 09.12 as a draw service does.
+        EXPECT_EQ(message.find("kein Ziehungsdienst"), std::string::npos) << message;
     }
-    // A 500 for the first date does not stop the second.
+    // A 500 says "no draw for that date" and does not stop the next date.
     UpdateFixture f({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
     f.reply("20261212", drawLines(kLine));
     f.update();
-    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261209", "20261212"}));
+    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261205", "20261209", "20261212"}));
     EXPECT_EQ(f.stored().size(), 2u);
-    EXPECT_EQ(f.form.StatusBar1[0], "Received 49 bytes");
+    EXPECT_EQ(f.form.StatusBar1[0], "1 neue Ziehungen, die neueste vom 12.12.2026");
+    EXPECT_TRUE(f.platform.messages.empty());
+}
+
+TEST(Update, ADeadServiceIsReportedOnceWithItsStatus) {
+    struct Case {
+        const char* what;
+        Reply reply;
+        const char* said;
+        bool notADrawService;
+    };
+    const Case cases[] = {
+        {"404", LoopbackHttpServer::Respond(404, "Not Found", ""), "mit 404 Not Found", true},
+        {"503", LoopbackHttpServer::Respond(503, "Service Unavailable", ""),
+         "mit 503 Service Unavailable", false},
+        {"empty body", drawLines(""), "eine leere Antwort", true},
+        {"blank lines", drawLines("\r\n  \r\n\n"), "eine leere Antwort", true},
+        {"a web page", drawLines("<html><body>Willkommen</body></html>\n"),
+         "<html><body>Willkommen</body></html>", true},
+    };
+    for (const Case& c : cases) {
+        UpdateFixture f({{"14.11.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
+        for (const char* day : {"20261114", "20261118", "20261121", "20261125", "20261128"})
+            f.reply(day, c.reply);
+        f.update();
+        EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261114"})) << c.what;
+        ASSERT_EQ(f.platform.messages.size(), 1u) << c.what;
+        const std::string& message = f.platform.messages[0];
+        EXPECT_NE(message.find(c.said), std::string::npos) << c.what << ": " << message;
+        EXPECT_NE(message.find("14.11.2026"), std::string::npos) << c.what << ": " << message;
+        EXPECT_EQ(message.find(f.service.url() + " ist wahrscheinlich kein Ziehungsdienst") !=
+                      std::string::npos,
+                  c.notADrawService)
+            << c.what << ": " << message;
+        EXPECT_NE(message.find("hat 0 neue Ziehungen gespeichert"), std::string::npos) << message;
+        EXPECT_EQ(f.stored().size(), 1u);
+        f.expectButtonsBack();
+    }
+}
+
+TEST(Update, EndsWithWhatItStoredOrThatTheDatabaseIsCurrent) {
+    UpdateFixture f(
+        {{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}, {"05.12.2026", {8, 9, 10, 11, 12, 13, 14}}},
+        "12.12.2026");
+    f.update();
+    EXPECT_EQ(f.form.StatusBar1[0], "Die Datenbank ist aktuell");
+    EXPECT_TRUE(f.platform.messages.empty());
+
+    f.reply("20261209", drawLines(kLine + "y,59,1,33,4,18,27,44;\r\n"));
+    f.update();
+    EXPECT_EQ(f.form.StatusBar1[0], "2 neue Ziehungen, die neueste vom 09.12.2026");
 }
 
 TEST(Update, LastDrawOnWednesdayAndNoDrawYetForTodaysSaturday) {
@@ -226,36 +319,107 @@ TEST(Update, LastDrawOnWednesdayAndNoDrawYetForTodaysSaturday) {
         {{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}, {"09.12.2026", {8, 9, 10, 11, 12, 13, 14}}},
         "12.12.2026");
     f.update();
-    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261212"}));
-    EXPECT_EQ(f.form.StatusBar1[0], "12.12.2026 noch nicht da!");
+    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261209", "20261212"}));
+    EXPECT_EQ(f.form.StatusBar1[0], "Die Datenbank ist aktuell");
     EXPECT_EQ(f.stored().size(), 2u);
     EXPECT_EQ(f.form["DateTimePicker1"].date, FormWithDraws::date("09.12.2026"));
     EXPECT_EQ(f.form.Position, 1);
 }
 
-TEST(Update, AnUnreadableLineEndsTheUpdateKeepingTheDrawsBeforeIt) {
-    struct Case {
-        const char* secondLine;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {"x,5,12,19,33,41,58,7", "7"},
-        {"x,5,12,19,33,41,60,7;", "60,7;"},
-        {"x,5,12,19,33,5,58,7;", "5,58,7;"},
-        {"<html>Proxy-Anmeldung</html>", "<html>Proxy-Anmeldung</html>"},
-    };
-    for (const Case& c : cases) {
+TEST(Update, AnUnreadableLineEndsTheUpdateNamingItsDateAndShowingTheLine) {
+    for (const char* bad : {"x,5,12,19,33,41,58,7", "x,5,12,19,33,41,60,7;", "x,5,12,19,33,5,58,7;",
+                            "3245,", "<html>Proxy-Anmeldung</html>"}) {
         UpdateFixture f({{"02.12.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
         f.reply("20261205", drawLines(kLine));
-        f.reply("20261209", drawLines(kLine + c.secondLine + "\r\n" + kLine));
+        f.reply("20261209", drawLines(kLine + bad + "\r\n"));
         f.update();
-        EXPECT_EQ(f.platform.messages, (std::vector<std::string>{c.shown}));
-        // The draws of earlier dates and earlier lines stay; later lines and dates are not read.
-        EXPECT_EQ(f.stored().size(), 3u) << c.secondLine;
-        EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261205", "20261209"}));
-        EXPECT_EQ(std::filesystem::file_size(f.home.database()), 3u * 32);
+        EXPECT_EQ(f.platform.messages,
+                  (std::vector<std::string>{"Die Antwort für den 09.12.2026 ist nicht lesbar:\n" +
+                                            std::string(bad) +
+                                            "\nDiese Aktualisierung hat 1 neue Ziehungen "
+                                            "gespeichert."}));
+        // The draws of earlier dates stay; a reply is stored whole or not at all, and later
+        // dates are not asked for.
+        EXPECT_EQ(f.stored().size(), 2u) << bad;
+        EXPECT_EQ(f.requestedDays(),
+                  (std::vector<std::string>{"20261202", "20261205", "20261209"}));
+        EXPECT_EQ(std::filesystem::file_size(f.home.database()), 2u * 32);
         f.expectButtonsBack();
-        EXPECT_EQ(f.form.Position, 2);  // the positioning ran
+        EXPECT_EQ(f.form.Position, 1);  // the positioning ran
+    }
+}
+
+TEST(Update, ANightHoldsTwoDifferentRoundsAndAReplyWithMoreIsRefusedWhole) {
+    const std::string second = "y,59,1,33,4,18,27,44;\r\n";
+    struct Case {
+        const char* what;
+        std::string body;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"three lines", kLine + second + "z,2,3,8,9,10,11,12;\r\n",
+         "Die Antwort für den 09.12.2026 nennt 3 Ziehungen"},
+        {"the same line twice", kLine + kLine,
+         "Die Antwort für den 09.12.2026 nennt dieselbe Ziehung zweimal"},
+        {"the same draw in another order", kLine + "w,58,41,33,19,12,5,7;\r\n",
+         "Die Antwort für den 09.12.2026 nennt dieselbe Ziehung zweimal"},
+        {"a megabyte of lines",
+         [&] {
+             std::string body;
+             while (body.size() < 1000 * 1000)
+                 body += kLine;
+             return body;
+         }(),
+         "Die Antwort für den 09.12.2026 nennt"},
+    };
+    for (const Case& c : cases) {
+        UpdateFixture f({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
+        f.reply("20261209", drawLines(c.body));
+        f.reply("20261212", drawLines(kLine));
+        const auto start = std::chrono::steady_clock::now();
+        f.update();
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5)) << c.what;
+        EXPECT_EQ(f.stored().size(), 1u) << c.what;
+        EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261205", "20261209"}));
+        ASSERT_EQ(f.platform.messages.size(), 1u) << c.what;
+        EXPECT_EQ(f.platform.messages[0].rfind(c.said, 0), 0u) << f.platform.messages[0];
+    }
+}
+
+TEST(Update, TheNewestNightGetsTheRoundItLacksInItsPlace) {
+    const std::string first = "3179,1,12,25,29,40,41,16;\r\n";
+    const std::string second = "3180,2,5,12,42,47,54,51;\r\n";
+    const MadeUpDraw round1{"12.09.2026", {1, 12, 25, 29, 40, 41, 16}};
+    const MadeUpDraw round2{"12.09.2026", {2, 5, 12, 42, 47, 54, 51}};
+    struct Case {
+        const char* what;
+        MadeUpDraw stored;
+        std::string reply;
+        std::vector<int> firstNumbers;  // of the records of 12.09. afterwards
+        std::size_t messages;
+    };
+    const Case cases[] = {
+        {"round 1 stored", round1, first + second, {1, 2}, 0},
+        {"round 2 stored", round2, first + second, {1, 2}, 0},
+        {"the service has one round only", round1, first, {1}, 0},
+        {"the service knows other numbers",
+         round1,
+         "1,3,4,5,6,7,8,9;\r\n2,10,11,13,14,15,17,18;\r\n",
+         {1},
+         1},
+    };
+    for (const Case& c : cases) {
+        UpdateFixture f({{"09.09.2026", {20, 21, 22, 23, 24, 25, 26}}, c.stored}, "15.09.2026");
+        f.reply("20260912", drawLines(c.reply));
+        f.update();
+        std::vector<int> firstNumbers;
+        for (const TZiehung& z : f.stored())
+            if (FormatDate(z.Datum) == "12.09.2026")
+                firstNumbers.push_back(z.Zahlen[0]);
+        EXPECT_EQ(firstNumbers, c.firstNumbers) << c.what;
+        EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20260912"})) << c.what;
+        EXPECT_EQ(f.platform.messages.size(), c.messages) << c.what;
+        EXPECT_EQ(f.written.size(), c.firstNumbers.size() - 1) << c.what;
     }
 }
 
@@ -299,7 +463,9 @@ TEST(Update, RequestsWithoutAReplyEndTheUpdateWithTheirReason) {
         EXPECT_NE(f.platform.messages[0].find(c.expected), std::string::npos)
             << c.what << ": " << f.platform.messages[0];
         EXPECT_EQ(f.stored().size(), 1u) << c.what;
-        EXPECT_LE(f.platform.requests.size(), 1u) << c.what;  // the later date is not asked for
+        // The later date is not asked for.
+        for (const HttpRequest& request : f.platform.requests)
+            EXPECT_FALSE(request.url.ends_with("20261212")) << c.what;
         f.expectButtonsBack();
     }
 }
@@ -314,14 +480,15 @@ TEST(Update, GoesThroughTheProxyOfTheInternetPageReadForEveryRequest) {
     f.form["ProxyHostEdit"].text = "127.0.0.1";
     f.form["ProxyPortEdit"].text = std::to_string(proxy.port());
     f.form.HttpTimeout = 2;  // the made-up host may take a resolver's while to fail
-    // After the first request the proxy is switched off again: the second goes direct.
+    // After two requests (05.12 asked again, then 09.12) the proxy is switched off: the third
+    // goes direct.
     f.platform.onProcessEvents = [&f] {
-        if (f.platform.requests.size() == 1)
+        if (f.platform.requests.size() == 2)
             f.form["ProxyHostEdit"].text.clear();
     };
     f.update();
-    ASSERT_EQ(proxy.requests().size(), 1u);
-    EXPECT_EQ(proxy.requests()[0].target,
+    ASSERT_EQ(proxy.requests().size(), 2u);
+    EXPECT_EQ(proxy.requests()[1].target,
               "http://ziehwerk-dienst.invalid:8080/lotto/kugelfix.asp?Programm=Kugelfix&Datum="
               "20261209");
     EXPECT_EQ(f.stored().size(), 2u);
@@ -335,14 +502,16 @@ TEST(Update, TheStopButtonEndsTheRunBeforeTheNextRequestOrDuringAHangingOne) {
     UpdateFixture f({{"28.11.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
     f.reply("20261202", drawLines(kLine));
     f.reply("20261205", drawLines(kLine));
+    // Clicked while the reply of 05.12 is read: its line is not stored.
     f.platform.onProcessEvents = [&f] {
-        if (f.platform.requests.size() == 2)
+        if (f.platform.requests.size() == 3)
             f.main.Click("SpeedButton8");
     };
     f.update();
-    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261202", "20261205"}));
-    EXPECT_EQ(f.stored().size(), 3u);
+    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261128", "20261202", "20261205"}));
+    EXPECT_EQ(f.stored().size(), 2u);
     EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_EQ(f.form.StatusBar1[0], "Aktualisierung abgebrochen; 1 neue Ziehungen gespeichert");
     f.expectButtonsBack();
 
     // A request that hangs is given up when the stop button is clicked while it waits.
@@ -350,15 +519,16 @@ TEST(Update, TheStopButtonEndsTheRunBeforeTheNextRequestOrDuringAHangingOne) {
     hanging.reply("20261209", LoopbackHttpServer::Silent());
     int rounds = 0;
     hanging.platform.http = [&](const HttpRequest& request) {
-        return hanging.client.get(request, [&] {
-            if (++rounds == 4)
+        const bool hangs = request.url.ends_with("20261209");
+        return hanging.client.get(request, [&, hangs] {
+            if (hangs && ++rounds == 4)
                 hanging.main.Click("SpeedButton8");
         });
     };
     const auto start = std::chrono::steady_clock::now();
     hanging.update();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
-    EXPECT_EQ(hanging.requestedDays(), (std::vector<std::string>{"20261209"}));
+    EXPECT_EQ(hanging.requestedDays(), (std::vector<std::string>{"20261205", "20261209"}));
     EXPECT_TRUE(hanging.platform.messages.empty());
     EXPECT_NE(hanging.form.StatusBar1[0].find("abgebrochen"), std::string::npos);
     hanging.expectButtonsBack();
@@ -372,7 +542,7 @@ TEST(Update, AStartFromTheEventLoopOfARunningUpdateIsIgnored) {
         f.main.Click("Aktualisieren1");
     };
     f.update();
-    EXPECT_EQ(f.requestedDays().size(), 4u);
+    EXPECT_EQ(f.requestedDays().size(), 5u);
     EXPECT_EQ(f.stored().size(), 2u);
 }
 
@@ -396,15 +566,23 @@ TEST(Update, WithoutAServiceNothingIsAskedAndTheFirstPanelSaysSo) {
     }
 }
 
-TEST(Update, AMissingDatabaseIsCreatedAndFilledFromThePickersDate) {
-    UpdateFixture f({}, "12.12.2026");
-    std::filesystem::remove(f.home.database());
-    f.form["DateTimePicker1"].date = FormWithDraws::date("05.12.2026");
-    f.reply("20261209", drawLines(kLine));
-    f.update();
-    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261209", "20261212"}));
-    ASSERT_EQ(f.stored().size(), 1u);
-    EXPECT_EQ(f.stored()[0].Spiel77, (std::array<std::uint8_t, 7>{}));
+TEST(Update, AnEmptyOrMissingDatabaseIsFilledFromTheFirstDrawOfTheGame) {
+    for (const bool missing : {false, true}) {
+        UpdateFixture f({}, "03.12.1994");
+        if (missing)
+            std::filesystem::remove(f.home.database());
+        f.reply("19941119", drawLines("1,30,3,5,44,14,22,10;\r\n"));
+        f.reply("19941126", drawLines("2,16,6,44,31,12,15,37;\r\n"));
+        f.update();
+        EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"19941119", "19941123", "19941126",
+                                                               "19941130", "19941203"}));
+        const auto stored = f.stored();
+        ASSERT_EQ(stored.size(), 2u) << missing;
+        EXPECT_EQ(stored[0].Spiel77, (std::array<std::uint8_t, 7>{}));
+        EXPECT_EQ(f.form.StatusBar1[0], "2 neue Ziehungen, die neueste vom 26.11.1994");
+        EXPECT_EQ(f.form.Position, 1);
+        EXPECT_TRUE(f.platform.messages.empty());
+    }
 }
 
 TEST(Update, AWriteThatFailsHalfWayLeavesNoPartOfTheRecord) {
@@ -439,7 +617,7 @@ TEST(Update, StartUpAsksTheServiceOfTheSettings) {
     f.main.FormShow();
     EXPECT_EQ(f.form.HttpTimeout, 7);
     EXPECT_EQ(f.platform.requests.at(0).timeoutMs, 7000);
-    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261209", "20261212"}));
+    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261205", "20261209", "20261212"}));
     EXPECT_EQ(f.stored().size(), 2u);
     EXPECT_EQ(f.form.Position, 1);
 }

@@ -95,7 +95,7 @@ TEST(UpdateWindow, DatenbankAktualisierenAppendsTheDrawsAndShowsTheStatus) {
     QApplication::processEvents();
 
     EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 4u);
-    EXPECT_EQ(panel(f, 0), "Received 44 bytes");
+    EXPECT_EQ(panel(f, 0), "3 neue Ziehungen, die neueste vom 12.12.2026");
     EXPECT_EQ(panel(f, 1), "Not guarantee the accuracy of the numbers!");
     EXPECT_EQ(f.window->findChild<QLabel*>("Label29")->text(),
               "Sa 12.12.26     2  3  8  9  10  11 B:12");
@@ -135,7 +135,7 @@ TEST(UpdateWindow, WhileARequestHangsTheWindowReactsAndItsStopButtonEndsTheRun) 
     EXPECT_LT(took.elapsed(), 5000);
     EXPECT_TRUE(panel(f, 0).contains("abgebrochen")) << panel(f, 0).toStdString();
     EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 1u);
-    EXPECT_EQ(service.requests().size(), 1u);
+    EXPECT_EQ(service.requests().size(), 2u);  // 05.12 once more for its second round, 09.12
     EXPECT_TRUE(f.window->findChild<QPushButton*>("BitBtn1")->isEnabled());
     EXPECT_FALSE(f.window->findChild<QToolButton*>("SpeedButton8")->isVisible());
 }

@@ -14,6 +14,7 @@
 #include "form/DrawNavigation.h"
 #include "form/DrawView.h"
 #include "form/StatusTexts.h"
+#include "form/Update.h"
 #include "support/TestPaths.h"
 #include "ui/Localisation.h"
 
@@ -56,6 +57,12 @@ std::set<std::string> TextsInSources() {
     texts.insert(kCrossSumWord);
     texts.insert(kShortDayNames);
     texts.insert(kLongDayNames);
+    texts.insert(kHowToGetDraws);
+    for (const char* text :
+         {kUpdateCurrent, kUpdateNewDraws, kUpdateStopped, kUpdateStoredCount, kUpdateAnsweredWith,
+          kUpdateEmptyReply, kUpdateUnreadable, kUpdateTooManyRounds, kUpdateSameDrawTwice,
+          kUpdateOtherNumbers, kUpdateChangedMeanwhile, kUpdateNotADrawService})
+        texts.insert(text);
     return texts;
 }
 
