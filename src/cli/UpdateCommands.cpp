@@ -1,9 +1,13 @@
 #include <filesystem>
+#include <iostream>
 
+#include "cli/CommandHelp.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "core/Dates.h"
 #include "core/DrawSnapshot.h"
+#include "core/StatusTexts.h"
+#include "core/TextConvert.h"
 
 namespace zw::cli {
 
@@ -22,6 +26,15 @@ std::vector<TZiehung> storedDraws(MainForm& main) {
 int UpdateCommand(Context& context) {
     RequireNoMoreArguments(context);
     MainForm& main = context.main;
+    // Without a service there is nothing to ask: that is a failure, not "no new draws".
+    if (TrimBlanks(main.form["UpdateServer"].text).empty()) {
+        context.platform.showMessage(
+            StatusText(main.form, "Kein Aktualisierungsserver eingestellt"));
+        std::cerr << kHowToSetTheUpdateServer;
+        context.out["appended"] = nlohmann::json::array();
+        context.out["view"] = ViewJson(main.form);
+        return 1;
+    }
     const std::size_t storedBefore = storedDraws(main).size();
     const std::size_t messagesBefore = context.platform.messages.size();
 

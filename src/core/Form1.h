@@ -8,6 +8,7 @@
 
 #include "core/Chart.h"
 #include "core/Controls.h"
+#include "core/DrawUndo.h"
 #include "core/MessageLines.h"
 #include "core/SheetHistory.h"
 #include "core/StatusTexts.h"
@@ -27,6 +28,7 @@ public:
     MessageLines Memo2;
     StatusTextTable StatusTexts;  // our texts beyond the message lines, in the chosen language
     SheetHistory SheetUndo;       // the sheets "Rückgängig" can bring back
+    DrawUndoSteps DrawUndo;       // the entries and deletions of draws it can take back
     TChart Chart1;
     std::array<std::string, 2> StatusBar1;  // first panel: transfer status; second: results, hints
 

@@ -4,6 +4,7 @@
 // several steps deep. Such an operation calls RememberSheet before it changes anything.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -30,9 +31,13 @@ public:
     const SheetSnapshot& newest() const { return m_steps.back(); }
     SheetSnapshot pop();
     void clear() { m_steps.clear(); }
+    // Rises with every snapshot kept and falls with every one taken back, so that a step kept
+    // elsewhere (a change of the draw database) can tell whether it is newer than the newest sheet.
+    std::uint64_t height() const { return m_height; }
 
 private:
     std::deque<SheetSnapshot> m_steps;
+    std::uint64_t m_height = 0;
 };
 
 SheetSnapshot TakeSheet(const TForm1& form);

@@ -31,7 +31,7 @@ void SpeedButton11Click(TForm1& form) {
 }
 
 void Loeschendertipp(TForm1& form) {
-    if (form.platform.askYesNo(form.Message(50), form.Message(51))) {
+    if (form.platform.askYesNo(form.Message(50), form.Message(51), QuestionKind::DestroysData)) {
         RememberSheet(form);
         SpeedButton11Click(form);
     }
