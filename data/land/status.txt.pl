@@ -72,3 +72,4 @@ Die gelöschten Ziehungen sind wiederhergestellt=Usunięte losowania przywrócon
 Der %1 hat keine %2; nichts gelöscht=%1 nie ma: %2; nic nie usunięto
 Das Datum %1 liegt nach dem heutigen Tag (%2)=Data %1 jest późniejsza niż dziś (%2)
 Die Warenkorb-Adresse enthält ein Leerzeichen.=Adres koszyka zawiera spację.
+Die Parameteranalyse ist gescheitert: %1=Analiza parametrów nie powiodła się: %1

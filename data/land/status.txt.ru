@@ -72,3 +72,4 @@ Die gelöschten Ziehungen sind wiederhergestellt=Удалённые тиражи
 Der %1 hat keine %2; nichts gelöscht=%1 нет: %2; ничего не удалено
 Das Datum %1 liegt nach dem heutigen Tag (%2)=Дата %1 позже сегодняшнего дня (%2)
 Die Warenkorb-Adresse enthält ein Leerzeichen.=Адрес корзины содержит пробел.
+Die Parameteranalyse ist gescheitert: %1=Анализ параметров не удался: %1

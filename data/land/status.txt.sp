@@ -72,3 +72,4 @@ Die gelöschten Ziehungen sind wiederhergestellt=Los sorteos borrados se han res
 Der %1 hat keine %2; nichts gelöscht=El %1 no tiene %2; no se ha borrado nada
 Das Datum %1 liegt nach dem heutigen Tag (%2)=La fecha %1 es posterior a hoy (%2)
 Die Warenkorb-Adresse enthält ein Leerzeichen.=La dirección del carrito contiene un espacio.
+Die Parameteranalyse ist gescheitert: %1=El análisis de parámetros ha fallado: %1

@@ -6,6 +6,7 @@
 #include "core/Dates.h"
 #include "core/DrawSnapshot.h"
 #include "core/IoError.h"
+#include "core/StatusTexts.h"
 #include "core/TextConvert.h"
 #include "core/Zettelcheck.h"
 #include "evaluation/Positioning.h"
@@ -95,8 +96,10 @@ public:
     }
 
 private:
+    // The lucky number was fine by now: the message names what went wrong instead.
     void fail(const std::string& reason) {
-        m_form.platform.showMessage(m_form.Message(34) + "\n" + reason);
+        m_form.platform.showMessage(
+            FillIn(StatusText(m_form, "Die Parameteranalyse ist gescheitert: %1"), {reason}));
         m_result.end = AnalysisEnd::Failed;
     }
 

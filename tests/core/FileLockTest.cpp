@@ -124,5 +124,19 @@ TEST(FileLock, ARewriteRefusesAFileAnotherProgramChangedSinceItWasRead) {
     EXPECT_EQ(ReadAllDraws(home.database())[0].Datum, kDraws[1].Datum);
 }
 
+TEST(FileLock, ALinkInPlaceOfTheLockFileIsNamedAsSuch) {
+    TestHome home;
+    home.writeDraws(kDraws);
+    std::filesystem::create_symlink(home.path("elsewhere"), home.database() + ".lock");
+    try {
+        FileLock lock(home.database());
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("symbolischer Verweis"), std::string::npos) << message;
+        EXPECT_EQ(message.find("Too many levels"), std::string::npos) << message;
+    }
+}
+
 }  // namespace
 }  // namespace zw

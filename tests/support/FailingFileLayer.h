@@ -20,7 +20,14 @@ public:
     // file system whose file went away.
     bool vanishAfterOpen = false;
 
+    // A folder the user may not write in: no new file can be made (EACCES).
+    bool folderReadOnly = false;
+
     int open(const std::string& path, int flags, mode_t mode) override {
+        if (folderReadOnly && (flags & O_CREAT) != 0) {
+            errno = EACCES;
+            return -1;
+        }
         const int fd = FileLayer::open(path, flags, mode);
         if (fd >= 0 && vanishAfterOpen && (flags & O_CREAT) == 0) {
             ::unlink(path.c_str());
