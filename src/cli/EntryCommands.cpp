@@ -82,7 +82,8 @@ int DeleteCommand(Context& context) {
     std::vector<TZiehung> removed;
     const bool ok = context.main.Run([&] {
         // The night in view: its records in round order.
-        const auto& draws = CurrentDraws(form.DatabasePath())->draws;
+        const auto snapshot = CurrentDraws(form.DatabasePath());
+        const auto& draws = snapshot->draws;
         std::vector<std::size_t> night;
         for (std::size_t i = 0; i < draws.size(); ++i)
             if (draws[i].Datum == form.Datum1)

@@ -65,7 +65,8 @@ bool sameRecord(const TZiehung& a, const TZiehung& b) {
 void showStoredRecord(TForm1& form, const TZiehung& record) {
     form["DateTimePicker1"].date = record.Datum;
     SpeedButton5Click(form);
-    const auto& draws = CurrentDraws(form.DatabasePath())->draws;
+    const auto snapshot = CurrentDraws(form.DatabasePath());
+    const auto& draws = snapshot->draws;
     for (std::size_t i = 0; i < draws.size(); ++i)
         if (static_cast<int>(i) != form.Position && sameRecord(draws[i], record) &&
             draws[i].Datum == form.Datum1) {

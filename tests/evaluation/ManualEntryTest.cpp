@@ -262,6 +262,7 @@ TEST(ManualEntry, ACancelledDialogChangesNothingButRepositionsTheView) {
 
 TEST(ManualEntry, AnEmptyDatabaseOpensOnThePickersDateSoAFirstDrawCanBeTypedIn) {
     FormWithDraws f;
+    f.platform.todayDate = f.date("14.03.2026");
     f.form["DateTimePicker1"].date = f.date("14.03.2026");
     EntryScript script{Typed{"14.03.2026", {1, 2, 3, 4, 5, 6, 7}}};
     script.install(f.main);
@@ -480,6 +481,7 @@ TEST(RealHistory, CorrectingTheSecondRoundKeepsTheFirstAndDeletingRemovesBoth) {
     MergeDraws(f.home.database(), ReadDrawCsvFile(data + "uk-lotto-draws.csv"));
     MergeDraws(f.home.database(), ReadDrawCsvFile(data + "uk-lotto-draws-2026-two-rounds.csv"));
     const std::vector<TZiehung> before = ReadAllDraws(f.home.database());
+    f.platform.todayDate = f.date("12.12.2026");
 
     view(f, "30.09.2026");
     ASSERT_EQ(f.form.Label(29).caption.rfind("Mi 30.09.26", 0), 0u);
