@@ -1,5 +1,4 @@
 #include <filesystem>
-#include <iostream>
 
 #include "cli/CommandHelp.h"
 #include "cli/Commands.h"
@@ -27,18 +26,15 @@ int UpdateCommand(Context& context) {
     RequireNoMoreArguments(context);
     MainForm& main = context.main;
     // Without a service there is nothing to ask: that is a failure, not "no new draws".
-    if (TrimBlanks(main.form["UpdateServer"].text).empty()) {
-        context.platform.showMessage(
-            StatusText(main.form, "Kein Aktualisierungsserver eingestellt"));
-        std::cerr << kHowToSetTheUpdateServer;
-        context.out["appended"] = nlohmann::json::array();
-        context.out["view"] = ViewJson(main.form);
-        return 1;
-    }
+    const bool noService = TrimBlanks(main.form["UpdateServer"].text).empty();
     const std::size_t storedBefore = storedDraws(main).size();
     const std::size_t messagesBefore = context.platform.messages.size();
 
     main.Click("Aktualisieren1");
+    if (noService)
+        context.platform.showMessage(
+            StatusText(main.form, "Kein Aktualisierungsserver eingestellt") + "\n" +
+            kHowToSetTheUpdateServer);
     const bool failed = main.lastRunFailed() || context.platform.messages.size() > messagesBefore;
 
     // The update only appends, so what it brought is what lies past the old end.

@@ -151,9 +151,10 @@ TEST_F(TipsCli, EntryOfADateAfterTodayIsRefused) {
 TEST_F(TipsCli, NamesListsEverySettableNameWithItsRange) {
     const auto r = run({"--json", "names"});
     ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json result = r.json();
     std::map<std::string, nlohmann::json> byName;
-    for (const auto& entry : r.json()["names"])
-        byName[entry["name"]] = entry;
+    for (const auto& entry : result["names"])
+        byName[entry["name"].get<std::string>()] = entry;
     EXPECT_EQ(byName["CheckBox17"],
               nlohmann::json({{"name", "CheckBox17"}, {"kind", "0/1"}, {"min", 0}, {"max", 1}}));
     EXPECT_EQ(byName["UpDown7"]["kind"], "integer");
@@ -177,7 +178,8 @@ TEST_F(TipsCli, UpdateWithoutAServerFailsAndSaysHowToSetOne) {
     const auto r = run({"--json", "update"});
     EXPECT_EQ(r.status, 1);
     ASSERT_EQ(r.json()["messages"].size(), 1u);
-    EXPECT_NE(r.err.find("--set UpdateServer="), std::string::npos) << r.err;
+    const std::string message = r.json()["messages"][0];
+    EXPECT_NE(message.find("--set UpdateServer="), std::string::npos) << message;
 }
 
 }  // namespace
