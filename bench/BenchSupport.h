@@ -17,7 +17,9 @@ namespace zw::bench {
 class QuietPlatform : public Platform {
 public:
     void showMessage(const std::string&) override {}
-    bool askYesNo(const std::string&, const std::string&) override { return true; }
+    using Platform::askYesNo;
+    bool askYesNo(const std::string&, const std::string&, QuestionKind) override { return true; }
+    std::optional<std::size_t> askChoice(const Choice&) override { return std::nullopt; }
     std::optional<std::string> inputBox(const std::string&, const std::string&,
                                         const std::string& initial) override {
         return initial;

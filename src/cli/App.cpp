@@ -1,5 +1,6 @@
 #include "cli/App.h"
 
+#include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
 #include <filesystem>
@@ -29,7 +30,7 @@ struct GlobalOptions {
     std::vector<std::string> sets;
     std::string locks;
     std::optional<long long> seed;
-    std::string answer = "yes";
+    std::string answer;
     bool save = false;
     bool json = false;
 };
@@ -94,7 +95,9 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
         ->allow_extra_args(false);
     app.add_option("--lock", options.locks, "lock these tip rows (R[,R...])");
     app.add_option("--seed", options.seed, "the random generator's state");
-    app.add_option("--answer", options.answer, "the answer to every yes/no question")
+    app.add_option("--answer", options.answer,
+                   "the answer to every yes/no question (default yes, except a question before "
+                   "data is destroyed: it is asked on a terminal and otherwise refused)")
         ->check(CLI::IsMember({"yes", "no"}));
     app.add_flag("--save", options.save, "write the settings afterwards");
     app.add_flag("--json", options.json, "print one JSON object");
@@ -106,7 +109,10 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
         std::vector<std::string> names;
         for (const Command& c : Commands())
             names.push_back(c.name);
-        out << app.help() << '\n' << CommandList(names);
+        out << app.help() << '\n'
+            << CommandList(names) << '\n'
+            << kChoosingWhatACommandActsOn << '\n'
+            << kHowToSetTheUpdateServer;
         return 0;
     } catch (const CLI::ParseError& e) {
         err << e.what() << '\n';
@@ -137,7 +143,12 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     }
 
     CliPlatform platform;
-    platform.answerYes = options.answer == "yes";
+    if (!options.answer.empty())
+        platform.answer = options.answer == "yes";
+    // A question is put to a person only when the run talks to the terminal itself (not when it
+    // runs inside another program that collects its output).
+    platform.terminal =
+        &err == &std::cerr && isatty(STDIN_FILENO) != 0 && isatty(STDERR_FILENO) != 0;
     std::string today = options.today;
     if (today.empty())
         if (const char* env = std::getenv("ZIEHWERK_TODAY"))

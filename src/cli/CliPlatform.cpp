@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "draws/Dates.h"
+#include "draws/TextConvert.h"
 
 namespace zw::cli {
 
@@ -14,9 +15,64 @@ void CliPlatform::showMessage(const std::string& text) {
         std::cerr << text << '\n';
 }
 
-bool CliPlatform::askYesNo(const std::string& text, const std::string& caption) {
-    questions.push_back({text, caption, answerYes});
-    return answerYes;
+bool CliPlatform::askYesNo(const std::string& text, const std::string& caption, QuestionKind kind) {
+    const bool yes = kind == QuestionKind::DestroysData ? confirmDestruction(text, caption)
+                                                        : answer.value_or(true);
+    questions.push_back({text, caption, yes});
+    return yes;
+}
+
+std::optional<std::size_t> CliPlatform::askChoice(const Choice& choice) {
+    std::optional<std::size_t> taken;
+    if (!choiceAnswers.empty()) {
+        taken = choiceAnswers.front();
+        choiceAnswers.pop_front();
+    } else if (terminal && !answer) {
+        std::cerr << choice.caption << "\n" << choice.text << '\n';
+        for (std::size_t i = 0; i < choice.options.size(); ++i)
+            std::cerr << "  " << i + 1 << ") " << choice.options[i] << '\n';
+        std::cerr << "[1-" << choice.options.size() << ", anything else: no] " << std::flush;
+        std::string line;
+        std::getline(std::cin, line);
+        const auto number = StrToIntPlain(TrimBlanks(line));
+        if (number && *number >= 1 && static_cast<std::size_t>(*number) <= choice.options.size())
+            taken = static_cast<std::size_t>(*number - 1);
+        questions.push_back({choice.text, choice.caption, taken.has_value()});
+        return taken;
+    } else {
+        showMessage(choice.text + "\n" + "(no answer given for this question; nothing chosen)");
+    }
+    if (taken && choice.kind == QuestionKind::DestroysData) {
+        std::string text = choice.text;
+        if (*taken < choice.options.size())
+            text += "\n→ " + choice.options[*taken];
+        if (!confirmDestruction(text, choice.caption))
+            taken.reset();
+    }
+    questions.push_back({choice.text, choice.caption, taken.has_value()});
+    return taken;
+}
+
+bool CliPlatform::askOnTerminal(const std::string& text, const std::string& caption) {
+    std::cerr << caption << "\n" << text << "\n[y/N] " << std::flush;
+    std::string line;
+    std::getline(std::cin, line);
+    const std::string typed(TrimBlanks(line));
+    for (const char* yes : {"y", "Y", "yes", "Yes", "j", "J", "ja", "Ja"})
+        if (typed == yes)
+            return true;
+    return false;
+}
+
+bool CliPlatform::confirmDestruction(const std::string& text, const std::string& caption) {
+    if (answer)
+        return *answer;
+    if (terminal)
+        return askOnTerminal(text, caption);
+    showMessage(text + "\n" +
+                "Not confirmed: this step destroys data and needs --answer yes (or y typed on a "
+                "terminal); nothing was changed.");
+    return false;
 }
 
 std::optional<std::string> CliPlatform::inputBox(const std::string&, const std::string&,

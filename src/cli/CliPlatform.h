@@ -1,6 +1,8 @@
 #pragma once
 // The platform of the command line: message boxes are collected (and echoed on standard error),
-// questions take the --answer given, input boxes take the command's own answers in order.
+// questions take the --answer given, input boxes and choices take the command's own answers in
+// order. A question before data is destroyed never counts as yes by default: it takes an explicit
+// --answer, else it is asked on the terminal, else it is refused with a message.
 #include <deque>
 #include <optional>
 #include <string>
@@ -13,7 +15,9 @@ namespace zw::cli {
 
 class CliPlatform : public Platform {
 public:
-    bool answerYes = true;
+    std::optional<bool> answer;  // --answer yes|no; nothing when not given
+    bool terminal = false;       // standard input and error are a terminal: a person can answer
+    std::deque<std::size_t> choiceAnswers;  // options taken by choices, in order
     std::optional<double> todayOverride;
     std::deque<std::string> inputAnswers;  // answers to input boxes, in order
     std::vector<std::string> messages;     // every message box shown
@@ -27,7 +31,9 @@ public:
     bool echoMessages = true;
 
     void showMessage(const std::string& text) override;
-    bool askYesNo(const std::string& text, const std::string& caption) override;
+    using Platform::askYesNo;
+    bool askYesNo(const std::string& text, const std::string& caption, QuestionKind kind) override;
+    std::optional<std::size_t> askChoice(const Choice& choice) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;
@@ -47,6 +53,11 @@ public:
     HttpResponse httpGet(const HttpRequest& request) override { return m_http.get(request); }
 
 private:
+    // The answer a person types on the terminal: true for y/yes/j/ja.
+    bool askOnTerminal(const std::string& text, const std::string& caption);
+    // A question that destroys data, answered yes only explicitly.
+    bool confirmDestruction(const std::string& text, const std::string& caption);
+
     CurlHttpClient m_http;
 };
 

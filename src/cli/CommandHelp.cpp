@@ -4,6 +4,16 @@
 
 namespace zw::cli {
 
+const char* const kChoosingWhatACommandActsOn =
+    "The draw in view is the one of --set DateTimePicker1=DATE (the first draw on or after\n"
+    "DATE, the newest round of a night). The tip rows are set with --set EditN=NUMBER (the\n"
+    "fields of the tip sheet) and locked with --lock. ziehwerk-cli names lists every name\n"
+    "--set accepts.\n";
+
+const char* const kHowToSetTheUpdateServer =
+    "The update service is the setting UpdateServer: --set UpdateServer=http://HOST:PORT/\n"
+    "--save keeps it in the settings for later runs.\n";
+
 const std::vector<CommandHelp>& AllCommandHelp() {
     static const std::vector<CommandHelp> help = {
         {"draws", "[--from DATE] [--to DATE]", "list the stored draws in file order",
@@ -36,7 +46,11 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "TEXT  the lucky number", false},
         {"search", "COUNT", "search the tip rows in the draw history",
          "COUNT  stop at draws that share this many numbers with a row", true},
-        {"update", "", "fetch new draws from the configured update service", "", true},
+        {"update", "", "fetch new draws from the configured update service",
+         "The service is the setting UpdateServer (page \"Internet-Optionen\"): set it once\n"
+         "with --set UpdateServer=http://HOST:PORT/ --save, or for one run with --set\n"
+         "UpdateServer=... alone. Without a service set, update exits 1.",
+         true},
         {"entry", "DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL] [--add-round] [--round 1|2]",
          "enter or correct a draw as the draw-entry dialog does",
          "The dialog opens on the draw in view; the new draw replaces the draw of its date.\n"
@@ -48,8 +62,12 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "--add-round   a further draw of that day (\"weitere Ziehung dieses Tages\")\n"
          "--round 1|2   which round of a two-round date to replace",
          true},
-        {"delete", "", "delete the draw in view (every record of its date)",
-         "Asks first; --answer no keeps the draw.", true},
+        {"delete", "[--round 1|2]", "delete the draw in view (every record of its date)",
+         "The draw in view is the one of DateTimePicker1: --set DateTimePicker1=DATE.\n"
+         "--round 1|2   on a night of two rounds, delete that round only\n"
+         "Deletes only after an explicit yes: --answer yes, or y typed on a terminal;\n"
+         "otherwise it prints what would go, changes nothing and exits 1.",
+         true},
         {"tipfile", "save FILE | load FILE", "save or load a tip file",
          "save FILE  write the tip rows and ticket number to FILE\n"
          "load FILE  read them from FILE",
@@ -67,6 +85,7 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          false},
         {"messages", "", "print the message lines", "", false},
         {"check", "", "list damaged records of the database", "", false},
+        {"names", "", "list every name --set accepts, with its kind and range", "", false},
     };
     return help;
 }
@@ -106,6 +125,8 @@ std::string CommandUsage(const CommandHelp& help) {
             rest = end == std::string_view::npos ? std::string_view{} : rest.substr(end + 1);
         }
     }
+    if (help.showsView)
+        text += "\n" + std::string(kChoosingWhatACommandActsOn);
     text += "\nGlobal options: see ziehwerk-cli --help.\n";
     return text;
 }

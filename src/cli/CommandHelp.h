@@ -15,6 +15,11 @@ struct CommandHelp {
     bool showsView;                // its result holds the draw in view or the checked sheet
 };
 
+// How --set chooses the draw in view and the tip rows, and how the update service is set: for
+// the program's --help and the help of the commands that act on them.
+extern const char* const kChoosingWhatACommandActsOn;
+extern const char* const kHowToSetTheUpdateServer;
+
 // The entry of that command, or nullptr when it has none.
 const CommandHelp* FindCommandHelp(std::string_view name);
 const std::vector<CommandHelp>& AllCommandHelp();

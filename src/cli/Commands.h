@@ -28,6 +28,7 @@ int TipFileCommand(Context& context);
 int TextSheetCommand(Context& context);
 int EntryCommand(Context& context);
 int DeleteCommand(Context& context);
+int NamesCommand(Context& context);
 
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);

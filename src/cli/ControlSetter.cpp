@@ -1,8 +1,10 @@
 #include "cli/ControlSetter.h"
 
 #include "cli/Command.h"
+#include "draws/Dates.h"
 #include "draws/TextConvert.h"
 #include "draws/TippSchein.h"
+#include "form/Form1Declaration.h"
 #include "form/ServiceRequest.h"
 #include "generator/CalculationSettings.h"
 #include "generator/TipSheet.h"
@@ -25,6 +27,28 @@ bool hasPrefixAndNumber(const std::string& name, const std::string& prefix) {
 }
 
 }  // namespace
+
+std::vector<SettableName> SettableNames(TForm1& form) {
+    std::vector<SettableName> names;
+    for (const ControlDecl& decl : Form1Declaration().controls) {
+        const std::string name(decl.name);
+        const Control* control = form.controls.find(name);
+        if (!control)
+            continue;
+        if (hasPrefixAndNumber(name, "CheckBox") && decl.kind == ControlKind::CheckBox)
+            names.push_back({name, "0/1", "0", "1"});
+        else if (hasPrefixAndNumber(name, "UpDown") && decl.kind == ControlKind::UpDown)
+            names.push_back({name, "integer", std::to_string(decl.min), std::to_string(decl.max)});
+        else if (hasPrefixAndNumber(name, "Edit") && decl.kind == ControlKind::Edit)
+            names.push_back({name, "text", "", ""});
+    }
+    for (const char* name : {"ProxyHostEdit", "ProxyPortEdit", "UpdateServer", "LosNr"})
+        names.push_back({name, "text", "", ""});
+    names.push_back({"HttpTimeout", "integer", "1", std::to_string(kMaxHttpTimeoutSeconds)});
+    for (const char* name : {"DateTimePicker1", "DateTimePicker2"})
+        names.push_back({name, "date", FormatIsoDate(form[name].minDate), ""});
+    return names;
+}
 
 void SetControl(MainForm& main, const std::string& assignment) {
     const auto equals = assignment.find('=');

@@ -4,9 +4,12 @@
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "draws/Dates.h"
+#include "draws/DrawSnapshot.h"
 #include "draws/TextConvert.h"
 #include "evaluation/ManualEntry.h"
+#include "form/DrawRound.h"
 #include "form/DrawView.h"
+#include "form/StatusTexts.h"
 
 namespace zw::cli {
 
@@ -47,8 +50,13 @@ int EntryCommand(Context& context) {
         superzahl = numberArgument(args[8], 0, 9, "Superzahl");
 
     if (round)
-        context.platform.inputAnswers.push_back(*round);
+        context.platform.choiceAnswers.push_back(*round == "1" ? 0 : 1);
+    // The dialog is confirmed once; when the entry is refused the dialog would show again with
+    // the same values, so the second showing is cancelled and the refusal ends the command.
+    int shown = 0;
     context.main.Form3.showModal = [&](TForm3& dialog) {
+        if (++shown > 1)
+            return ModalResult::Cancel;
         dialog.DateTimePicker1().date = date;
         for (std::size_t i = 0; i < numbers.size(); ++i)
             dialog.SetPosition(static_cast<int>(i + 1), numbers[i]);
@@ -58,17 +66,45 @@ int EntryCommand(Context& context) {
         return ModalResult::Ok;
     };
     context.main.Click("BitBtn8");
-    const bool failed = context.main.lastRunFailed();
+    const bool failed = context.main.lastRunFailed() || shown > 1;
     context.out["view"] = ViewJson(context.main.form);
     if (!context.json && !failed)
-        context.text << context.main.form.Label(29).caption << '\n';
+        context.text << context.main.form.StatusBar1[1] << '\n';
     return failed ? 1 : 0;
 }
 
 int DeleteCommand(Context& context) {
+    const auto round = TakeOption(context, "--round");
+    if (round && *round != "1" && *round != "2")
+        throw UsageError("--round \"" + *round + "\" is neither 1 nor 2");
     RequireNoMoreArguments(context);
+    TForm1& form = context.main.form;
     std::vector<TZiehung> removed;
-    const bool ok = context.main.Run([&] { removed = BitBtn4Click(context.main.form); });
+    const bool ok = context.main.Run([&] {
+        // The night in view: its records in round order.
+        const auto snapshot = CurrentDraws(form.DatabasePath());
+        const auto& draws = snapshot->draws;
+        std::vector<std::size_t> night;
+        for (std::size_t i = 0; i < draws.size(); ++i)
+            if (draws[i].Datum == form.Datum1)
+                night.push_back(i);
+        if (round && !night.empty()) {
+            const std::size_t wanted = *round == "1" ? 0 : 1;
+            if (wanted >= night.size()) {
+                form.platform.showMessage(FillIn(
+                    StatusText(form, "Der %1 hat keine %2; nichts gelöscht"),
+                    {FormatDate(form.Datum1), RoundText(form, static_cast<int>(wanted + 1))}));
+                return;
+            }
+            // "nur diese Ziehung" deletes the round in view: show the round asked for.
+            const std::size_t index = night[wanted];
+            ShowDrawInView(form, draws[index], static_cast<int>(index),
+                           kBlanksAfterDatePositioning);
+        }
+        if (night.size() > 1)
+            context.platform.choiceAnswers.push_back(round ? 0 : 1);
+        removed = BitBtn4Click(form);
+    });
     nlohmann::json deleted = nlohmann::json::array();
     for (const TZiehung& z : removed) {
         deleted.push_back(DrawJson(z));
@@ -76,8 +112,9 @@ int DeleteCommand(Context& context) {
             context.text << "gelöscht: " << DrawLabelText(z, 2) << '\n';
     }
     context.out["deleted"] = deleted;
-    context.out["view"] = ViewJson(context.main.form);
-    return ok ? 0 : 1;
+    context.out["view"] = ViewJson(form);
+    // Nothing deleted (the question refused, or nothing to delete) is no success.
+    return ok && !removed.empty() ? 0 : 1;
 }
 
 }  // namespace zw::cli

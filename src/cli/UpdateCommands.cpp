@@ -1,7 +1,10 @@
+#include "cli/CommandHelp.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "draws/Dates.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/TextConvert.h"
+#include "form/StatusTexts.h"
 #include "ui/DatabaseUpdate.h"
 
 namespace zw::cli {
@@ -9,12 +12,18 @@ namespace zw::cli {
 int UpdateCommand(Context& context) {
     RequireNoMoreArguments(context);
     MainForm& main = context.main;
+    // Without a service there is nothing to ask: that is a failure, not "no new draws".
+    const bool noService = TrimBlanks(main.form["UpdateServer"].text).empty();
     const std::size_t messagesBefore = context.platform.messages.size();
 
     // What this update wrote, not what lies past the old end: another program may have stored
     // draws meanwhile.
     std::vector<TZiehung> written;
     main.Run([&] { written = ZiehwerkClick(main.form); });
+    if (noService)
+        context.platform.showMessage(
+            StatusText(main.form, "Kein Aktualisierungsserver eingestellt") + "\n" +
+            kHowToSetTheUpdateServer);
     const bool failed = main.lastRunFailed() || context.platform.messages.size() > messagesBefore;
 
     nlohmann::json appended = nlohmann::json::array();

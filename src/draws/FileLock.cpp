@@ -112,6 +112,10 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
             ::close(fd);
         const std::string key = m_key;
         m_key.clear();
+        if (fd < 0 && openError == ELOOP)
+            throw IoError(key +
+                          ": ist ein symbolischer Verweis, keine Sperrdatei; Ziehwerk folgt ihm "
+                          "nicht. Entfernen Sie den Verweis.");
         if (fd < 0 && openError != ENOENT)
             throwIoError(key, openError);
         if (fd < 0)

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <random>
 
@@ -76,6 +77,12 @@ ReplacementFile::ReplacementFile(const std::string& path)
         if (m_fd < 0 && (errno != EEXIST || attempt > 100)) {
             const int error = errno;
             m_temporary.clear();
+            // The new copy is made beside the file: a refusal there is the folder's.
+            if (error == EACCES || error == EPERM || error == EROFS) {
+                const std::string folder = std::filesystem::path(m_target).parent_path().string();
+                throw IoError(folder + ": In diesem Ordner kann keine Datei angelegt werden (" +
+                              std::strerror(error) + "); " + m_path + " bleibt unverändert.");
+            }
             throwIoError(m_path, error);
         }
     }

@@ -92,18 +92,19 @@ std::string SettingsStore::DefaultPath() {
 }
 
 void SettingsStore::put(const std::string& name, Value value) {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [&](const Entry& e) { return !name.empty() && e.name == name; });
-    if (it == m_entries.end())
-        m_entries.push_back({name, std::move(value)});
-    else
-        it->value = std::move(value);
+    if (!name.empty()) {
+        const auto [at, added] = m_index.try_emplace(name, m_entries.size());
+        if (!added) {
+            m_entries[at->second].value = std::move(value);
+            return;
+        }
+    }
+    m_entries.push_back({name, std::move(value)});
 }
 
 const SettingsStore::Value* SettingsStore::get(const std::string& name) const {
-    const auto it = std::find_if(m_entries.begin(), m_entries.end(),
-                                 [&](const Entry& e) { return !name.empty() && e.name == name; });
-    return it == m_entries.end() ? nullptr : &it->value;
+    const auto at = m_index.find(name);
+    return at == m_index.end() ? nullptr : &m_entries[at->second].value;
 }
 
 std::optional<std::int32_t> SettingsStore::ReadInteger(const std::string& name) const {

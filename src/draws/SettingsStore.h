@@ -9,6 +9,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <variant>
 #include <vector>
 
@@ -70,6 +71,8 @@ private:
         Value value;
     };
     std::vector<Entry> m_entries;  // in the order of the file, new values at the end
+    // Where each named entry is, so that reading and writing a file of many lines stays linear.
+    std::unordered_map<std::string, std::size_t> m_index;
     std::optional<std::string> m_loadError;
     void put(const std::string& name, Value value);
     const Value* get(const std::string& name) const;

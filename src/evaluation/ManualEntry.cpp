@@ -1,6 +1,7 @@
 #include "evaluation/ManualEntry.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "draws/Dates.h"
 #include "draws/DrawEdits.h"
@@ -9,7 +10,9 @@
 #include "draws/IoError.h"
 #include "draws/TextConvert.h"
 #include "evaluation/Positioning.h"
+#include "form/DrawRound.h"
 #include "form/DrawView.h"
+#include "form/Komplettcheck.h"
 #include "form/StatusTexts.h"
 #include "platform/BusyCursor.h"
 
@@ -22,6 +25,16 @@ std::string drawLines(const std::vector<TZiehung>& draws) {
     std::string text;
     for (const TZiehung& z : draws)
         text += "\n" + DrawLabelText(z, kBlanksAfterDateStep);
+    return text;
+}
+
+// "1. Ziehung: Mi 09.03.16  ..." for each round of a night.
+std::string roundLines(const TForm1& form, const std::vector<TZiehung>& rounds) {
+    std::string text;
+    for (std::size_t r = 0; r < rounds.size(); ++r)
+        text +=
+            "\n" + FillIn(StatusText(form, "%1. Ziehung: %2"),
+                          {std::to_string(r + 1), DrawLabelText(rounds[r], kBlanksAfterDateStep)});
     return text;
 }
 
@@ -41,6 +54,40 @@ std::optional<std::size_t> startingRecord(TForm1& form, const std::vector<TZiehu
     return draws.size() - 1;
 }
 
+bool sameRecord(const TZiehung& a, const TZiehung& b) {
+    std::uint8_t left[TZiehung::kSize], right[TZiehung::kSize];
+    a.toBytes(left);
+    b.toBytes(right);
+    return std::memcmp(left, right, TZiehung::kSize) == 0;
+}
+
+// Positions the view on the date of the record and, on a night of two rounds, on the round that
+// is the record, then checks the tip sheet against it.
+void showStoredRecord(TForm1& form, const TZiehung& record) {
+    form["DateTimePicker1"].date = record.Datum;
+    SpeedButton5Click(form);
+    const auto snapshot = CurrentDraws(form.DatabasePath());
+    const auto& draws = snapshot->draws;
+    for (std::size_t i = 0; i < draws.size(); ++i)
+        if (static_cast<int>(i) != form.Position && sameRecord(draws[i], record) &&
+            draws[i].Datum == form.Datum1) {
+            ShowDrawInView(form, draws[i], static_cast<int>(i), kBlanksAfterDatePositioning);
+            Komplettcheck(form);
+            break;
+        }
+}
+
+// Writes the change and keeps it for Rückgängig.
+void rewriteKept(TForm1& form, DrawFileStep::Kind kind, const std::vector<TZiehung>& before,
+                 std::vector<TZiehung> after) {
+    const std::string database = form.DatabasePath();
+    {
+        BusyCursor busy(form.platform);
+        RewriteDatabase(database, before, after);
+    }
+    form.DrawUndo.push({kind, before, std::move(after), form.Datum1, form.SheetUndo.height()});
+}
+
 }  // namespace
 
 void BitBtn8Click(TForm1& form, Form3Host& host) {
@@ -58,37 +105,56 @@ void BitBtn8Click(TForm1& form, Form3Host& host) {
         dialog.Fill(TZiehung{}, form.aktDatum);
     }
 
-    if (host.ShowModal() == ModalResult::Ok) {
-        if (const auto problem = dialog.Problem())
-            throw ConversionError(FillIn(StatusText(form, "%1; nichts geändert"), {*problem}));
-        const TZiehung record = dialog.Record();
-        const auto chooseRound = [&](const std::vector<std::size_t>& rounds) -> std::optional<int> {
-            std::string prompt = FillIn(StatusText(form, "Der %1 hat %2 Ziehungen:"),
-                                        {FormatDate(record.Datum), std::to_string(rounds.size())});
-            for (std::size_t r = 0; r < rounds.size(); ++r)
-                prompt += "\n" + FillIn(StatusText(form, "%1. Ziehung: %2"),
-                                        {std::to_string(r + 1),
-                                         DrawLabelText(draws[rounds[r]], kBlanksAfterDateStep)});
-            prompt += "\n" + StatusText(form, "Welche Ziehung soll die neue ersetzen? (1 oder 2)");
-            const auto answer =
-                form.platform.inputBox(StatusText(form, "Ziehung ersetzen"), prompt, "");
-            if (!answer)
-                return std::nullopt;
-            const auto round = StrToIntPlain(TrimBlanks(*answer));
-            if (!round)
-                throw ConversionError(FillIn(
-                    StatusText(form, "'%1' ist weder 1 noch 2; nichts geändert"), {*answer}));
-            return *round;
-        };
-        const auto placement = PlaceEntry(draws, record, start, dialog.AddsRound(), chooseRound);
-        if (placement) {
-            RewriteDatabase(database, draws, RecordsAfterEntry(draws, record, *placement));
-            // Rare but real (24.12.1999 was a Friday): stored, and said, in case of a typing slip.
-            if (!IsDrawDay(record.Datum))
-                form.platform.showMessage(FillIn(
-                    StatusText(form, "Gespeichert, obwohl der %1 weder Mittwoch noch Samstag ist."),
-                    {FormatDate(record.Datum)}));
+    const auto chooseRound = [&](const TZiehung& record,
+                                 const std::vector<std::size_t>& rounds) -> std::optional<int> {
+        std::vector<TZiehung> nightly;
+        Choice choice;
+        for (std::size_t r = 0; r < rounds.size(); ++r) {
+            nightly.push_back(draws[rounds[r]]);
+            choice.options.push_back(RoundText(form, static_cast<int>(r + 1)));
         }
+        choice.caption = StatusText(form, "Ziehung ersetzen");
+        choice.text = FillIn(StatusText(form, "Der %1 hat %2 Ziehungen:"),
+                             {FormatDate(record.Datum), std::to_string(rounds.size())}) +
+                      roundLines(form, nightly) + "\n\n" +
+                      StatusText(form, "Welche Ziehung soll die neue ersetzen?");
+        const auto chosen = form.platform.askChoice(choice);
+        if (!chosen)
+            return std::nullopt;
+        return static_cast<int>(*chosen) + 1;
+    };
+
+    // A refusal (values that cannot be stored, the round choice given up) shows the dialog
+    // again with the values typed, until it is confirmed with a storable draw or cancelled.
+    while (host.ShowModal() == ModalResult::Ok) {
+        if (const auto problem = dialog.Problem()) {
+            form.platform.showMessage(FillIn(StatusText(form, "%1; nichts geändert"), {*problem}));
+            continue;
+        }
+        const TZiehung record = dialog.Record();
+        std::optional<EntryPlacement> placement;
+        try {
+            placement = PlaceEntry(draws, record, start, dialog.AddsRound(),
+                                   [&](const std::vector<std::size_t>& rounds) {
+                                       return chooseRound(record, rounds);
+                                   });
+        } catch (const ConversionError& refusal) {
+            form.platform.showMessage(refusal.what());
+            continue;
+        }
+        if (!placement)
+            continue;
+        rewriteKept(form, DrawFileStep::Kind::Entry, draws,
+                    RecordsAfterEntry(draws, record, *placement));
+        // Rare but real (24.12.1999 was a Friday): stored, and said, in case of a typing slip.
+        if (!IsDrawDay(record.Datum))
+            form.platform.showMessage(FillIn(
+                StatusText(form, "Gespeichert, obwohl der %1 weder Mittwoch noch Samstag ist."),
+                {FormatDate(record.Datum)}));
+        showStoredRecord(form, record);
+        form.StatusBar1[1] = FillIn(StatusText(form, "%1 gespeichert"),
+                                    {DrawLabelText(record, kBlanksAfterDateStep)});
+        return;
     }
 
     form["DateTimePicker1"].date = form.aktDatum;
@@ -98,27 +164,84 @@ void BitBtn8Click(TForm1& form, Form3Host& host) {
 std::vector<TZiehung> BitBtn4Click(TForm1& form) {
     const std::string database = form.DatabasePath();
     const std::vector<TZiehung> draws = CurrentDraws(database)->draws;
-    std::vector<TZiehung> kept, removed;
+    std::vector<TZiehung> ofTheDay;
     for (const TZiehung& z : draws)
-        (z.Datum == form.Datum1 ? removed : kept).push_back(z);
-    if (removed.empty()) {
+        if (z.Datum == form.Datum1)
+            ofTheDay.push_back(z);
+    if (ofTheDay.empty()) {
         form.platform.showMessage(
             StatusText(form, "Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht"));
         return {};
     }
-    const std::string question =
-        removed.size() == 1 ? StatusText(form, "Diese Ziehung löschen?") + "\n" + drawLines(removed)
-                            : FillIn(StatusText(form, "Diese %1 Ziehungen des %2 löschen?"),
-                                     {std::to_string(removed.size()), FormatDate(form.Datum1)}) +
-                                  "\n" + drawLines(removed);
-    if (!form.platform.askYesNo(question, StatusText(form, "Ziehung löschen")))
-        return {};
+
+    // Which records go: every record of the date, or on a night of rounds the one in view.
+    std::optional<std::size_t> onlyIndex;
+    const std::string caption = StatusText(form, "Ziehung löschen");
+    if (ofTheDay.size() == 1) {
+        const std::string question =
+            StatusText(form, "Diese Ziehung löschen?") + "\n" + drawLines(ofTheDay);
+        if (!form.platform.askYesNo(question, caption, QuestionKind::DestroysData))
+            return {};
+    } else {
+        const int round = RoundOfDrawInView(form);
+        Choice choice;
+        choice.caption = caption;
+        choice.kind = QuestionKind::DestroysData;
+        choice.text = FillIn(StatusText(form, "Der %1 hat %2 Ziehungen:"),
+                             {FormatDate(form.Datum1), std::to_string(ofTheDay.size())}) +
+                      roundLines(form, ofTheDay) + "\n\n" +
+                      FillIn(StatusText(form, "Angezeigt ist die %1. Was soll gelöscht werden?"),
+                             {RoundText(form, round)});
+        choice.options = {StatusText(form, "nur diese Ziehung"),
+                          StatusText(form, "alle Ziehungen dieses Tages")};
+        const auto chosen = form.platform.askChoice(choice);
+        if (!chosen)
+            return {};
+        if (*chosen == 0) {
+            if (round == 0)  // the file changed under the view: nothing certain to delete
+                throw IoError(StatusText(
+                    form, "Die angezeigte Ziehung ist nicht mehr gespeichert; nichts gelöscht"));
+            onlyIndex = static_cast<std::size_t>(form.Position);
+        }
+    }
+
+    std::vector<TZiehung> kept, removed;
+    for (std::size_t i = 0; i < draws.size(); ++i) {
+        const bool goes = onlyIndex ? i == *onlyIndex : draws[i].Datum == form.Datum1;
+        (goes ? removed : kept).push_back(draws[i]);
+    }
+    rewriteKept(form, DrawFileStep::Kind::Deletion, draws, std::move(kept));
+    SpeedButton5Click(form);
+    std::string labels;
+    for (const TZiehung& z : removed)
+        labels += (labels.empty() ? "" : ", ") + DrawLabelText(z, 1);
+    form.StatusBar1[1] =
+        FillIn(StatusText(form, "%1 gelöscht (Strg+Z macht es rückgängig)"), {labels});
+    return removed;
+}
+
+void UndoNewestStep(TForm1& form) {
+    // The database step goes back first when it is newer than every kept sheet, or when the
+    // sheet has nothing left to put back.
+    const bool drawStepFirst =
+        !form.DrawUndo.empty() && !form.Berechnunglaeuft &&
+        (form.DrawUndo.newest().sheetHeight >= form.SheetUndo.height() || !CanUndoSheet(form));
+    if (!drawStepFirst) {
+        Rckgngig1Click(form);
+        return;
+    }
+    const DrawFileStep step = form.DrawUndo.pop();
     {
         BusyCursor busy(form.platform);
-        RewriteDatabase(database, draws, kept);
+        // Under the lock and only on the file as this step left it: another program's change
+        // since is never overwritten.
+        RewriteDatabase(form.DatabasePath(), step.after, step.before);
     }
+    form["DateTimePicker1"].date = step.viewDate;
     SpeedButton5Click(form);
-    return removed;
+    form.StatusBar1[1] = step.kind == DrawFileStep::Kind::Entry
+                             ? StatusText(form, "Die Eingabe ist rückgängig gemacht")
+                             : StatusText(form, "Die gelöschten Ziehungen sind wiederhergestellt");
 }
 
 }  // namespace zw

@@ -11,12 +11,20 @@
 namespace zw {
 
 // "Eingeben": opens the entry dialog on the draw in view (on the picker's date when the database
-// is empty), and on OK writes the draw in date order, replacing at most one stored draw. Ends
-// with the view positioned on the date the dialog was opened on.
+// is empty), and on OK writes the draw in date order, replacing at most one stored draw; values
+// that cannot be stored are refused with the reason and the dialog shows again with them. After
+// the entry the stored draw is in view and the second panel says it was saved; a cancel leaves
+// the view on the date the dialog was opened on. Rückgängig can take the entry back.
 void BitBtn8Click(TForm1& form, Form3Host& dialog);
 
-// "Löschen": asks first, naming every draw of the date in view, and on yes removes them all.
-// Returns the records removed (none after "Nein").
+// "Löschen": asks first, naming every draw of the date in view ("Nein" the default); on a night
+// of two rounds the answer is "nur diese Ziehung" (the round in view) or "alle Ziehungen dieses
+// Tages". Returns the records removed (none after "Nein"). Rückgängig can take it back.
 std::vector<TZiehung> BitBtn4Click(TForm1& form);
+
+// "Rückgängig" (Ctrl+Z): takes back the newest step, an entry or deletion of draws or a change of
+// the tip sheet. A database step is taken back under the database's lock, and refused when
+// another program changed the file since.
+void UndoNewestStep(TForm1& form);
 
 }  // namespace zw

@@ -6,12 +6,15 @@
 #include <optional>
 #include <string>
 
+#include "draws/DrawUndo.h"
 #include "draws/StatusTextTable.h"
 #include "draws/TextEncoding.h"
 #include "form/Chart.h"
 #include "form/Controls.h"
 #include "form/MessageLines.h"
+#include "form/SheetHistory.h"
 #include "form/SheetSteps.h"
+#include "form/StatusTexts.h"
 #include "platform/Platform.h"
 
 namespace zw {
@@ -27,6 +30,7 @@ public:
     MessageLines Memo2;
     StatusTextTable StatusTexts;  // our texts beyond the message lines, in the chosen language
     SheetHistory SheetUndo;       // the sheets "Rückgängig" can bring back
+    DrawUndoSteps DrawUndo;       // the entries and deletions of draws it can take back
     TChart Chart1;
     std::array<std::string, 2> StatusBar1;  // first panel: transfer status; second: results, hints
 

@@ -66,6 +66,11 @@ std::optional<std::string> TForm3::Problem() {
     if (!(date >= kEarliestPickerDate))
         return FillIn(StatusText(owner, "Das Datum %1 liegt vor der ersten Ziehung (%2)"),
                       {FormatDate(date), FormatDate(kEarliestPickerDate)});
+    // A draw is typed in after it took place; a date to come would also hold up the update.
+    const double today = std::floor(owner.platform.today());
+    if (date > today)
+        return FillIn(StatusText(owner, "Das Datum %1 liegt nach dem heutigen Tag (%2)"),
+                      {FormatDate(date), FormatDate(today)});
     for (int i = 1; i <= 6; ++i)
         for (int j = i + 1; j <= 7; ++j)
             if (UpDown(i).position == UpDown(j).position)

@@ -38,7 +38,7 @@ public:
     void Fill(const TZiehung& record, double date);
 
     // Why the values cannot be a draw (a main number twice, the bonus among the main numbers, a
-    // date before the first draw of the game), or nothing when they can.
+    // date before the first draw of the game or after today), or nothing when they can.
     std::optional<std::string> Problem();
     // The record the values make, main numbers in ascending order. A digit field that is not a
     // number from 0 to 255 throws ConversionError.

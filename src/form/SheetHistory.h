@@ -2,6 +2,10 @@
 // "Bearbeiten → Rückgängig": the tip sheet as it was before each operation that replaced its rows
 // (a calculation, clearing, loading a tip file, a row written by the number-selection dialog),
 // several steps deep. Such an operation calls RememberSheet before it changes anything.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
 #include <string>
 
 #include "form/SheetSteps.h"

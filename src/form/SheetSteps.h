@@ -2,6 +2,7 @@
 // The tip sheets "Rückgängig" can bring back, newest last, several steps deep.
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -30,10 +31,14 @@ public:
     const SheetSnapshot& newest() const { return m_steps.back(); }
     SheetSnapshot pop();
     void clear() { m_steps.clear(); }
+    // Rises with every snapshot kept and falls with every one taken back, so that a step kept
+    // elsewhere (a change of the draw database) can tell whether it is newer than the newest sheet.
+    std::uint64_t height() const { return m_height; }
 
 private:
     std::deque<SheetSnapshot> m_steps;
     bool m_held = false;
+    std::uint64_t m_height = 0;
 };
 
 }  // namespace zw

@@ -8,6 +8,7 @@
 #include "draws/IoError.h"
 #include "draws/TextConvert.h"
 #include "evaluation/Positioning.h"
+#include "form/StatusTexts.h"
 #include "form/Zettelcheck.h"
 #include "generator/ChanceRows.h"
 #include "generator/RandomGenerator.h"
@@ -96,8 +97,10 @@ public:
     }
 
 private:
+    // The lucky number was fine by now: the message names what went wrong instead.
     void fail(const std::string& reason) {
-        m_form.platform.showMessage(m_form.Message(34) + "\n" + reason);
+        m_form.platform.showMessage(
+            FillIn(StatusText(m_form, "Die Parameteranalyse ist gescheitert: %1"), {reason}));
         m_result.end = AnalysisEnd::Failed;
     }
 

@@ -51,7 +51,7 @@ void EmptyRepeatedNumber(TForm1& form, std::string_view field) {
 }
 
 void Loeschendertipp(TForm1& form) {
-    if (form.platform.askYesNo(form.Message(50), form.Message(51))) {
+    if (form.platform.askYesNo(form.Message(50), form.Message(51), QuestionKind::DestroysData)) {
         RememberSheet(form);
         SpeedButton11Click(form);
     }

@@ -65,6 +65,9 @@ std::string CartAddressFault(const TForm1& form, const std::string& address) {
     });
     if (control)
         return StatusText(form, "Die Warenkorb-Adresse enthält Steuerzeichen.");
+    // The same check as every other address handed to the desktop.
+    if (!IsWebAddress(address))
+        return StatusText(form, "Die Warenkorb-Adresse enthält ein Leerzeichen.");
     return {};
 }
 
@@ -81,9 +84,15 @@ void WarenkorbClick(TForm1& form) {
     }
     // Both addresses are made from the rows as they are at the click, and both are checked
     // before either is opened.
-    std::vector<std::string> addresses = {CartAddress(response.body, groupTexts(form, 0))};
+    // The answer is one line; its line end is no part of the address.
+    std::string answer = response.body;
+    if (answer.ends_with("\r\n"))
+        answer.resize(answer.size() - 2);
+    else if (answer.ends_with('\n'))
+        answer.pop_back();
+    std::vector<std::string> addresses = {CartAddress(answer, groupTexts(form, 0))};
     if (rowText(form, 6) != kEmptyRow)
-        addresses.push_back(CartAddress(response.body, groupTexts(form, 6)));
+        addresses.push_back(CartAddress(answer, groupTexts(form, 6)));
     for (const std::string& address : addresses) {
         if (const std::string fault = CartAddressFault(form, address); !fault.empty()) {
             form.platform.showMessage(fault);

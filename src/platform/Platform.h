@@ -41,13 +41,33 @@ struct HttpResponse {
     std::size_t size() const { return body.size(); }
 };
 
+// A question asked before data is destroyed (draws deleted, tip rows cleared, settings given up)
+// has "Nein" as its default button, so that Enter keeps the data; where nobody can be asked (the
+// command line without a terminal) only an explicit yes answers it.
+enum class QuestionKind { Harmless, DestroysData };
+
+// A question answered with one of several buttons, shown beside a refusal button ("Nein" before
+// data is destroyed, "Abbrechen" otherwise). The refusal is the default button and Esc.
+struct Choice {
+    std::string text;
+    std::string caption;
+    std::vector<std::string> options;  // the buttons besides the refusal, in order
+    QuestionKind kind = QuestionKind::Harmless;
+};
+
 class Platform {
 public:
     virtual ~Platform() = default;
 
     // Message boxes and questions.
     virtual void showMessage(const std::string& text) = 0;
-    virtual bool askYesNo(const std::string& text, const std::string& caption) = 0;
+    virtual bool askYesNo(const std::string& text, const std::string& caption,
+                          QuestionKind kind) = 0;
+    bool askYesNo(const std::string& text, const std::string& caption) {
+        return askYesNo(text, caption, QuestionKind::Harmless);
+    }
+    // The index of the option chosen, or nullopt for the refusal.
+    virtual std::optional<std::size_t> askChoice(const Choice& choice) = 0;
     // nullopt: the user cancelled. Callers decide what a cancel means (some keep the initial
     // text, some end their operation).
     virtual std::optional<std::string> inputBox(const std::string& caption,

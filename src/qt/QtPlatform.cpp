@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QSoundEffect>
 #include <QThread>
 #include <QTimer>
@@ -40,9 +41,28 @@ void QtPlatform::showMessage(const std::string& text) {
     QMessageBox::information(m_parent, QApplication::applicationName(), q(text));
 }
 
-bool QtPlatform::askYesNo(const std::string& text, const std::string& caption) {
-    return QMessageBox::question(m_parent, q(caption), q(text),
-                                 QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
+bool QtPlatform::askYesNo(const std::string& text, const std::string& caption, QuestionKind kind) {
+    const auto defaultButton =
+        kind == QuestionKind::DestroysData ? QMessageBox::No : QMessageBox::Yes;
+    return QMessageBox::question(m_parent, q(caption), q(text), QMessageBox::Yes | QMessageBox::No,
+                                 defaultButton) == QMessageBox::Yes;
+}
+
+std::optional<std::size_t> QtPlatform::askChoice(const Choice& choice) {
+    QMessageBox box(QMessageBox::Question, q(choice.caption), q(choice.text), QMessageBox::NoButton,
+                    m_parent);
+    std::vector<QAbstractButton*> options;
+    for (const std::string& option : choice.options)
+        options.push_back(box.addButton(q(option), QMessageBox::AcceptRole));
+    QPushButton* refusal = box.addButton(
+        choice.kind == QuestionKind::DestroysData ? QMessageBox::No : QMessageBox::Cancel);
+    box.setDefaultButton(refusal);
+    box.setEscapeButton(refusal);
+    box.exec();
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (box.clickedButton() == options[i])
+            return i;
+    return std::nullopt;
 }
 
 std::optional<std::string> QtPlatform::inputBox(const std::string& caption,

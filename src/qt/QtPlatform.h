@@ -30,7 +30,9 @@ public:
     std::function<void(const std::string& text, const std::string& target)> onOpenFailed;
 
     void showMessage(const std::string& text) override;
-    bool askYesNo(const std::string& text, const std::string& caption) override;
+    using Platform::askYesNo;
+    bool askYesNo(const std::string& text, const std::string& caption, QuestionKind kind) override;
+    std::optional<std::size_t> askChoice(const Choice& choice) override;
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,
                                         const std::string& initial) override;
     std::optional<std::string> openFileDialog(const FileDialogRequest& request) override;

@@ -199,7 +199,7 @@ bool MainForm::CloseQuery() {
             "\n\n" +
             StatusText(form,
                        "Trotzdem schließen? Die geänderten Einstellungen gehen dann verloren."),
-        StatusText(form, "Einstellungen nicht gespeichert"));
+        StatusText(form, "Einstellungen nicht gespeichert"), QuestionKind::DestroysData);
 }
 
 namespace {
@@ -384,7 +384,7 @@ void MainForm::registerEvents() {
     m_clicks["SpeedButton5"] = [&f] { SpeedButton5Click(f); };
     m_clicks["SpeedButton4"] = [&f] { SpeedButton4Click(f); };
     m_clicks["SpeedButton11"] = [&f] { Loeschendertipp(f); };
-    m_clicks["Rckgngig1"] = [&f] { Rckgngig1Click(f); };
+    m_clicks["Rckgngig1"] = [&f] { UndoNewestStep(f); };
     m_clicks["Edit1Exit"] = [&f] { Komplettcheck(f); };
     m_clicks["BitBtn4"] = [this] {
         // During an analysis the button stops the analysis's own run, but starts none of its own.

@@ -50,6 +50,20 @@ TEST(CliHelp, EachCommandShowsItsArgumentsAndExitsZero) {
     EXPECT_NE(import.out.find("DrawDate"), std::string::npos);
 }
 
+TEST(CliHelp, SaysHowToChooseTheDrawTheRowsAndTheUpdateServer) {
+    test::TestHome home;
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--help"}, {"delete", "--help"}, {"sheet", "--help"}}) {
+        const auto r = test::RunCliIn(home, args);
+        EXPECT_NE(r.out.find("--set DateTimePicker1=DATE"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("--set EditN"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("ziehwerk-cli names"), std::string::npos) << r.out;
+    }
+    EXPECT_NE(test::RunCliIn(home, {"--help"}).out.find("--set UpdateServer="), std::string::npos);
+    EXPECT_NE(test::RunCliIn(home, {"update", "--help"}).out.find("--set UpdateServer="),
+              std::string::npos);
+}
+
 TEST(CliHelp, TouchesNoFile) {
     test::TestHome home;
     const auto before = FilesIn(home.home());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <map>
 #include "draws/DrawSnapshot.h"
 #include "support/CliRun.h"
 #include "support/TestHome.h"
@@ -84,12 +85,49 @@ TEST_F(TipsCli, EntryHelpNamesItsOptions) {
     EXPECT_NE(r.out.find("--round 1|2"), std::string::npos);
 }
 
-TEST_F(TipsCli, DeleteAsksAndRemovesEveryRoundOfTheDateInView) {
-    auto r = run({"--json", "--answer", "no", "--set", "DateTimePicker1=2016-03-09", "delete"});
+TEST_F(TipsCli, DeleteWithoutAnExplicitYesChangesNothingAndFails) {
+    for (const std::vector<std::string>& answer :
+         {std::vector<std::string>{}, std::vector<std::string>{"--answer", "no"}}) {
+        std::vector<std::string> args = answer;
+        for (const char* a : {"--json", "--set", "DateTimePicker1=2016-03-12", "delete"})
+            args.push_back(a);
+        const auto r = run(args);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(r.json()["deleted"].size(), 0u);
+        EXPECT_EQ(stored(), 4u);
+        if (answer.empty()) {
+            // It says what would go and how to confirm.
+            ASSERT_EQ(r.json()["messages"].size(), 1u);
+            const std::string message = r.json()["messages"][0];
+            EXPECT_NE(message.find("11  21  31  41  51  52"), std::string::npos) << message;
+            EXPECT_NE(message.find("--answer yes"), std::string::npos) << message;
+        }
+    }
+}
+
+TEST_F(TipsCli, DeleteRemovesEveryRoundOfTheDateInViewOrOneRound) {
+    auto r = run({"--json", "--answer", "yes", "--set", "DateTimePicker1=2016-03-09", "delete",
+                  "--round", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
+    ASSERT_EQ(r.json()["deleted"].size(), 1u);
+    EXPECT_EQ(r.json()["deleted"][0]["numbers"], nlohmann::json({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(r.json()["view"]["date"], "2016-03-09");
+    EXPECT_EQ(stored(), 3u);
+
+    // The night has one round left: there is no second.
+    r = run({"--json", "--answer", "yes", "--set", "DateTimePicker1=2016-03-09", "delete",
+             "--round", "2"});
+    EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.json()["deleted"].size(), 0u);
-    EXPECT_EQ(stored(), 4u);
-    r = run({"--json", "--set", "DateTimePicker1=2016-03-09", "delete"});
+    EXPECT_EQ(stored(), 3u);
+
+    home.writeDraws(std::vector<test::MadeUpDraw>{
+        {"05.03.2016", {3, 12, 25, 33, 41, 59, 7}},
+        {"09.03.2016", {1, 2, 3, 4, 5, 6, 8}},
+        {"09.03.2016", {10, 20, 30, 40, 50, 59, 9}},
+        {"12.03.2016", {11, 21, 31, 41, 51, 52, 1}},
+    });
+    r = run({"--json", "--answer", "yes", "--set", "DateTimePicker1=2016-03-09", "delete"});
     ASSERT_EQ(r.status, 0) << r.err;
     ASSERT_EQ(r.json()["deleted"].size(), 2u);
     EXPECT_EQ(r.json()["deleted"][1],
@@ -97,6 +135,50 @@ TEST_F(TipsCli, DeleteAsksAndRemovesEveryRoundOfTheDateInView) {
                   {{"date", "2016-03-09"}, {"numbers", {10, 20, 30, 40, 50, 59}}, {"bonus", 9}}));
     EXPECT_EQ(r.json()["view"]["date"], "2016-03-12");
     EXPECT_EQ(stored(), 2u);
+    EXPECT_EQ(run({"delete", "--round", "3"}).status, 2);
+}
+
+TEST_F(TipsCli, EntryOfADateAfterTodayIsRefused) {
+    // The runs take 12.12.2026 as today.
+    const auto r = run({"--json", "entry", "2026-12-16", "1", "2", "3", "4", "5", "6", "7"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.json()["messages"].size(), 1u);
+    EXPECT_NE(r.json()["messages"][0].get<std::string>().find("16.12.2026"), std::string::npos);
+    EXPECT_EQ(stored(), 4u);
+}
+
+TEST_F(TipsCli, NamesListsEverySettableNameWithItsRange) {
+    const auto r = run({"--json", "names"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const nlohmann::json result = r.json();
+    std::map<std::string, nlohmann::json> byName;
+    for (const auto& entry : result["names"])
+        byName[entry["name"].get<std::string>()] = entry;
+    EXPECT_EQ(byName["CheckBox17"],
+              nlohmann::json({{"name", "CheckBox17"}, {"kind", "0/1"}, {"min", 0}, {"max", 1}}));
+    EXPECT_EQ(byName["UpDown7"]["kind"], "integer");
+    EXPECT_TRUE(byName["UpDown7"]["max"].is_number());
+    EXPECT_EQ(byName["Edit1"]["kind"], "text");
+    EXPECT_EQ(byName["DateTimePicker1"]["min"], "1994-11-19");
+    for (const char* name : {"UpdateServer", "ProxyHostEdit", "LosNr", "HttpTimeout"})
+        EXPECT_TRUE(byName.count(name)) << name;
+    // Every name listed is accepted by --set.
+    for (const auto& [name, entry] : byName) {
+        std::string value = "1";
+        if (entry["kind"] == "date")
+            value = "2016-03-05";
+        else if (entry.contains("min"))
+            value = std::to_string(entry["min"].get<int>());
+        EXPECT_EQ(run({"--set", name + "=" + value, "names"}).status, 0) << name;
+    }
+}
+
+TEST_F(TipsCli, UpdateWithoutAServerFailsAndSaysHowToSetOne) {
+    const auto r = run({"--json", "update"});
+    EXPECT_EQ(r.status, 1);
+    ASSERT_EQ(r.json()["messages"].size(), 1u);
+    const std::string message = r.json()["messages"][0];
+    EXPECT_NE(message.find("--set UpdateServer="), std::string::npos) << message;
 }
 
 }  // namespace

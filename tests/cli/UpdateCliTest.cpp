@@ -97,7 +97,8 @@ TEST_F(UpdateCli, FailuresExitWithOneAndKeepWhatWasAppended) {
 TEST_F(UpdateCli, WithoutAServiceNothingIsAskedAndTheStatusSaysSo) {
     home.writeDraws({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}});
     const auto r = test::RunCliIn(home, {"--json", "update"});
-    ASSERT_EQ(r.status, 0) << r.err;
+    // No service is a failure, not "no new draws yet".
+    ASSERT_EQ(r.status, 1) << r.err;
     EXPECT_EQ(r.json()["appended"], nlohmann::json::array());
     EXPECT_EQ(r.json()["status"][0], "Kein Aktualisierungsserver eingestellt");
     EXPECT_TRUE(service.requests().empty());

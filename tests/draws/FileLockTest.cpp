@@ -104,5 +104,19 @@ TEST(FileLock, AnAppendRefusesAFileAnotherProgramReplacedSinceItWasRead) {
     EXPECT_EQ(ReadAllDraws(home.database()).size(), 1u);  // the other program's file, whole
 }
 
+TEST(FileLock, ALinkInPlaceOfTheLockFileIsNamedAsSuch) {
+    TestHome home;
+    home.writeDraws(kDraws);
+    std::filesystem::create_symlink(home.path("elsewhere"), home.database() + ".lock");
+    try {
+        FileLock lock(home.database());
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("symbolischer Verweis"), std::string::npos) << message;
+        EXPECT_EQ(message.find("Too many levels"), std::string::npos) << message;
+    }
+}
+
 }  // namespace
 }  // namespace zw

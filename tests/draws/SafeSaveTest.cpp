@@ -194,6 +194,24 @@ TEST(SafeSave, AFileThatVanishesWhileOpenIsAnErrorAndNothingIsWritten) {
     }
 }
 
+TEST(SafeSave, AFolderWithoutWriteAccessIsNamedAsTheCause) {
+    TestHome home;
+    home.writeDraws(kOldDraws);
+    test::FailingFileLayer layer;
+    layer.folderReadOnly = true;
+    ScopedFileLayer scoped(layer);
+    try {
+        WriteDrawFile(home.database(), {kNewDraw});
+        ADD_FAILURE() << "no error";
+    } catch (const IoError& e) {
+        const std::string message = e.what();
+        const std::string folder = std::filesystem::path(home.database()).parent_path().string();
+        EXPECT_EQ(message.rfind(folder + ": ", 0), 0u) << message;
+        EXPECT_NE(message.find("Ordner"), std::string::npos) << message;
+    }
+    EXPECT_EQ(ReadAllDraws(home.database()).size(), kOldDraws.size());
+}
+
 // What a save finds at the path decides what happens to it.
 TEST(SafeSave, WritesThroughALinkKeepsTheModeRefusesNonRegularFiles) {
     TestHome home;

@@ -10,6 +10,7 @@
 #include "draws/DrawFileChange.h"
 #include "draws/DrawNights.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/TippSchein.h"
 #include "evaluation/ManualEntry.h"
 #include "support/FileSizeLimit.h"
 #include "support/FormWithDraws.h"
@@ -33,15 +34,23 @@ struct Typed {
     bool addRound = false;
 };
 
-// The dialog as the user confirms it; records what it was opened with.
+// The dialog as the user confirms it; records what it was opened with. Shown again after a
+// refusal, it records what it holds then and is cancelled.
 struct EntryScript {
     std::optional<Typed> typed;  // nothing: the dialog is cancelled
     bool shown = false;
     double openedDate = 0;
     std::array<int, 8> openedNumbers{};
+    int showings = 0;
+    std::array<int, 8> shownAgain{};
 
     void install(MainForm& main) {
         main.Form3.showModal = [this](TForm3& dialog) {
+            if (++showings > 1) {
+                for (int n = 1; n <= 8; ++n)
+                    shownAgain[static_cast<std::size_t>(n - 1)] = dialog.UpDown(n).position;
+                return ModalResult::Cancel;
+            }
             shown = true;
             openedDate = dialog.DateTimePicker1().date;
             for (int n = 1; n <= 8; ++n)
@@ -77,7 +86,7 @@ const std::vector<std::string> kStored = {
     "02.03.2016 4 9 17 23 38 51 12", "05.03.2016 3 12 25 33 41 59 7", "09.03.2016 1 2 3 4 5 6 8",
     "09.03.2016 10 20 30 40 50 59 9", "12.03.2016 11 21 31 41 51 52 1"};
 
-TEST(ManualEntry, ANextDateAfterTheLastDrawIsAppendedAndTheViewStaysOnTheStart) {
+TEST(ManualEntry, ANextDateAfterTheLastDrawIsAppendedShownAndSaidToBeSaved) {
     FormWithDraws f(kDraws);
     view(f, "12.03.2016");
     EntryScript script{Typed{"16.03.2016", {45, 3, 59, 12, 30, 7, 1}}};
@@ -90,7 +99,21 @@ TEST(ManualEntry, ANextDateAfterTheLastDrawIsAppendedAndTheViewStaysOnTheStart) 
     // The main numbers are stored in ascending order; the bonus keeps its place.
     expected.push_back("16.03.2016 3 7 12 30 45 59 1");
     EXPECT_EQ(stored(f), expected);
-    EXPECT_EQ(f.form.Datum1, f.date("12.03.2016"));
+    EXPECT_EQ(f.form.Datum1, f.date("16.03.2016"));
+    EXPECT_EQ(f.form.Position, 5);
+    EXPECT_EQ(f.form.StatusBar1[1], "Mi 16.03.16    3  7  12  30  45  59 B:1 gespeichert");
+}
+
+TEST(ManualEntry, TheFirstRoundEnteredOnANightOfTwoIsTheOneShownAfterwards) {
+    FormWithDraws f(kDraws);
+    view(f, "09.03.2016");
+    f.main.Click("SpeedButton6");
+    ASSERT_EQ(f.form.Position, 2);
+    EntryScript script{Typed{"09.03.2016", {1, 2, 3, 4, 5, 7, 8}}};
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    EXPECT_EQ(f.form.Position, 2);
+    EXPECT_EQ(f.form.Zahl[6], 7);
 }
 
 struct EntryCase {
@@ -164,16 +187,20 @@ TEST(ManualEntry, TheFirstRoundInViewIsCorrectedAloneAfterASTepBack) {
 }
 
 TEST(ManualEntry, AnotherDateWithTwoRoundsAsksWhichOneNamingBoth) {
-    for (const auto& [answer, replaced] : std::vector<std::pair<std::optional<std::string>, int>>{
-             {"1", 2}, {"2", 3}, {std::nullopt, -1}}) {
+    for (const auto& [answer, replaced] : std::vector<std::pair<std::optional<std::size_t>, int>>{
+             {0, 2}, {1, 3}, {std::nullopt, -1}}) {
         FormWithDraws f(kDraws);
         view(f, "02.03.2016");
         EntryScript script{Typed{"09.03.2016", {5, 6, 7, 8, 9, 10, 11}}};
         script.install(f.main);
-        f.platform.inputAnswers.push_back(answer);
+        f.platform.choiceAnswers.push_back(answer);
         f.main.Click("BitBtn8");
-        ASSERT_EQ(f.platform.inputs.size(), 1u);
-        const std::string& question = f.platform.inputs[0].text;
+        EXPECT_TRUE(f.platform.inputs.empty());
+        ASSERT_EQ(f.platform.choices.size(), 1u);
+        EXPECT_EQ(f.platform.choices[0].options,
+                  (std::vector<std::string>{"1. Ziehung", "2. Ziehung"}));
+        EXPECT_EQ(f.platform.choices[0].kind, QuestionKind::Harmless);
+        const std::string& question = f.platform.choices[0].text;
         EXPECT_NE(question.find("1. Ziehung: Mi 09.03.16    1  2  3  4  5  6 B:8"),
                   std::string::npos)
             << question;
@@ -184,24 +211,36 @@ TEST(ManualEntry, AnotherDateWithTwoRoundsAsksWhichOneNamingBoth) {
         if (replaced >= 0)
             expected[static_cast<std::size_t>(replaced)] = "09.03.2016 5 6 7 8 9 10 11";
         EXPECT_EQ(stored(f), expected);
+        // Giving up the choice goes back to the dialog with the numbers typed.
+        EXPECT_EQ(script.showings, replaced >= 0 ? 1 : 2);
+        if (replaced < 0) {
+            EXPECT_EQ(script.shownAgain, (std::array<int, 8>{5, 6, 7, 8, 9, 10, 11, 0}));
+        }
     }
 }
 
-TEST(ManualEntry, AThirdRoundOrDoubleNumbersAreRefusedAndChangeNothing) {
-    const std::vector<Typed> refused = {
-        {"09.03.2016", {5, 6, 7, 8, 9, 10, 11}, true},     // a third round
-        {"05.03.2016", {59, 41, 33, 25, 12, 3, 7}, true},  // the same draw as a second round
-        {"05.03.2016", {5, 6, 7, 8, 9, 5, 11}, false},     // a number twice
-        {"05.03.2016", {5, 6, 7, 8, 9, 10, 10}, false},    // the bonus among the numbers
+TEST(ManualEntry, RefusedValuesChangeNothingAndTheDialogShowsAgainWithThem) {
+    const std::vector<std::pair<Typed, const char*>> refused = {
+        {{"09.03.2016", {5, 6, 7, 8, 9, 10, 11}, true}, "schon 2 Ziehungen"},
+        {{"05.03.2016", {59, 41, 33, 25, 12, 3, 7}, true}, "schon gespeichert"},  // twice a night
+        {{"05.03.2016", {5, 6, 7, 8, 9, 5, 11}, false}, "zweimal"},
+        {{"05.03.2016", {5, 6, 7, 8, 9, 10, 10}, false}, "Bonuszahl"},
+        // Today is 09.12.2025.
+        {{"10.12.2025", {5, 6, 7, 8, 9, 10, 11}, false},
+         "Das Datum 10.12.2025 liegt nach dem heutigen Tag (09.12.2025)"},
     };
-    for (const Typed& typed : refused) {
+    for (const auto& [typed, reason] : refused) {
         FormWithDraws f(kDraws);
         view(f, "09.03.2016");
         EntryScript script{typed};
         script.install(f.main);
         f.main.Click("BitBtn8");
-        EXPECT_EQ(f.platform.messages.size(), 1u);
+        ASSERT_EQ(f.platform.messages.size(), 1u);
+        EXPECT_NE(f.platform.messages[0].find(reason), std::string::npos) << f.platform.messages[0];
         EXPECT_EQ(stored(f), kStored);
+        ASSERT_EQ(script.showings, 2);
+        EXPECT_EQ(script.shownAgain[0], typed.numbers[0]);
+        EXPECT_EQ(script.shownAgain[6], typed.numbers[6]);
     }
 }
 
@@ -215,6 +254,16 @@ TEST(ManualEntry, ADrawOnADayThatIsNeitherWednesdayNorSaturdayIsStoredAndNamed) 
     EXPECT_EQ(f.platform.messages,
               (std::vector<std::string>{
                   "Gespeichert, obwohl der 13.03.2016 weder Mittwoch noch Samstag ist."}));
+}
+
+TEST(ManualEntry, TodaysDrawCanBeEntered) {
+    FormWithDraws f(kDraws);
+    view(f, "12.03.2016");
+    EntryScript script{Typed{"09.12.2025", {1, 2, 3, 4, 5, 6, 7}}};
+    script.install(f.main);
+    f.main.Click("BitBtn8");
+    EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_EQ(stored(f).back(), "09.12.2025 1 2 3 4 5 6 7");
 }
 
 TEST(ManualEntry, ACancelledDialogChangesNothingButRepositionsTheView) {
@@ -232,6 +281,7 @@ TEST(ManualEntry, ACancelledDialogChangesNothingButRepositionsTheView) {
 
 TEST(ManualEntry, AnEmptyDatabaseOpensOnThePickersDateSoAFirstDrawCanBeTypedIn) {
     FormWithDraws f;
+    f.platform.todayDate = f.date("14.03.2026");
     f.form["DateTimePicker1"].date = f.date("14.03.2026");
     EntryScript script{Typed{"14.03.2026", {1, 2, 3, 4, 5, 6, 7}}};
     script.install(f.main);
@@ -289,19 +339,51 @@ TEST(ManualEntry, ADrawAnotherProgramAddsMeanwhileIsKept) {
 TEST(Deletion, AsksNamingBothRoundsAndNoChangesNothing) {
     FormWithDraws f(kDraws);
     view(f, "09.03.2016");
-    f.platform.yesNoAnswers.push_back(false);
+    f.platform.choiceAnswers.push_back(std::nullopt);
     f.main.Click("BitBtn6");
-    ASSERT_EQ(f.platform.questions.size(), 1u);
-    const std::string& question = f.platform.questions[0].text;
-    EXPECT_NE(question.find("2 Ziehungen des 09.03.2016"), std::string::npos) << question;
+    ASSERT_EQ(f.platform.choices.size(), 1u);
+    const Choice& choice = f.platform.choices[0];
+    EXPECT_EQ(choice.kind, QuestionKind::DestroysData);
+    EXPECT_EQ(choice.options,
+              (std::vector<std::string>{"nur diese Ziehung", "alle Ziehungen dieses Tages"}));
+    const std::string& question = choice.text;
+    EXPECT_NE(question.find("Der 09.03.2016 hat 2 Ziehungen:"), std::string::npos) << question;
+    EXPECT_NE(question.find("Angezeigt ist die 2. Ziehung."), std::string::npos) << question;
     EXPECT_NE(question.find("1  2  3  4  5  6 B:8"), std::string::npos) << question;
     EXPECT_NE(question.find("10  20  30  40  50  59 B:9"), std::string::npos) << question;
     EXPECT_EQ(stored(f), kStored);
 }
 
-TEST(Deletion, YesRemovesEveryRecordOfTheDateAndShowsTheNextDraw) {
+TEST(Deletion, OfASingleDrawAsksBeforeDestroyingData) {
+    FormWithDraws f(kDraws);
+    view(f, "05.03.2016");
+    f.platform.yesNoAnswers.push_back(false);
+    f.main.Click("BitBtn6");
+    ASSERT_EQ(f.platform.questions.size(), 1u);
+    EXPECT_EQ(f.platform.questions[0].kind, QuestionKind::DestroysData);
+    EXPECT_EQ(stored(f), kStored);
+}
+
+TEST(Deletion, OnlyTheRoundInViewGoesWhenAskedFor) {
+    // Positioning shows the second round; a step back shows the first.
+    for (const bool first : {false, true}) {
+        FormWithDraws f(kDraws);
+        view(f, "09.03.2016");
+        if (first)
+            f.main.Click("SpeedButton6");
+        f.platform.choiceAnswers.push_back(0);
+        f.main.Click("BitBtn6");
+        EXPECT_EQ(stored(f), (std::vector<std::string>{kStored[0], kStored[1],
+                                                       kStored[first ? 3 : 2], kStored[4]}));
+        EXPECT_EQ(f.form.Datum1, f.date("09.03.2016"));
+        EXPECT_NE(f.form.StatusBar1[1].find("gelöscht"), std::string::npos);
+    }
+}
+
+TEST(Deletion, AllRoundsRemovesEveryRecordOfTheDateAndShowsTheNextDraw) {
     FormWithDraws f(kDraws);
     view(f, "09.03.2016");
+    f.platform.choiceAnswers.push_back(1);
     f.main.Click("BitBtn6");
     EXPECT_EQ(stored(f), (std::vector<std::string>{kStored[0], kStored[1], kStored[4]}));
     EXPECT_EQ(f.form.Datum1, f.date("12.03.2016"));
@@ -341,6 +423,68 @@ TEST(Deletion, AFailedWriteLeavesTheDatabaseAsItWas) {
     EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), before);
 }
 
+// Rückgängig after an entry or a deletion: the database file as it was, byte for byte.
+TEST(DrawUndo, PutsBackTheFileAsItWasAfterADeletionOrAnEntry) {
+    for (const bool deletion : {true, false}) {
+        FormWithDraws f(kDraws);
+        view(f, "09.03.2016");
+        const std::string before = f.home.readFile("ZahlenUK.dat");
+        EntryScript script{Typed{"16.03.2016", {1, 2, 3, 4, 5, 6, 7}}};
+        script.install(f.main);
+        f.platform.choiceAnswers.push_back(1);
+        f.main.Click(deletion ? "BitBtn6" : "BitBtn8");
+        ASSERT_NE(f.home.readFile("ZahlenUK.dat"), before);
+        f.main.Click("Rckgngig1");
+        ASSERT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+        EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), before);
+        EXPECT_EQ(f.form.Datum1, f.date("09.03.2016"));
+        EXPECT_EQ(f.form.StatusBar1[1], deletion ? "Die gelöschten Ziehungen sind wiederhergestellt"
+                                                 : "Die Eingabe ist rückgängig gemacht");
+        // Nothing more to take back.
+        f.main.Click("Rckgngig1");
+        EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), before);
+        EXPECT_EQ(f.form.StatusBar1[1], "Es gibt nichts rückgängig zu machen");
+    }
+}
+
+TEST(DrawUndo, IsRefusedWhenAnotherProgramChangedTheFileSince) {
+    FormWithDraws f(kDraws);
+    view(f, "05.03.2016");
+    f.main.Click("BitBtn6");
+    MergeDraws(f.home.database(), {test::MakeDraw({"16.03.2016", {1, 2, 3, 4, 5, 6, 7}})});
+    const std::string changed = f.home.readFile("ZahlenUK.dat");
+    f.main.Click("Rckgngig1");
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_NE(f.platform.messages[0].find("anderen Programm"), std::string::npos);
+    EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), changed);
+}
+
+TEST(DrawUndo, TakesBackTheNewestStepFirstBetweenDrawsAndTipRows) {
+    FormWithDraws f(kDraws);
+    view(f, "05.03.2016");
+    const std::string drawsBefore = f.home.readFile("ZahlenUK.dat");
+    const int field = kTippSchein[0].fields[0];
+    f.form.SetTipField(field, "7");
+    f.main.Click("SpeedButton11");  // clears the rows: a sheet step
+    ASSERT_EQ(f.form.Edit(field).text, "");
+    f.main.Click("BitBtn6");  // then a deletion
+    f.main.Click("Rckgngig1");
+    EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), drawsBefore);
+    EXPECT_EQ(f.form.Edit(field).text, "");
+    f.main.Click("Rckgngig1");
+    EXPECT_EQ(f.form.Edit(field).text, "7");
+
+    // A sheet step after a deletion goes back before it.
+    f.main.Click("BitBtn6");
+    const std::string afterDeletion = f.home.readFile("ZahlenUK.dat");
+    f.main.Click("SpeedButton11");
+    f.main.Click("Rckgngig1");
+    EXPECT_EQ(f.form.Edit(field).text, "7");
+    EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), afterDeletion);
+    f.main.Click("Rckgngig1");
+    EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), drawsBefore);
+}
+
 // A copy of the real history, built by the import as the program's own database is.
 std::string sharedData() {
     if (const char* env = std::getenv("ZIEHWERK_SHARED_DATA"); env && *env)
@@ -356,6 +500,7 @@ TEST(RealHistory, CorrectingTheSecondRoundKeepsTheFirstAndDeletingRemovesBoth) {
     MergeDraws(f.home.database(), ReadDrawCsvFile(data + "uk-lotto-draws.csv"));
     MergeDraws(f.home.database(), ReadDrawCsvFile(data + "uk-lotto-draws-2026-two-rounds.csv"));
     const std::vector<TZiehung> before = ReadAllDraws(f.home.database());
+    f.platform.todayDate = f.date("12.12.2026");
 
     view(f, "30.09.2026");
     ASSERT_EQ(f.form.Label(29).caption.rfind("Mi 30.09.26", 0), 0u);
@@ -375,9 +520,11 @@ TEST(RealHistory, CorrectingTheSecondRoundKeepsTheFirstAndDeletingRemovesBoth) {
             EXPECT_EQ(after[i], before[i]) << i;
         }
 
+    f.platform.choiceAnswers.push_back(1);
     f.main.Click("BitBtn6");
-    ASSERT_EQ(f.platform.questions.size(), 1u);
-    EXPECT_NE(f.platform.questions[0].text.find("2 Ziehungen des 30.09.2026"), std::string::npos);
+    ASSERT_EQ(f.platform.choices.size(), 1u);
+    EXPECT_NE(f.platform.choices[0].text.find("Der 30.09.2026 hat 2 Ziehungen:"),
+              std::string::npos);
     const std::vector<TZiehung> deleted = ReadAllDraws(f.home.database());
     EXPECT_EQ(deleted.size(), before.size() - 2);
     for (const TZiehung& z : deleted)

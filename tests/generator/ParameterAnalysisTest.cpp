@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <algorithm>
 
 #include "draws/TextLines.h"
@@ -154,6 +156,18 @@ TEST_F(ParameterAnalysis, ALuckyNumberThatIsNoNumberEndsWithLine34) {
         EXPECT_TRUE(form().CheckBox(20).checked) << answer;
         EXPECT_TRUE(form().CheckBox(20).enabled) << answer;
     }
+}
+
+TEST_F(ParameterAnalysis, AReportThatCannotBeWrittenIsNamedAsSuch) {
+    startNovember();
+    std::filesystem::create_directory(home.path("Test.txt"));  // in the report's way
+    const ParameterAnalysisResult result = analyse("4711");
+    EXPECT_EQ(result.end, AnalysisEnd::Failed);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    const std::string& message = platform.messages[0];
+    EXPECT_EQ(message.find("Zufallszahl"), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("Die Parameteranalyse ist gescheitert: ", 0), 0u) << message;
+    EXPECT_NE(message.find("Test.txt"), std::string::npos) << message;
 }
 
 TEST_F(ParameterAnalysis, CancelInTheLuckyNumberBoxStartsNothing) {

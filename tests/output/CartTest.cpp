@@ -117,7 +117,9 @@ TEST_F(Cart, AnswersThatMustNotBeOpenedAreReportedAndNothingIsOpened) {
         "ftp://broker.example/?",
         "",
         "https://broker.example/" + std::string(2048, 'a') + "?",
-        "https://broker.example/?\r\n",
+        "https://broker.example/?\r\nx",
+        "https://broker.example/my cart?",
+        "https://broker.example/?\x01",
     };
     for (const std::string& answer : answers) {
         f.platform.messages.clear();
@@ -139,6 +141,17 @@ TEST_F(Cart, AnswersThatMustNotBeOpenedAreReportedAndNothingIsOpened) {
     click(ok(padded));
     EXPECT_TRUE(f.platform.opened.empty());
     EXPECT_EQ(f.platform.messages.size(), 1u);
+}
+
+TEST_F(Cart, AnAnswerEndingWithALineEndIsTakenWithoutIt) {
+    fill({1});
+    for (const char* end : {"\r\n", "\n"}) {
+        f.platform.opened.clear();
+        click(ok(kAnswer + end));
+        EXPECT_TRUE(f.platform.messages.empty()) << f.platform.messages.front();
+        ASSERT_EQ(f.platform.opened.size(), 1u);
+        EXPECT_EQ(f.platform.opened[0].rfind(kAnswer + "kasten1=", 0), 0u) << f.platform.opened[0];
+    }
 }
 
 TEST_F(Cart, FailuresAreShownAndNothingIsOpened) {

@@ -102,5 +102,104 @@ TEST(Form3Dialog, ANumberTwiceIsRefusedAndTheDialogStaysOpen) {
     EXPECT_EQ(ReadAllDraws(f.home.database())[0].Zahlen[1], 12);
 }
 
+void saveShot(QWidget* widget, const char* name) {
+    const QString shots = qEnvironmentVariable("ZIEHWERK_SCREENSHOT_DIR");
+    if (shots.isEmpty())
+        return;
+    QDir().mkpath(shots);
+    QApplication::processEvents();
+    EXPECT_TRUE(widget->grab().save(QDir(shots).filePath(name)));
+}
+
+// The question box open now, once its modal loop runs.
+void whenQuestionOpens(std::function<void(QMessageBox&)> act) {
+    QTimer::singleShot(0, [act] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        act(*box);
+    });
+}
+
+QStringList buttonTexts(QMessageBox& box) {
+    QStringList texts;
+    for (QAbstractButton* button : box.buttons())
+        texts << button->text();
+    return texts;
+}
+
+TEST(Form3Dialog, TheRoundToReplaceIsAChoiceAndGivingItUpKeepsTheDialogAndItsNumbers) {
+    test::WindowFixture f(kDraws);
+    openOn(f, "05.03.2016");
+    int showings = 0;
+    bool asked = false;
+    std::function<void(qt::Form3Dialog&)> onDialog = [&](qt::Form3Dialog& dialog) {
+        if (++showings == 2) {
+            // Back after the refusal, with the numbers typed before it.
+            EXPECT_EQ(dialog.findChild<QSpinBox*>("UpDown6")->value(), 57);
+            EXPECT_EQ(dialog.findChild<QDateEdit*>("DateTimePicker1")->date(), QDate(2016, 3, 9));
+            dialog.findChild<QPushButton*>("BitBtn1")->click();
+            return;
+        }
+        dialog.findChild<QDateEdit*>("DateTimePicker1")->setDate(QDate(2016, 3, 9));
+        dialog.findChild<QSpinBox*>("UpDown6")->setValue(57);
+        whenQuestionOpens([&](QMessageBox& box) {
+            asked = true;
+            EXPECT_TRUE(buttonTexts(box).contains("1. Ziehung"))
+                << buttonTexts(box).join("|").toStdString();
+            EXPECT_TRUE(buttonTexts(box).contains("2. Ziehung"));
+            EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Cancel));
+            saveShot(&box, "form3-which-round.png");
+            whenDialogOpens(onDialog);
+            box.button(QMessageBox::Cancel)->click();
+        });
+        dialog.findChild<QPushButton*>("BitBtn2")->click();
+    };
+    whenDialogOpens(onDialog);
+    f.window->binder().forward([&] { f.main->Click("BitBtn8"); });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(showings, 2);
+    EXPECT_EQ(ReadAllDraws(f.home.database())[2].Zahlen[5], 59);
+}
+
+TEST(DeleteQuestion, NeinIsTheDefaultAndANightOfTwoRoundsOffersOneOrAll) {
+    test::WindowFixture f(kDraws);
+    openOn(f, "09.03.2016");
+    bool asked = false;
+    whenQuestionOpens([&](QMessageBox& box) {
+        asked = true;
+        const QStringList texts = buttonTexts(box);
+        EXPECT_TRUE(texts.contains("nur diese Ziehung")) << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains("alle Ziehungen dieses Tages"));
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        saveShot(&box, "delete-two-rounds.png");
+        QTest::keyClick(&box, Qt::Key_Return);  // Enter keeps the draws
+    });
+    f.window->binder().forward([&] { f.main->Click("BitBtn6"); });
+    EXPECT_TRUE(asked);
+    EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 3u);
+
+    // "nur diese Ziehung" takes the round in view (the second) alone; Ctrl+Z brings it back.
+    whenQuestionOpens([](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
+            if (button->text() == "nur diese Ziehung")
+                button->click();
+    });
+    f.window->binder().forward([&] { f.main->Click("BitBtn6"); });
+    auto draws = ReadAllDraws(f.home.database());
+    ASSERT_EQ(draws.size(), 2u);
+    EXPECT_EQ(draws[1].Zahlen[0], 1);
+    f.window->binder().forward([&] { f.main->Click("Rckgngig1"); });
+    EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 3u);
+
+    openOn(f, "05.03.2016");
+    whenQuestionOpens([](QMessageBox& box) {
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::No));
+        saveShot(&box, "delete-one-draw.png");
+        QTest::keyClick(&box, Qt::Key_Return);
+    });
+    f.window->binder().forward([&] { f.main->Click("BitBtn6"); });
+    EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 3u);
+}
+
 }  // namespace
 }  // namespace zw

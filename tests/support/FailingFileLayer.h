@@ -27,9 +27,13 @@ public:
     // Files renamed into place while bytes written to them were not yet flushed (fsync).
     std::vector<std::string> renamedUnflushed;
 
+    // A folder the user may not write in: no new file can be made (EACCES).
+    bool folderReadOnly = false;
+
     int open(const std::string& path, int flags, mode_t mode) override {
-        if (!readOnlyFolder.empty() && (flags & O_CREAT) != 0 &&
-            path.rfind(readOnlyFolder + "/", 0) == 0) {
+        const bool inReadOnlyFolder =
+            folderReadOnly || (!readOnlyFolder.empty() && path.rfind(readOnlyFolder + "/", 0) == 0);
+        if (inReadOnlyFolder && (flags & O_CREAT) != 0) {
             errno = EACCES;
             return -1;
         }

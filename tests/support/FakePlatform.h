@@ -22,10 +22,15 @@ public:
     double todayDate = 46000;  // 09.12.2025
     std::uint64_t counter = 123456789;
 
+    // Choices: the option taken, in order; when empty, the refusal (the default button).
+    std::deque<std::optional<std::size_t>> choiceAnswers;
+
     struct Question {
         std::string text;
         std::string caption;
+        QuestionKind kind = QuestionKind::Harmless;
     };
+    std::vector<Choice> choices;
     std::vector<std::string> messages;
     std::vector<Question> questions;
     std::vector<Question> inputs;
@@ -51,12 +56,21 @@ public:
     std::function<void()> onProcessEvents;
 
     void showMessage(const std::string& text) override { messages.push_back(text); }
-    bool askYesNo(const std::string& text, const std::string& caption) override {
-        questions.push_back({text, caption});
+    using Platform::askYesNo;
+    bool askYesNo(const std::string& text, const std::string& caption, QuestionKind kind) override {
+        questions.push_back({text, caption, kind});
         if (yesNoAnswers.empty())
             return true;
         const bool answer = yesNoAnswers.front();
         yesNoAnswers.pop_front();
+        return answer;
+    }
+    std::optional<std::size_t> askChoice(const Choice& choice) override {
+        choices.push_back(choice);
+        if (choiceAnswers.empty())
+            return std::nullopt;
+        const auto answer = choiceAnswers.front();
+        choiceAnswers.pop_front();
         return answer;
     }
     std::optional<std::string> inputBox(const std::string& caption, const std::string& prompt,

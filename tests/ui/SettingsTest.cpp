@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include "draws/Dates.h"
 #include "draws/SettingsStore.h"
 #include "support/FakePlatform.h"
@@ -42,6 +43,29 @@ TEST(SettingsStore, RoundTripsEveryKind) {
     EXPECT_FALSE(back.ReadInteger("absent"));
     EXPECT_THROW(back.ReadInteger("Losnummer"), SettingReadFailed);
     EXPECT_THROW(back.ReadString("UpDown3"), SettingReadFailed);
+}
+
+// A file of many named lines (kept ones among them) is read, changed and written in linear time:
+// 200,000 lines take well under a second; looking each name up line by line took minutes.
+TEST(SettingsStore, AFileOfManyLinesIsReadAndWrittenInLinearTime) {
+    constexpr int kLines = 200000;
+    std::string lines;
+    for (int i = 0; i < kLines; ++i)
+        lines += "\"Kept" + std::to_string(i) + "\"=dword:" + std::string(7, '0') +
+                 std::to_string(i % 10) + "\n";
+    const auto start = std::chrono::steady_clock::now();
+    SettingsStore store = SettingsStore::FromText(settings(lines));
+    for (int i = 0; i < kLines; i += 1000)
+        store.WriteInteger("Kept" + std::to_string(i), 7);
+    store.WriteString("Losnummer", "42");
+    const SettingsStore back = SettingsStore::FromText(store.ToText());
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(back.ReadInteger("Kept1000"), 7);
+    EXPECT_EQ(back.ReadInteger("Kept1001"), 1);
+    EXPECT_EQ(back.ReadString("Losnummer"), "42");
+    // Generous for a loaded machine; the quadratic lookup needed minutes.
+    EXPECT_LT(seconds, 20.0);
 }
 
 TEST(Startup, FirstStartKeepsDesignedStatesAndCreatesTheFileAtShutdown) {
