@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include <cstdio>
+#include <memory>
 #include <mutex>
 #include <string>
 
@@ -54,6 +55,25 @@ std::size_t collectStatusLine(char* data, std::size_t size, std::size_t count, v
     return size * count;
 }
 
+struct EasyCleanup {
+    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
+};
+struct MultiCleanup {
+    void operator()(CURLM* multi) const { curl_multi_cleanup(multi); }
+};
+struct SlistFree {
+    void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+};
+// An easy handle's membership in a multi handle, ended when the transfer's scope is left.
+struct MultiMember {
+    CURLM* multi;
+    CURL* easy;
+    MultiMember(CURLM* m, CURL* e) : multi(m), easy(e) { curl_multi_add_handle(multi, easy); }
+    MultiMember(const MultiMember&) = delete;
+    MultiMember& operator=(const MultiMember&) = delete;
+    ~MultiMember() { curl_multi_remove_handle(multi, easy); }
+};
+
 std::string describeRoute(const HttpRequest& request) {
     std::string text = request.url;
     if (!request.proxyHost.empty())
@@ -102,22 +122,22 @@ CurlHttpClient::~CurlHttpClient() {
 HttpResponse CurlHttpClient::get(const HttpRequest& request,
                                  const std::function<void()>& whileWaiting) {
     HttpResponse response;
-    CURL* curl = curl_easy_init();
-    CURLM* multi = curl_multi_init();
+    Transfer transfer{&response, request.maxBodyBytes, false};
+    char errorText[CURL_ERROR_SIZE] = {};
+    // Owners release the handles however the transfer ends, an exception from whileWaiting
+    // included; the easy handle leaves the multi handle before either is cleaned up.
+    std::unique_ptr<curl_slist, SlistFree> headers;
+    const std::unique_ptr<CURLM, MultiCleanup> multiOwner(curl_multi_init());
+    const std::unique_ptr<CURL, EasyCleanup> easyOwner(curl_easy_init());
+    CURLM* multi = multiOwner.get();
+    CURL* curl = easyOwner.get();
     if (!curl || !multi) {
-        if (curl)
-            curl_easy_cleanup(curl);
-        if (multi)
-            curl_multi_cleanup(multi);
         response.error = "Der HTTP-Client konnte nicht gestartet werden";
         return response;
     }
 
-    Transfer transfer{&response, request.maxBodyBytes, false};
-    char errorText[CURL_ERROR_SIZE] = {};
-    curl_slist* headers = nullptr;
     if (!request.accept.empty())
-        headers = curl_slist_append(headers, ("Accept: " + request.accept).c_str());
+        headers.reset(curl_slist_append(nullptr, ("Accept: " + request.accept).c_str()));
 
     curl_easy_setopt(curl, CURLOPT_URL, request.url.c_str());
     curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -139,7 +159,7 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request,
     if (!request.userAgent.empty())
         curl_easy_setopt(curl, CURLOPT_USERAGENT, request.userAgent.c_str());
     if (headers)
-        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, collectBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, collectStatusLine);
@@ -147,7 +167,7 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request,
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
 
     // The multi interface lets the caller's window live while the answer is awaited.
-    curl_multi_add_handle(multi, curl);
+    const MultiMember member(multi, curl);
     bool cancelled = false;
     CURLcode result = CURLE_OK;
     for (;;) {
@@ -196,11 +216,6 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request,
         response.statusText.clear();
         response.body.clear();
     }
-
-    curl_multi_remove_handle(multi, curl);
-    curl_multi_cleanup(multi);
-    curl_easy_cleanup(curl);
-    curl_slist_free_all(headers);
     return response;
 }
 

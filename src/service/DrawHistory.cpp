@@ -5,7 +5,50 @@
 
 namespace zw::service {
 
-ImportResult DrawHistory::merge(const std::vector<TZiehung>& rows) {
+namespace {
+
+using DrawIt = std::vector<TZiehung>::const_iterator;
+
+std::pair<DrawIt, DrawIt> rowsOf(const std::vector<TZiehung>& draws, double date) {
+    const auto first = std::lower_bound(draws.begin(), draws.end(), date,
+                                        [](const TZiehung& z, double d) { return z.Datum < d; });
+    const auto last = std::upper_bound(first, draws.end(), date,
+                                       [](double d, const TZiehung& z) { return d < z.Datum; });
+    return {first, last};
+}
+
+// The rows given per date, each date's rows in the order given.
+std::map<double, std::vector<TZiehung>> byDate(const std::vector<TZiehung>& rows) {
+    std::map<double, std::vector<TZiehung>> dates;
+    for (const TZiehung& row : rows)
+        dates[row.Datum].push_back(row);
+    return dates;
+}
+
+}  // namespace
+
+std::vector<DrawCorrection> DrawHistory::correct(const std::vector<TZiehung>& rows,
+                                                 const std::string& source) {
+    std::vector<DrawCorrection> corrections;
+    for (const auto& [date, given] : byDate(rows)) {
+        const auto owner = m_sourceOf.find(date);
+        if (owner == m_sourceOf.end() || owner->second != source)
+            continue;
+        const auto [first, last] = rowsOf(m_draws, date);
+        std::vector<TZiehung> held(first, last);
+        if (held == given)
+            continue;
+        const auto at = m_draws.erase(first, last);
+        m_draws.insert(at, given.begin(), given.end());
+        corrections.push_back({date, std::move(held), given});
+    }
+    return corrections;
+}
+
+MergeResult DrawHistory::merge(const std::vector<TZiehung>& rows, const std::string& source) {
+    MergeResult result;
+    result.corrections = correct(rows, source);
+
     // The newest night held may gain a later round: its lines come after the ones already
     // answered, and no running number before them changes.
     std::vector<TZiehung> laterRounds;
@@ -19,7 +62,9 @@ ImportResult DrawHistory::merge(const std::vector<TZiehung>& rows) {
         if (static_cast<std::ptrdiff_t>(given.size()) > held)
             laterRounds.assign(given.begin() + held, given.end());
     }
-    ImportResult result = MergeNewDates(m_draws, rows);
+    static_cast<ImportResult&>(result) = MergeNewDates(m_draws, rows);
+    for (const TZiehung& row : rows)
+        m_sourceOf.emplace(row.Datum, source);
     if (!laterRounds.empty()) {
         const double night = laterRounds.front().Datum;
         const auto after =
@@ -35,14 +80,22 @@ ImportResult DrawHistory::merge(const std::vector<TZiehung>& rows) {
 }
 
 std::vector<DrawHistory::NumberedDraw> DrawHistory::drawsOn(double date) const {
-    const auto first = std::lower_bound(m_draws.begin(), m_draws.end(), date,
-                                        [](const TZiehung& z, double d) { return z.Datum < d; });
-    const auto last = std::upper_bound(first, m_draws.end(), date,
-                                       [](double d, const TZiehung& z) { return d < z.Datum; });
+    const auto [first, last] = rowsOf(m_draws, date);
     std::vector<NumberedDraw> found;
     for (auto it = first; it != last; ++it)
         found.push_back({static_cast<int>(it - m_draws.begin()) + 1, *it});
     return found;
+}
+
+std::string DescribeRows(const std::vector<TZiehung>& rows) {
+    std::string text;
+    for (const TZiehung& row : rows) {
+        if (!text.empty())
+            text += " / ";
+        for (int k = 0; k < 7; ++k)
+            text += (k ? "," : "") + std::to_string(row.Zahlen[static_cast<std::size_t>(k)]);
+    }
+    return text.empty() ? "(none)" : text;
 }
 
 }  // namespace zw::service

@@ -1,19 +1,37 @@
 #pragma once
-// The service's log: one line per event, with the time in UTC, safe from several threads.
+// The service's log: one line per event, with the time in UTC, safe from several threads. Lines
+// are written by a thread of its own from a bounded queue, so a log nobody reads (standard error
+// on a full pipe) never holds an answer up: when the queue is full, lines are dropped and counted,
+// and the count is written as soon as the output takes lines again.
+#include <chrono>
+#include <cstdint>
 #include <iosfwd>
-#include <mutex>
+#include <memory>
 #include <string>
 
 namespace zw::service {
 
 class LineLog {
 public:
-    explicit LineLog(std::ostream& out) : m_out(out) {}
+    explicit LineLog(std::ostream& out, std::size_t maxQueuedLines = 4096);
+    // Writes to a file descriptor with write(2): a writer stuck there holds no lock of the C
+    // library, so the process can still end (standard error through stdio could not).
+    explicit LineLog(int fd, std::size_t maxQueuedLines = 4096);
+    // Writes what is queued, waiting at most a second for a stuck output.
+    ~LineLog();
+    LineLog(const LineLog&) = delete;
+    LineLog& operator=(const LineLog&) = delete;
+
+    // Queues the line; never waits for the output.
     void line(const std::string& text);
+    // Waits until every line queued so far is written; false when that took longer than limit.
+    bool flush(std::chrono::milliseconds limit = std::chrono::seconds(5));
+    std::uint64_t dropped() const;
+
+    struct Queue;  // shared with the writing thread, which may outlive a stuck log
 
 private:
-    std::mutex m_mutex;
-    std::ostream& m_out;
+    std::shared_ptr<Queue> m_queue;
 };
 
 // Control characters and bytes beyond ASCII as \xNN, cut to maxLength: a request's own text

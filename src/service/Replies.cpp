@@ -26,14 +26,6 @@ bool hasExactly(const Request& request, const std::string& key, const std::strin
     return given && *given == value;
 }
 
-// A Host header we may put into an address: a name or address and a port, nothing else.
-bool usableHost(const std::string& host) {
-    return !host.empty() && host.size() <= 255 &&
-           std::all_of(host.begin(), host.end(), [](unsigned char c) {
-               return std::isalnum(c) || c == '.' || c == '-' || c == ':' || c == '[' || c == ']';
-           });
-}
-
 std::string escapeHtml(const std::string& text) {
     std::string out;
     for (char c : text) {
@@ -111,11 +103,10 @@ std::string DrawLines(const std::vector<DrawHistory::NumberedDraw>& draws) {
     return out;
 }
 
-std::string CartPrefix(const Request& request, const ReplyOptions& options) {
+std::string CartPrefix(const ReplyOptions& options) {
     if (!options.cartPrefix.empty())
         return options.cartPrefix;
-    const std::string& host = usableHost(request.host) ? request.host : options.ownAddress;
-    return "http://" + host + kRowsPagePath + "?";
+    return "http://" + options.ownAddress + kRowsPagePath + "?";
 }
 
 Reply Answer(const DrawHistory& history, const Request& request, const ReplyOptions& options) {
@@ -132,7 +123,7 @@ Reply Answer(const DrawHistory& history, const Request& request, const ReplyOpti
         if (!hasExactly(request, "Spiel", "Kugelfix") || !hasExactly(request, "Wo", "Lottoland") ||
             !validTipCount(request))
             return badRequest("expected Spiel=Kugelfix&Wo=Lottoland&Tipps=1..12");
-        return {200, CartPrefix(request, options)};
+        return {200, CartPrefix(options)};
     }
     if (request.path == kRowsPagePath)
         return rowsPage(request);

@@ -12,7 +12,6 @@ namespace zw::service {
 struct Request {
     std::string path;                               // without the query
     std::multimap<std::string, std::string> query;  // decoded parameters
-    std::string host;                               // the Host header, as the client addressed us
 };
 
 struct Reply {
@@ -24,7 +23,9 @@ struct Reply {
 struct ReplyOptions {
     // The start of the broker's cart address. Empty: our own page that lists the rows.
     std::string cartPrefix;
-    std::string ownAddress;  // "host:port" the service listens on, when the Host header is unusable
+    // "host:port" the service listens on. Never a request's Host header: behind a shared cache
+    // one client could otherwise put its own address into the answer others get.
+    std::string ownAddress;
 };
 
 constexpr const char* kDrawPath = "/lotto/kugelfix.asp";
@@ -37,7 +38,7 @@ std::optional<double> DrawRequestDate(const Request& request);
 std::string DrawLines(const std::vector<DrawHistory::NumberedDraw>& draws);
 
 // The cart prefix the program is given: the configured one, or the address of our rows page.
-std::string CartPrefix(const Request& request, const ReplyOptions& options);
+std::string CartPrefix(const ReplyOptions& options);
 
 Reply Answer(const DrawHistory& history, const Request& request, const ReplyOptions& options);
 

@@ -18,10 +18,15 @@ const char* kDescription =
     "      200 and the cart prefix\n\n"
     "CSV files need a header naming DrawDate, Ball 1 .. Ball 6 and Bonus Ball (other columns\n"
     "are ignored); dates yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy; any row order. A date is\n"
-    "taken from the first source that has it; a later source adds new dates and a further\n"
-    "round of the newest night. SIGHUP re-reads the CSV files, SIGTERM ends the service.\n"
+    "taken from the first source that has it and stays with it: reading that source again\n"
+    "applies its corrected rows for the date (each change is logged); other sources add new\n"
+    "dates and a further round of the newest night. SIGHUP re-reads the CSV files; the\n"
+    "--refresh source is read in the background at start and every MINUTES (each download\n"
+    "within 60 s). SIGTERM ends the service within a second.\n"
     "The port is printed on the first line of standard output; one line per request goes to\n"
-    "standard error.";
+    "standard error after the answer (lines a slow reader cannot take are dropped and counted).\n"
+    "Each request has 10 s from its first byte to the end of its answer, at most 8 KiB and 100\n"
+    "header lines (431 beyond).";
 
 }  // namespace
 

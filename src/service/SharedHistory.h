@@ -18,17 +18,19 @@ public:
         return m_current;
     }
 
-    ImportResult merge(const std::vector<TZiehung>& rows) {
+    MergeResult merge(const std::vector<TZiehung>& rows, const std::string& source) {
+        // One merge at a time; the requests go on reading the current version meanwhile.
+        std::lock_guard merging(m_mergeMutex);
+        auto next = std::make_shared<DrawHistory>(*current());
+        MergeResult result = next->merge(rows, source);
         std::lock_guard lock(m_mutex);
-        auto next = std::make_shared<DrawHistory>(*m_current);
-        const ImportResult result = next->merge(rows);
-        if (result.added > 0)
-            m_current = std::move(next);
+        m_current = std::move(next);
         return result;
     }
 
 private:
     mutable std::mutex m_mutex;
+    std::mutex m_mergeMutex;
     std::shared_ptr<const DrawHistory> m_current;
 };
 

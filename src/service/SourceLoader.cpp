@@ -2,17 +2,23 @@
 
 #include <stdexcept>
 
-#include "service/DrawSource.h"
+#include "draws/Dates.h"
 
 namespace zw::service {
 
-ImportResult LoadSource(SharedHistory& history, const std::string& source, LineLog& log,
-                        bool required) {
+MergeResult LoadSource(SharedHistory& history, const std::string& source, LineLog& log,
+                       bool required, const Cancelled& cancelled,
+                       std::chrono::milliseconds deadline) {
     try {
-        const ImportResult result = history.merge(ReadDrawSource(source));
+        const MergeResult result =
+            history.merge(ReadDrawSource(source, cancelled, deadline), source);
+        for (const DrawCorrection& c : result.corrections)
+            log.line(Printable(source) + " changed the draws of " + FormatIsoDate(c.date) + ": " +
+                     DescribeRows(c.before) + " -> " + DescribeRows(c.after));
         log.line("read " + Printable(source) + ": " + std::to_string(result.added) +
-                 " new draws, " + std::to_string(result.kept) + " already held, " +
-                 std::to_string(result.total) + " in all");
+                 " new draws, " + std::to_string(result.corrections.size()) + " dates corrected, " +
+                 std::to_string(result.kept) + " already held, " + std::to_string(result.total) +
+                 " in all");
         return result;
     } catch (const std::exception& e) {
         log.line("cannot read " + Printable(e.what(), 1000));
@@ -23,8 +29,12 @@ ImportResult LoadSource(SharedHistory& history, const std::string& source, LineL
 }
 
 Refresher::Refresher(SharedHistory& history, std::string source, std::chrono::milliseconds interval,
-                     LineLog& log)
-    : m_history(history), m_source(std::move(source)), m_interval(interval), m_log(log) {}
+                     LineLog& log, std::chrono::milliseconds deadline)
+    : m_history(history),
+      m_source(std::move(source)),
+      m_interval(interval),
+      m_log(log),
+      m_deadline(deadline) {}
 
 Refresher::~Refresher() {
     stop();
@@ -32,12 +42,13 @@ Refresher::~Refresher() {
 
 void Refresher::start() {
     m_thread = std::thread([this] {
+        const Cancelled cancelled = [this] { return m_stopping.load(); };
         std::unique_lock lock(m_mutex);
-        while (!m_wake.wait_for(lock, m_interval, [this] { return m_stopping; })) {
+        do {
             lock.unlock();
-            LoadSource(m_history, m_source, m_log, false);
+            LoadSource(m_history, m_source, m_log, false, cancelled, m_deadline);
             lock.lock();
-        }
+        } while (!m_wake.wait_for(lock, m_interval, [this] { return m_stopping.load(); }));
     });
 }
 

@@ -1,41 +1,48 @@
 #pragma once
 // Reading sources into the shared history: once at start, again on SIGHUP, and every few minutes
 // for the --refresh source.
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
 
+#include "service/DrawSource.h"
 #include "service/LineLog.h"
 #include "service/SharedHistory.h"
 
 namespace zw::service {
 
-// Reads source and merges its new dates, logging what happened. A source that cannot be read
-// changes nothing; its reason is logged and, with required, thrown (std::runtime_error).
-ImportResult LoadSource(SharedHistory& history, const std::string& source, LineLog& log,
-                        bool required);
+// Reads source and merges its new dates and its corrected rows, logging what happened (every
+// corrected date with its rows before and after). A source that cannot be read changes nothing;
+// its reason is logged and, with required, thrown (std::runtime_error).
+MergeResult LoadSource(SharedHistory& history, const std::string& source, LineLog& log,
+                       bool required, const Cancelled& cancelled = {},
+                       std::chrono::milliseconds deadline = kDownloadDeadline);
 
+// Reads one source on a thread of its own: at once, then every interval, until stop().
 class Refresher {
 public:
     Refresher(SharedHistory& history, std::string source, std::chrono::milliseconds interval,
-              LineLog& log);
+              LineLog& log, std::chrono::milliseconds deadline = kDownloadDeadline);
     ~Refresher();
     Refresher(const Refresher&) = delete;
     Refresher& operator=(const Refresher&) = delete;
 
-    void start();  // the first reading after one interval
-    void stop();   // at once, also in the middle of a wait
+    void start();
+    // At once, also in the middle of a wait or a download (which is given up).
+    void stop();
 
 private:
     SharedHistory& m_history;
     std::string m_source;
     std::chrono::milliseconds m_interval;
     LineLog& m_log;
+    std::chrono::milliseconds m_deadline;
     std::mutex m_mutex;
     std::condition_variable m_wake;
-    bool m_stopping = false;
+    std::atomic<bool> m_stopping{false};
     std::thread m_thread;
 };
 

@@ -1,6 +1,8 @@
 // ziehwerk-service: the update service the program asks for new draws and the cart address.
 #include <pthread.h>
 #include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <iostream>
 #include <memory>
@@ -10,6 +12,19 @@
 #include "service/SourceLoader.h"
 
 using namespace zw::service;
+
+namespace {
+
+// Every connection is a file descriptor: allow as many as the system lets us.
+void raiseOpenFileLimit() {
+    rlimit limit{};
+    if (getrlimit(RLIMIT_NOFILE, &limit) == 0 && limit.rlim_cur < limit.rlim_max) {
+        limit.rlim_cur = limit.rlim_max;
+        setrlimit(RLIMIT_NOFILE, &limit);
+    }
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     const ParsedOptions parsed =
@@ -26,22 +41,17 @@ int main(int argc, char** argv) {
     for (int s : {SIGTERM, SIGINT, SIGHUP})
         sigaddset(&signals, s);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
+    raiseOpenFileLimit();
 
-    LineLog log(std::cerr);
+    LineLog log(STDERR_FILENO);
     SharedHistory history;
     try {
         for (const std::string& file : options.csvFiles)
             LoadSource(history, file, log, true);
     } catch (const std::exception& e) {
+        log.flush();
         std::cerr << "ziehwerk-service: " << e.what() << '\n';
         return 1;
-    }
-    std::unique_ptr<Refresher> refresher;
-    if (!options.refreshSource.empty()) {
-        LoadSource(history, options.refreshSource, log, false);
-        refresher = std::make_unique<Refresher>(history, options.refreshSource,
-                                                std::chrono::minutes(options.everyMinutes), log);
-        refresher->start();
     }
 
     DrawServer server(history, ReplyOptions{options.cartPrefix, {}}, log);
@@ -49,6 +59,7 @@ int main(int argc, char** argv) {
     try {
         port = server.bind(options.host, options.port);
     } catch (const std::exception& e) {
+        log.flush();
         std::cerr << "ziehwerk-service: " << e.what() << '\n';
         return 1;
     }
@@ -56,6 +67,18 @@ int main(int argc, char** argv) {
     server.start();
     log.line("listening on " + options.host + " port " + std::to_string(port) + " with " +
              std::to_string(history.current()->size()) + " draws");
+    if (options.cartPrefix.empty() && (options.host == "0.0.0.0" || options.host == "::"))
+        log.line("the cart answer names " + options.host +
+                 ", which clients cannot reach: give --cart-prefix");
+
+    // The refresh source is read in the background: a slow source never keeps the CSVs from
+    // being served, and a download under way is given up when the service ends.
+    std::unique_ptr<Refresher> refresher;
+    if (!options.refreshSource.empty()) {
+        refresher = std::make_unique<Refresher>(history, options.refreshSource,
+                                                std::chrono::minutes(options.everyMinutes), log);
+        refresher->start();
+    }
 
     for (;;) {
         int received = 0;

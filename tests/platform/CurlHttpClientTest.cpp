@@ -2,7 +2,9 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
+#include <stdexcept>
 
 #include "platform/CurlHttpClient.h"
 #include "support/LoopbackHttpServer.h"
@@ -186,6 +188,28 @@ TEST(CurlHttpClient, WaitingRunsTheCallersLoopAndACancelEndsTheRequest) {
     EXPECT_NE(response.error.find("abgebrochen"), std::string::npos) << response.error;
     EXPECT_EQ(rounds, 3);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+std::size_t openFileDescriptors() {
+    std::size_t count = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/fd"))
+        ++count;
+    return count;
+}
+
+TEST(CurlHttpClient, AnExceptionWhileWaitingReleasesTheConnectionAndTheHandles) {
+    CurlHttpClient client;
+    const std::size_t before = openFileDescriptors();
+    {
+        LoopbackHttpServer server([](const auto&) { return LoopbackHttpServer::Silent(); });
+        const auto throwOnceAsked = [&] {
+            if (!server.requests().empty())
+                throw std::runtime_error("the window was closed");
+        };
+        EXPECT_THROW(client.get(get(server.url() + "/slow"), throwOnceAsked), std::runtime_error);
+    }
+    // The server has closed its side; a handle left behind would still hold its socket.
+    EXPECT_EQ(openFileDescriptors(), before);
 }
 
 TEST(CurlHttpClient, OnlyHttpAndHttpsAreFetchedAndRedirectsElsewhereAreRefused) {

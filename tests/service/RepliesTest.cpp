@@ -18,7 +18,7 @@ const char* kOperator =
     "06-Jun-2026,1,2,3,4,5,6,7,5,Lotto 4,3178\n";
 
 Request get(const std::string& path, std::multimap<std::string, std::string> query) {
-    return {path, std::move(query), "127.0.0.1:8059"};
+    return {path, std::move(query)};
 }
 
 Request drawRequest(const std::string& datum) {
@@ -31,8 +31,8 @@ protected:
     ReplyOptions options{"", "127.0.0.1:8059"};
 
     void SetUp() override {
-        history.merge(ParseDrawCsv(kHistory));
-        history.merge(ParseDrawCsv(kOperator));
+        history.merge(ParseDrawCsv(kHistory), "history.csv");
+        history.merge(ParseDrawCsv(kOperator), "operator.csv");
     }
     Reply answer(const Request& request) { return Answer(history, request, options); }
 };
@@ -49,19 +49,20 @@ TEST_F(Replies, ADrawDateGetsItsLinesInRoundOrderWithRunningNumbers) {
 
 TEST(ServiceHistory, ARefreshAddsALaterRoundOfTheNewestNightOnly) {
     DrawHistory history;
-    history.merge(
-        ParseDrawCsv("DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
-                     "2026-06-06,42,10,26,8,35,30,50\n"
-                     "2026-06-10,1,12,25,29,40,41,16\n"));
+    history.merge(ParseDrawCsv("DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+                               "2026-06-06,42,10,26,8,35,30,50\n"
+                               "2026-06-10,1,12,25,29,40,41,16\n"),
+                  "history.csv");
     // The operator's file now also holds a second round of both nights.
-    const auto result = history.merge(ParseDrawCsv(kOperator));
+    const auto result = history.merge(ParseDrawCsv(kOperator), "operator.csv");
     EXPECT_EQ(result.added, 1);
     EXPECT_EQ(result.kept, 2);
     const ReplyOptions options{"", "127.0.0.1:8059"};
     EXPECT_EQ(Answer(history, drawRequest("20260606"), options).body, "1,42,10,26,8,35,30,50;\r\n");
     EXPECT_EQ(Answer(history, drawRequest("20260610"), options).body,
               "2,1,12,25,29,40,41,16;\r\n3,2,5,12,42,47,54,51;\r\n");
-    EXPECT_EQ(history.merge(ParseDrawCsv(kOperator)).added, 0);  // the next refresh adds nothing
+    EXPECT_EQ(history.merge(ParseDrawCsv(kOperator), "operator.csv").added,
+              0);  // the next refresh adds nothing
 }
 
 TEST_F(Replies, ADateWithoutADrawIs500WithTheReason) {
@@ -99,10 +100,8 @@ TEST_F(Replies, TheCartPrefixIsTheConfiguredOneOrOurRowsPage) {
     EXPECT_EQ(r.status, 200);
     EXPECT_EQ(r.body, "http://127.0.0.1:8059/lotto/warenkorb?");  // not trimmed, no line end
 
-    Request strangeHost = cart;
-    strangeHost.host = "evil.example/\r\nX: y";
     options.ownAddress = "127.0.0.1:4000";
-    EXPECT_EQ(answer(strangeHost).body, "http://127.0.0.1:4000/lotto/warenkorb?");
+    EXPECT_EQ(answer(cart).body, "http://127.0.0.1:4000/lotto/warenkorb?");
 
     options.cartPrefix = "https://broker.example/cart?ref=zw&";
     EXPECT_EQ(answer(cart).body, "https://broker.example/cart?ref=zw&");

@@ -8,6 +8,7 @@
 #include "draws/Dates.h"
 #include "service/DrawServer.h"
 #include "service/SourceLoader.h"
+#include "support/LoopbackHttpServer.h"
 #include "support/ServiceProcess.h"
 #include "support/TestHome.h"
 
@@ -30,9 +31,10 @@ protected:
     int port = 0;
 
     void SetUp() override {
-        history.merge(ParseDrawCsv(std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n" +
-                                   "2026-06-10,1,12,25,29,40,41,16\n" +
-                                   "2026-06-10,2,5,12,42,47,54,51\n"));
+        history.merge(
+            ParseDrawCsv(std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n" +
+                         "2026-06-10,1,12,25,29,40,41,16\n" + "2026-06-10,2,5,12,42,47,54,51\n"),
+            "h.csv");
         port = server.bind("127.0.0.1", 0);
         server.start();
     }
@@ -57,6 +59,7 @@ TEST_F(ServiceHttp, AnswersDrawsMissingDatesAndTheCartOverHttp) {
 
     // One log line per request, with what was asked and answered.
     server.stop();
+    log.flush();
     EXPECT_NE(logText.str().find("GET /lotto/kugelfix.asp?Programm=Kugelfix&Datum=20260613 500"),
               std::string::npos)
         << logText.str();
@@ -122,6 +125,7 @@ TEST(ServiceRefresh, AnOperatorCsvOverHttpIsMergedWithoutARestart) {
     siteThread.join();
 
     const auto draws = history.current()->drawsOn(DateFromCivil(2026, 6, 10));
+    log.flush();
     ASSERT_EQ(draws.size(), 2u) << logText.str();
     EXPECT_EQ(draws[0].draw.Zahlen[0], 1);  // round 1 first, though the file lists it second
     EXPECT_EQ(draws[1].draw.Zahlen[0], 2);
@@ -137,6 +141,7 @@ TEST(ServiceRefresh, AnUnreadableSourceChangesNothingAndSaysWhy) {
     EXPECT_EQ(LoadSource(history, home.path("missing.csv"), log, false).added, 0);
     EXPECT_EQ(LoadSource(history, "http://127.0.0.1:1/none.csv", log, false).added, 0);
     EXPECT_EQ(history.current()->size(), 0u);
+    log.flush();
     EXPECT_NE(logText.str().find("Zeile 2"), std::string::npos) << logText.str();
 }
 
@@ -159,6 +164,47 @@ TEST(ServiceProgram, AnUnreadableCsvEndsItAtStartWithTheReason) {
     EXPECT_EQ(service.port(), 0);
     EXPECT_EQ(service.terminate(), 1);
     EXPECT_NE(service.log().find("missing.csv"), std::string::npos) << service.log();
+}
+
+TEST(ServiceProgram, AnswersOnWhenNobodyReadsItsLog) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    test::ServiceProcess service({home.path("h.csv")}, test::ServiceProcess::Log::UnreadPipe);
+    ASSERT_GT(service.port(), 0);
+    httplib::Client c("127.0.0.1", service.port());
+    c.set_read_timeout(2);
+    // Far more log lines than a pipe holds.
+    int answered = 0;
+    for (int i = 0; i < 2000; ++i) {
+        const auto r = c.Get(drawPath("20260606").c_str());
+        if (!r || r->status != 200)
+            break;
+        ++answered;
+    }
+    EXPECT_EQ(answered, 2000);
+    EXPECT_EQ(service.terminate(), 0);
+}
+
+TEST(ServiceProgram, ASlowRefreshSourceNeitherDelaysTheStartNorTheEnd) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    test::LoopbackHttpServer site([](const auto&) { return test::LoopbackHttpServer::Silent(); });
+    const auto start = std::chrono::steady_clock::now();
+    test::ServiceProcess service(
+        {"--refresh", site.url() + "/draw-history.csv", "--every", "60", home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    httplib::Client c("127.0.0.1", service.port());
+    const auto r = c.Get(drawPath("20260606").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "1,42,10,26,8,35,30,50;\r\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // The download is under way when the service is told to end.
+    for (int i = 0; i < 200 && site.requests().empty(); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(site.requests().size(), 1u);
+    const auto ending = std::chrono::steady_clock::now();
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
 }
 
 }  // namespace

@@ -15,10 +15,19 @@
 
 namespace zw::test {
 
-ServiceProcess::ServiceProcess(const std::vector<std::string>& arguments) {
+ServiceProcess::ServiceProcess(const std::vector<std::string>& arguments, Log log) {
     char pattern[] = "/tmp/ziehwerk-service-log-XXXXXX";
-    const int logFd = mkstemp(pattern);
+    int logFd = mkstemp(pattern);
     m_logPath = pattern;
+    if (log == Log::UnreadPipe && logFd >= 0) {
+        int err[2];
+        close(logFd);
+        logFd = -1;
+        if (pipe2(err, O_CLOEXEC) == 0) {
+            logFd = err[1];
+            m_unreadPipe = err[0];
+        }
+    }
     int out[2];
     if (logFd < 0 || pipe(out) != 0)
         return;
@@ -55,6 +64,8 @@ ServiceProcess::~ServiceProcess() {
         kill(m_pid, SIGKILL);
         waitpid(m_pid, nullptr, 0);
     }
+    if (m_unreadPipe >= 0)
+        close(m_unreadPipe);
     std::remove(m_logPath.c_str());
 }
 

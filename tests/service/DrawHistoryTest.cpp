@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <streambuf>
+
+#include "draws/Dates.h"
+#include "service/LineLog.h"
+#include "service/RequestTarget.h"
+#include "service/SourceLoader.h"
+#include "support/TestHome.h"
+
+namespace zw::service {
+namespace {
+
+const char* kHeader = "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n";
+
+std::string answerOn(const SharedHistory& history, int day) {
+    return DrawLines(history.current()->drawsOn(DateFromCivil(2026, 6, day)));
+}
+
+TEST(ServiceCorrections, ARefreshAppliesCorrectedRowsOfItsOwnDatesOnlyAndLogsThem) {
+    test::TestHome home;
+    std::ostringstream logText;
+    LineLog log(logText);
+    SharedHistory history;
+    home.writeFile("a.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n" +
+                                "2026-06-10,1,12,25,29,40,41,16\n");
+    home.writeFile("b.csv", std::string(kHeader) + "2026-06-06,1,2,3,4,5,6,7\n" +
+                                "2026-06-13,3,4,5,6,7,8,9\n");
+    LoadSource(history, home.path("a.csv"), log, true);
+    LoadSource(history, home.path("b.csv"), log, true);
+    const std::string given13 = answerOn(history, 13);
+
+    // a.csv corrects one number of 10 June and gains a second round there; b.csv still differs
+    // on 6 June, which stays a.csv's.
+    home.writeFile("a.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n" +
+                                "2026-06-10,1,12,25,29,40,44,16\n" +
+                                "2026-06-10,2,5,12,42,47,54,51\n");
+    EXPECT_EQ(LoadSource(history, home.path("a.csv"), log, false).corrections.size(), 1u);
+    EXPECT_EQ(LoadSource(history, home.path("b.csv"), log, false).corrections.size(), 0u);
+    EXPECT_EQ(answerOn(history, 6), "1,42,10,26,8,35,30,50;\r\n");
+    EXPECT_EQ(answerOn(history, 10), "2,1,12,25,29,40,44,16;\r\n3,2,5,12,42,47,54,51;\r\n");
+    EXPECT_EQ(answerOn(history, 13).substr(1), given13.substr(1));  // numbers unchanged
+    // Reading an unchanged source again changes nothing.
+    EXPECT_EQ(LoadSource(history, home.path("a.csv"), log, false).corrections.size(), 0u);
+    log.flush();
+    EXPECT_NE(logText.str().find("changed the draws of 2026-06-10: 1,12,25,29,40,41,16 -> "
+                                 "1,12,25,29,40,44,16 / 2,5,12,42,47,54,51"),
+              std::string::npos)
+        << logText.str();
+}
+
+// An output that takes nothing until released, like a pipe nobody reads.
+class StuckOutput : public std::streambuf {
+public:
+    void release() {
+        std::lock_guard lock(m_mutex);
+        m_released = true;
+        m_changed.notify_all();
+    }
+    std::string text() {
+        std::lock_guard lock(m_mutex);
+        return m_text;
+    }
+
+protected:
+    int overflow(int c) override {
+        std::unique_lock lock(m_mutex);
+        m_changed.wait(lock, [&] { return m_released; });
+        if (c != traits_type::eof())
+            m_text += static_cast<char>(c);
+        return c;
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    bool m_released = false;
+    std::string m_text;
+};
+
+TEST(ServiceLog, AStuckOutputNeverHoldsUpALineAndDroppedLinesAreCounted) {
+    StuckOutput output;
+    std::ostream out(&output);
+    {
+        LineLog log(out, 10);
+        const auto start = std::chrono::steady_clock::now();
+        for (int i = 0; i < 1000; ++i)
+            log.line("request " + std::to_string(i));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(500));
+        EXPECT_GE(log.dropped(), 980u);
+        output.release();
+        EXPECT_TRUE(log.flush());
+        log.line("after");
+        EXPECT_TRUE(log.flush());
+    }
+    const std::string text = output.text();
+    EXPECT_NE(text.find("log lines dropped"), std::string::npos) << text;
+    EXPECT_NE(text.find(" after\n"), std::string::npos) << text;
+}
+
+TEST(ServiceRequestTarget, PathAndParametersAreDecoded) {
+    const Request r = ParseRequestTarget("/lotto/x%2Easp?a=1&b=x+y%21&c&a=2&bad=%ZZ%4");
+    EXPECT_EQ(r.path, "/lotto/x.asp");
+    EXPECT_EQ(r.query.count("a"), 2u);
+    EXPECT_EQ(r.query.find("b")->second, "x y!");
+    EXPECT_EQ(r.query.find("c")->second, "");
+    EXPECT_EQ(r.query.find("bad")->second, "%ZZ%4");
+    EXPECT_TRUE(ParseRequestTarget("/only").query.empty());
+}
+
+}  // namespace
+}  // namespace zw::service
