@@ -42,11 +42,7 @@ void PlainLoop(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 
-BENCHMARK(Enumeration)
-    ->Name("Odds/enumeration")
-    ->Arg(12)
-    ->Arg(300)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(Enumeration)->Name("Odds/enumeration")->Arg(12)->Arg(300)->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLoop)
     ->Name("Odds/every_draw_every_row")
     ->Arg(12)

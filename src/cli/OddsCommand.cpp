@@ -46,7 +46,9 @@ std::optional<odds::Jackpot> jackpotOptions(Context& context) {
                          positiveWholeNumber("--sold", *sold)};
 }
 
-nlohmann::json numbersJson(odds::RowMask row) { return odds::NumbersOf(row); }
+nlohmann::json numbersJson(odds::RowMask row) {
+    return odds::NumbersOf(row);
+}
 
 std::string fixed(double value, int decimals) {
     char text[64];
@@ -126,14 +128,14 @@ int OddsCommand(Context& context) {
     nlohmann::json classes = nlohmann::json::array();
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
         const int k = odds::Index(info.prizeClass);
-        classes.push_back({{"class", info.name},
-                           {"prizeGbp", info.prizeGbp ? nlohmann::json(*info.prizeGbp) : nullptr},
-                           {"best", counts.best[k]},
-                           {"atLeastOne", counts.atLeastOne[k]},
-                           {"expectedWinningRows",
-                            static_cast<double>(counts.winningRows[k]) / outcomes},
-                           {"randomAtLeastOne", random.atLeastOne[k]},
-                           {"randomBest", random.best[k]}});
+        classes.push_back(
+            {{"class", info.name},
+             {"prizeGbp", info.prizeGbp ? nlohmann::json(*info.prizeGbp) : nullptr},
+             {"best", counts.best[k]},
+             {"atLeastOne", counts.atLeastOne[k]},
+             {"expectedWinningRows", static_cast<double>(counts.winningRows[k]) / outcomes},
+             {"randomAtLeastOne", random.atLeastOne[k]},
+             {"randomBest", random.best[k]}});
     }
     context.out["outcomes"] = odds::kOutcomes;
     context.out["classes"] = classes;

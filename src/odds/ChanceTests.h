@@ -17,10 +17,10 @@ struct NumberGap {
 };
 
 enum class Verdict {
-    TooFewDraws,      // fewer than 50 draws: expected counts under 5
-    LooksRandom,      // no test below 5 %
-    ChanceFinding,    // one test below 5 %, no more than chance among several tests gives
-    NotRandom,        // the counts below 5 % even divided among the tests run
+    TooFewDraws,    // fewer than 50 draws: expected counts under 5
+    LooksRandom,    // no test below 5 %
+    ChanceFinding,  // one test below 5 %, no more than chance among several tests gives
+    NotRandom,      // the counts below 5 % even divided among the tests run
 };
 
 struct RandomnessReport {
@@ -35,8 +35,8 @@ struct RandomnessReport {
     std::vector<NumberGap> gaps;  // every number, the longest absent first
     // The chance that some of the 59 numbers is away as long as the longest gap.
     double longestGapChance = 1;
-    int overdue20 = 0;              // numbers away for 20 draws or more
-    double overdue20Expected = 0;   // 59 * (53/59)^20 once there are 20 draws
+    int overdue20 = 0;             // numbers away for 20 draws or more
+    double overdue20Expected = 0;  // 59 * (53/59)^20 once there are 20 draws
     int testsRun = 3;
     Verdict verdict = Verdict::TooFewDraws;
 };

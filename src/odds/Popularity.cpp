@@ -49,7 +49,9 @@ int evenStep(RowMask row) {
 
 }  // namespace
 
-double PopularityFactor(PopularReason reason) { return factorOf(reason); }
+double PopularityFactor(PopularReason reason) {
+    return factorOf(reason);
+}
 
 PopularityNote Popularity(RowMask row, std::optional<RowMask> lastDraw) {
     PopularityNote note;

@@ -11,10 +11,10 @@
 namespace zw::odds {
 
 enum class PopularReason {
-    Birthdays,           // all six numbers at most 31
-    EvenSteps,           // an arithmetic sequence: lines, columns, diagonals, multiples
-    FamousRow,           // a row known from the press
-    LastDrawRepeated,    // the last draw's six numbers
+    Birthdays,         // all six numbers at most 31
+    EvenSteps,         // an arithmetic sequence: lines, columns, diagonals, multiples
+    FamousRow,         // a row known from the press
+    LastDrawRepeated,  // the last draw's six numbers
 };
 
 struct PopularityNote {

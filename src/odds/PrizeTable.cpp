@@ -14,7 +14,9 @@ const std::array<PrizeClassInfo, kPrizeClasses>& PrizeTable() {
     return table;
 }
 
-const PrizeClassInfo& Info(PrizeClass prizeClass) { return PrizeTable()[Index(prizeClass)]; }
+const PrizeClassInfo& Info(PrizeClass prizeClass) {
+    return PrizeTable()[Index(prizeClass)];
+}
 
 std::uint64_t OutcomesPerRow(PrizeClass prizeClass) {
     return Info(prizeClass).winningDrawsPerRow * kBonusBalls;

@@ -32,7 +32,9 @@ inline constexpr double kRowPriceGbp = 2.0;
 
 const std::array<PrizeClassInfo, kPrizeClasses>& PrizeTable();
 const PrizeClassInfo& Info(PrizeClass prizeClass);
-inline constexpr int Index(PrizeClass prizeClass) { return static_cast<int>(prizeClass); }
+inline constexpr int Index(PrizeClass prizeClass) {
+    return static_cast<int>(prizeClass);
+}
 
 // The outcomes (draw and bonus ball) in which one given row wins this class.
 std::uint64_t OutcomesPerRow(PrizeClass prizeClass);

@@ -8,7 +8,8 @@ double ChanceNoneAmong(std::uint64_t winning, std::uint64_t rows) {
     // C(N - w, R) / C(N, R) = prod_{i < R} (N - w - i) / (N - i)
     long double chance = 1;
     for (std::uint64_t i = 0; i < rows; ++i)
-        chance *= static_cast<long double>(kDraws - winning - i) / static_cast<long double>(kDraws - i);
+        chance *=
+            static_cast<long double>(kDraws - winning - i) / static_cast<long double>(kDraws - i);
     return static_cast<double>(chance);
 }
 

@@ -13,7 +13,7 @@ std::vector<int> NumbersOf(RowMask mask) {
 
 std::optional<std::string> RowFault(std::span<const int> numbers) {
     if (numbers.size() != kNumbersPerRow)
-        return "nicht sechs Zahlen, sondern " + std::to_string(numbers.size());
+        return std::to_string(numbers.size()) + " statt sechs Zahlen";
     RowMask seen = 0;
     for (const int n : numbers) {
         if (n < 1 || n > kHighestNumber)
@@ -34,8 +34,11 @@ RowMask MakeRow(std::span<const int> numbers) {
 
 std::string RowText(RowMask row) {
     std::string text;
-    for (const int n : NumbersOf(row))
-        text += (text.empty() ? "" : "-") + std::to_string(n);
+    for (const int n : NumbersOf(row)) {
+        if (!text.empty())
+            text += '-';
+        text += std::to_string(n);
+    }
     return text;
 }
 

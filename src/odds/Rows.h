@@ -18,9 +18,13 @@ inline constexpr int kNumbersPerRow = 6;
 // Bits 1..59: every number of the game.
 inline constexpr RowMask kAllNumbers = ((RowMask{1} << (kHighestNumber + 1)) - 1) & ~RowMask{1};
 
-constexpr RowMask NumberBit(int number) { return RowMask{1} << number; }
+constexpr RowMask NumberBit(int number) {
+    return RowMask{1} << number;
+}
 
-inline int Matches(RowMask row, RowMask draw) { return std::popcount(row & draw); }
+inline int Matches(RowMask row, RowMask draw) {
+    return std::popcount(row & draw);
+}
 
 // The numbers of a mask in ascending order.
 std::vector<int> NumbersOf(RowMask mask);

@@ -57,8 +57,7 @@ TEST_F(OddsCli, OneRowOfTheSheetHasThePublishedOdds) {
     EXPECT_EQ(json["classes"][1]["best"], 6u * 53);
     EXPECT_EQ(json["classes"][0]["prizeGbp"], nullptr);
     EXPECT_EQ(json["classes"][5]["atLeastOne"], 4392375u * 53);
-    EXPECT_NEAR(json["classes"][5]["randomAtLeastOne"].get<double>(), 4392375.0 / 45057474,
-                1e-12);
+    EXPECT_NEAR(json["classes"][5]["randomAtLeastOne"].get<double>(), 4392375.0 / 45057474, 1e-12);
     EXPECT_EQ(json["anyPrize"], 4881884u * 53);
     EXPECT_EQ(json["anyCash"], 489509u * 53);
     EXPECT_DOUBLE_EQ(json["costGbp"].get<double>(), 2.0);
@@ -107,7 +106,8 @@ TEST_F(OddsCli, BadFiguresAndEmptySheetsAreRefusedWithAReason) {
         std::string out, err;
         EXPECT_EQ(run(c.args, &out, &err), c.status) << c.args.back();
         // usage errors on standard error, messages of the operation in the JSON
-        const std::string said = c.status == 2 ? err : nlohmann::json::parse(out)["messages"].dump();
+        const std::string said =
+            c.status == 2 ? err : nlohmann::json::parse(out)["messages"].dump();
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
     }
 }

@@ -23,7 +23,9 @@ constexpr int k4 = Index(PrizeClass::Four);
 constexpr int k3 = Index(PrizeClass::Three);
 constexpr int k2 = Index(PrizeClass::Two);
 
-RowMask Row(std::array<int, 6> numbers) { return MakeRow(numbers); }
+RowMask Row(std::array<int, 6> numbers) {
+    return MakeRow(numbers);
+}
 
 std::vector<std::string> SplitCsv(const std::string& line) {
     std::vector<std::string> fields;
@@ -142,7 +144,8 @@ TEST(OutcomeCounts, DisjointRowsAgreeWithTheClosedForm) {
     for (const int rows : {2, 9}) {
         std::vector<RowMask> masks;
         for (int r = 0; r < rows; ++r)
-            masks.push_back(Row({6 * r + 1, 6 * r + 2, 6 * r + 3, 6 * r + 4, 6 * r + 5, 6 * r + 6}));
+            masks.push_back(
+                Row({6 * r + 1, 6 * r + 2, 6 * r + 3, 6 * r + 4, 6 * r + 5, 6 * r + 6}));
         const OutcomeCounts counts = CountOutcomes(masks);
         const OutcomeCounts expected = DisjointClosedForm(rows);
         EXPECT_EQ(counts.best, expected.best) << rows << " rows";

@@ -62,11 +62,11 @@ TEST(Popularity, NamesThePatternsManyPlay) {
         for (const PopularReason reason : note.reasons)
             EXPECT_FALSE(ReasonText(reason, note).empty());
     }
-    EXPECT_EQ(ReasonText(PopularReason::EvenSteps, Popularity(MakeRow(std::array<int, 6>{
-                                                                  8, 16, 24, 32, 40, 48}),
-                                                              std::nullopt))
-                  .substr(0, 18),
-              "gleicher Abstand 8");
+    EXPECT_EQ(
+        ReasonText(PopularReason::EvenSteps,
+                   Popularity(MakeRow(std::array<int, 6>{8, 16, 24, 32, 40, 48}), std::nullopt))
+            .substr(0, 18),
+        "gleicher Abstand 8");
 }
 
 }  // namespace
