@@ -56,7 +56,13 @@ std::string fixed(double value, int decimals) {
     return text;
 }
 
-// "1 in 96.2" for a chance, or "-" for none.
+std::string significant(double value) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.4g", value);
+    return text;
+}
+
+// "1 : 96.17" for a chance, or "-" for none.
 std::string oneIn(std::uint64_t count, std::uint64_t of) {
     if (count == 0)
         return "-";
@@ -160,7 +166,7 @@ int OddsCommand(Context& context) {
             out << info.name << std::string(8 - info.name.size(), ' ')
                 << oneIn(counts.atLeastOne[k], odds::kOutcomes) << "   ("
                 << oneIn(random.atLeastOne[k]) << ")   "
-                << fixed(static_cast<double>(counts.winningRows[k]) / outcomes, 6) << '\n';
+                << significant(static_cast<double>(counts.winningRows[k]) / outcomes) << '\n';
         }
         out << "irgendein Gewinn: " << oneIn(counts.AnyPrize(), odds::kOutcomes) << "   ("
             << oneIn(random.anyPrize) << ")\n";
@@ -174,10 +180,14 @@ int OddsCommand(Context& context) {
         else
             out << ", ohne Jackpot";
         out << '\n';
-        for (const auto& note : popular)
-            for (const auto& reason : note["reasons"])
-                out << "Reihe " << note["row"].get<int>() << ": viele spielen diese Reihe ("
-                    << reason.get<std::string>() << ")\n";
+        out << "Der Erwartungswert ist für alle Reihen gleich; Überschneidungen zwischen den "
+               "Reihen senken die Chance auf irgendeinen Gewinn und erhöhen die auf mehrere.\n";
+        for (const auto& note : popular) {
+            out << "Reihe " << note["row"].get<int>() << ": viele spielen diese Reihe (";
+            for (std::size_t i = 0; i < note["reasons"].size(); ++i)
+                out << (i == 0 ? "" : "; ") << note["reasons"][i].get<std::string>();
+            out << ")\n";
+        }
     }
     return 0;
 }
