@@ -32,7 +32,8 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "prev  one draw back\nnext  one draw forward\n(in the order given)", true},
         {"stats", "KIND [--png FILE]", "run one statistic and print its chart points",
          "KIND        distribution, overdue, pairs, triples, quadruples, crosssums, primes,\n"
-         "            odd, even, tips or superzahl\n"
+         "            odd, even, tips or superzahl; randomness: the tests of chance on the\n"
+         "            draws from the date of DateTimePicker2 on\n"
          "--png FILE  also draw the chart to a PNG file",
          false},
         {"sheet", "", "print the tip sheet checked against the draw in view", "", true},
@@ -86,6 +87,13 @@ const std::vector<CommandHelp>& AllCommandHelp() {
         {"messages", "", "print the message lines", "", false},
         {"check", "", "list damaged records of the database", "", false},
         {"names", "", "list every name --set accepts, with its kind and range", "", false},
+        {"odds", "[--rows FILE] [--jackpot GBP --sold N]",
+         "exact chances and expected return of the tip rows in the next draw",
+         "--rows FILE    the rows of FILE (six numbers a line) instead of the filled tip rows\n"
+         "--jackpot GBP  the jackpot, to add its expected share (with --sold)\n"
+         "--sold N       the rows sold for the draw, ours included\n"
+         "Counts every one of the 45,057,474 draws with each of the 53 bonus balls.",
+         false},
     };
     return help;
 }

@@ -29,6 +29,9 @@ int TextSheetCommand(Context& context);
 int EntryCommand(Context& context);
 int DeleteCommand(Context& context);
 int NamesCommand(Context& context);
+int OddsCommand(Context& context);
+// "stats randomness": the tests of chance on the draws of the statistics' date window.
+int RandomnessCommand(Context& context);
 
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);

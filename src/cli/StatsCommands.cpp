@@ -31,6 +31,7 @@ const char* controlOfKind(const std::string& kind) {
     std::string known;
     for (const auto& entry : kKinds)
         known += std::string(known.empty() ? "" : ", ") + entry.first;
+    known += ", randomness";
     throw UsageError("stats: unknown KIND \"" + kind + "\" (one of " + known + ")");
 }
 
@@ -68,6 +69,12 @@ int StatsCommand(Context& context) {
     const auto png = TakeOption(context, "--png");
     if (context.args.empty())
         throw UsageError("stats needs a KIND");
+    if (context.args.front() == "randomness") {
+        if (png)
+            throw UsageError("stats randomness: --png is not available for the tests of chance");
+        context.args.erase(context.args.begin());
+        return RandomnessCommand(context);
+    }
     const char* control = controlOfKind(context.args.front());
     context.args.erase(context.args.begin());
     RequireNoMoreArguments(context);

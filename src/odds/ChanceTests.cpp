@@ -1,0 +1,102 @@
+#include "odds/ChanceTests.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <boost/math/special_functions/gamma.hpp>
+
+namespace zw::odds {
+
+namespace {
+
+constexpr double kStayAway = 53.0 / 59.0;  // a number is not among the six of one draw
+constexpr int kMinimumDraws = 50;          // 6 * 50 / 59 > 5 expected per number
+constexpr double kLevel = 0.05;
+
+std::string percent(double chance) {
+    char text[32];
+    std::snprintf(text, sizeof text, chance < 0.001 ? "%.2g" : "%.1f", chance * 100);
+    std::string result = text;
+    std::replace(result.begin(), result.end(), '.', ',');
+    return result + " %";
+}
+
+}  // namespace
+
+double ChiSquarePValue(double statistic, int degreesOfFreedom) {
+    if (statistic <= 0)
+        return 1;
+    return boost::math::gamma_q(degreesOfFreedom / 2.0, statistic / 2.0);
+}
+
+RandomnessReport TestRandomness(std::span<const DrawnNumbers> draws) {
+    RandomnessReport report;
+    std::array<int, 59> lastSeen{};
+    lastSeen.fill(-1);
+    for (const DrawnNumbers& draw : draws) {
+        if (std::any_of(draw.begin(), draw.end(), [](int n) { return n < 1 || n > 59; }))
+            continue;
+        for (const int n : draw) {
+            ++report.counts[n - 1];
+            lastSeen[n - 1] = report.draws;
+        }
+        ++report.draws;
+    }
+    const int n = report.draws;
+    report.expected = 6.0 * n / 59.0;
+    if (n > 0) {
+        double sum = 0;
+        for (const int count : report.counts)
+            sum += (count - report.expected) * (count - report.expected) / report.expected;
+        report.chiSquare = sum * 58.0 / 53.0;
+        report.pValue = ChiSquarePValue(report.chiSquare, report.degreesOfFreedom);
+    }
+    for (int number = 1; number <= 59; ++number) {
+        const int absent = n - 1 - lastSeen[number - 1];
+        report.gaps.push_back({number, absent, std::pow(kStayAway, absent)});
+        if (absent >= 20)
+            ++report.overdue20;
+    }
+    std::stable_sort(report.gaps.begin(), report.gaps.end(),
+                     [](const NumberGap& a, const NumberGap& b) { return a.absent > b.absent; });
+    // Treating the numbers as independent: close enough for a warning threshold.
+    report.longestGapChance = 1 - std::pow(1 - report.gaps.front().chance, 59);
+    report.overdue20Expected = n >= 20 ? 59 * std::pow(kStayAway, 20) : 0;
+
+    if (n < kMinimumDraws)
+        report.verdict = Verdict::TooFewDraws;
+    else if (report.pValue < kLevel / report.testsRun)
+        report.verdict = Verdict::NotRandom;
+    else if (report.pValue < kLevel || report.longestGapChance < kLevel)
+        report.verdict = Verdict::ChanceFinding;
+    else
+        report.verdict = Verdict::LooksRandom;
+    return report;
+}
+
+std::string VerdictText(const RandomnessReport& report) {
+    const std::string p = percent(report.pValue);
+    switch (report.verdict) {
+        case Verdict::TooFewDraws:
+            return "Zu wenige Ziehungen für einen Test: " + std::to_string(report.draws) +
+                   " im Zeitraum, nötig sind mindestens " + std::to_string(kMinimumDraws) + ".";
+        case Verdict::LooksRandom:
+            return "Nichts spricht gegen Zufall: Die Häufigkeiten weichen so ab, wie es in " + p +
+                   " aller fairen Ziehungsreihen mindestens geschieht, und die längste Lücke "
+                   "ist nicht ungewöhnlich.";
+        case Verdict::ChanceFinding:
+            return "Ein Test fällt auf (Häufigkeiten " + p + ", längste Lücke " +
+                   percent(report.longestGapChance) + "), doch bei " +
+                   std::to_string(report.testsRun) +
+                   " Tests geschieht das auch bei reinem Zufall in etwa jedem siebten Fall: kein "
+                   "Hinweis auf eine gestörte Ziehung.";
+        case Verdict::NotRandom:
+            return "Die Häufigkeiten weichen deutlich vom Zufall ab (" + p + ", auch bei " +
+                   std::to_string(report.testsRun) +
+                   " Tests): Daten prüfen, etwa auf doppelte oder falsch erfasste Ziehungen.";
+    }
+    return {};
+}
+
+}  // namespace zw::odds

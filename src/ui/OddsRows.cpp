@@ -1,0 +1,87 @@
+#include "ui/OddsRows.h"
+
+#include <charconv>
+#include <sstream>
+
+#include "draws/DrawSnapshot.h"
+#include "draws/TippSchein.h"
+
+namespace zw {
+
+namespace {
+
+// Reads whole numbers; anything else makes the row a fault with that text named.
+std::optional<std::string> parseNumbers(const std::vector<std::string>& texts,
+                                        std::vector<int>& numbers) {
+    for (const std::string& text : texts) {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc() || end != text.data() + text.size())
+            return "\"" + text + "\" ist keine Zahl";
+        numbers.push_back(value);
+    }
+    return std::nullopt;
+}
+
+void take(OddsRows& result, int position, const std::vector<std::string>& texts) {
+    std::vector<int> numbers;
+    auto fault = parseNumbers(texts, numbers);
+    if (!fault)
+        fault = odds::RowFault(numbers);
+    if (fault) {
+        result.ignored.push_back({position, *fault});
+        return;
+    }
+    result.rows.push_back(odds::MakeRow(numbers));
+    result.positions.push_back(position);
+}
+
+}  // namespace
+
+OddsRows SheetOddsRows(TForm1& form) {
+    OddsRows result;
+    for (int r = 0; r < kTippRows; ++r) {
+        std::vector<std::string> texts;
+        bool anyFilled = false;
+        for (const int field : kTippSchein[static_cast<std::size_t>(r)].fields) {
+            const std::string& text = form.Edit(field).text;
+            anyFilled = anyFilled || !text.empty();
+            if (!text.empty())
+                texts.push_back(text);
+        }
+        if (anyFilled)
+            take(result, r + 1, texts);
+    }
+    return result;
+}
+
+OddsRows OddsRowsFromText(const std::string& text) {
+    OddsRows result;
+    std::istringstream lines(text);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        for (char& c : line)
+            if (c == ',' || c == ';' || c == '\t' || c == '\r')
+                c = ' ';
+        std::istringstream words(line);
+        std::vector<std::string> texts;
+        for (std::string word; words >> word;)
+            texts.push_back(word);
+        if (texts.empty() || texts.front().front() == '#')
+            continue;
+        take(result, number, texts);
+    }
+    return result;
+}
+
+std::optional<odds::RowMask> LatestDrawRow(TForm1& form) {
+    const auto snapshot = CurrentDraws(form.DatabasePath());
+    for (auto it = snapshot->draws.rbegin(); it != snapshot->draws.rend(); ++it) {
+        std::vector<int> numbers(it->Zahlen.begin(), it->Zahlen.begin() + 6);
+        if (!odds::RowFault(numbers))
+            return odds::MakeRow(numbers);
+    }
+    return std::nullopt;
+}
+
+}  // namespace zw
