@@ -37,7 +37,7 @@ void DateiLaden1Click(MainForm& main, const std::string& Dateiname, const std::s
         translation = ReadTextLines(translationPath, CodePageOfLanguage(Sprache));
     ApplyLanguageRecords(main.windows(), description, translation ? &*translation : nullptr);
 
-    const std::string messagePath = main.form.Home + "land/meldungen.txt." + Sprache;
+    const std::string messagePath = main.form.DataHome + "land/meldungen.txt." + Sprache;
     if (exists(messagePath))
         main.form.Memo2.replaceAll(ReadTextLines(messagePath, CodePageOfLanguage(Sprache)));
 }

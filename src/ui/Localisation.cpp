@@ -24,10 +24,10 @@ void ApplyLanguageNumber(MainForm& main, int number) {
     // The cross-sum label's text is the draw in view, not a designed caption: only its hint is
     // the language's; the draw stays shown.
     const std::string crossSum = main.form.Label(13).caption;
-    DateiLaden1Click(main, main.form.Home + "land/bezeich.txt", chosen.code);
+    DateiLaden1Click(main, main.form.DataHome + "land/bezeich.txt", chosen.code);
     main.form.Label(13).caption = crossSum;
     StatusTextTable texts =
-        StatusTextTable::Read(main.form.Home + "land/status.txt." + chosen.code, number);
+        StatusTextTable::Read(main.form.DataHome + "land/status.txt." + chosen.code, number);
     // A text of ours standing in a status panel is said again in the new language.
     for (std::string& panel : main.form.StatusBar1) {
         const std::string* german = main.form.StatusTexts.language() == main.form.Sprache
