@@ -19,9 +19,9 @@ void ApplyLanguageRecords(const std::vector<ControlStore*>& windows,
                           const std::vector<std::string>* translation);
 
 // Applies the language with code Sprache ("en") from the description file Dateiname, its
-// translation file Dateiname + "." + Sprache and DataHome + "land/meldungen.txt." + Sprache. A missing
-// description file changes nothing; a file that exists but cannot be read throws IoError, and what
-// was applied before stays.
+// translation file Dateiname + "." + Sprache and DataHome + "land/meldungen.txt." + Sprache. A
+// missing description file changes nothing; a file that exists but cannot be read throws IoError,
+// and what was applied before stays.
 void DateiLaden1Click(MainForm& main, const std::string& Dateiname, const std::string& Sprache);
 
 }  // namespace zw
