@@ -11,7 +11,7 @@ CMAKE_FLAGS ?=
 LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run serve test test-asan fuzz bench manual format-check clean
+.PHONY: all deps configure build database run serve test test-asan fuzz bench manual package format-check clean
 
 all: build
 
@@ -66,6 +66,12 @@ bench:
 manual: configure
 	@cmake --build $(BUILD) --target ziehwerk_screenshots ziehwerk_data ziehwerk-manual
 	@bash scripts/build-manual $(BUILD)
+
+# The Debian package build/ziehwerk_<version>_<arch>.deb (for /usr; `apt install ./build/ziehwerk_*.deb`).
+package: deps
+	@cmake --preset $(PRESET) $(LAUNCHER) $(CMAKE_FLAGS) -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+	@cmake --build --preset $(PRESET)
+	@cd $(BUILD) && cpack -G DEB
 
 # Fails on any file that clang-format would change.
 format-check:

@@ -102,3 +102,9 @@ Der %1 hat keine %2; nichts gelöscht=%1 nie ma: %2; nic nie usunięto
 Das Datum %1 liegt nach dem heutigen Tag (%2)=Data %1 jest późniejsza niż dziś (%2)
 Die Warenkorb-Adresse enthält ein Leerzeichen.=Adres koszyka zawiera spację.
 Die Parameteranalyse ist gescheitert: %1=Analiza parametrów nie powiodła się: %1
+
+Der Ordner für Ihre Dateien kann nicht angelegt werden: %1=Nie można utworzyć folderu na Twoje pliki: %1
+Der Ordner für Ihre Dateien kann nicht beschrieben werden: %1=Nie można zapisywać w folderze na Twoje pliki: %1
+Die Datenbank konnte nicht angelegt werden: %1=Nie udało się utworzyć bazy danych: %1
+Die Datenbank %1 wurde aus den mitgelieferten Ziehungen angelegt.=Baza danych %1 została utworzona z dołączonych losowań.
+Ziehwerk ist unvollständig installiert, die Ziehungen fehlen: %1=Ziehwerk nie jest w pełni zainstalowany, brak losowań: %1

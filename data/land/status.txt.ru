@@ -102,3 +102,9 @@ Der %1 hat keine %2; nichts gelöscht=%1 нет: %2; ничего не удал�
 Das Datum %1 liegt nach dem heutigen Tag (%2)=Дата %1 позже сегодняшнего дня (%2)
 Die Warenkorb-Adresse enthält ein Leerzeichen.=Адрес корзины содержит пробел.
 Die Parameteranalyse ist gescheitert: %1=Анализ параметров не удался: %1
+
+Der Ordner für Ihre Dateien kann nicht angelegt werden: %1=Не удаётся создать папку для ваших файлов: %1
+Der Ordner für Ihre Dateien kann nicht beschrieben werden: %1=Не удаётся записывать в папку для ваших файлов: %1
+Die Datenbank konnte nicht angelegt werden: %1=Не удалось создать базу данных: %1
+Die Datenbank %1 wurde aus den mitgelieferten Ziehungen angelegt.=База данных %1 создана из поставляемых тиражей.
+Ziehwerk ist unvollständig installiert, die Ziehungen fehlen: %1=Ziehwerk установлен не полностью, тиражи отсутствуют: %1

@@ -102,3 +102,9 @@ Der %1 hat keine %2; nichts gelöscht=El %1 no tiene %2; no se ha borrado nada
 Das Datum %1 liegt nach dem heutigen Tag (%2)=La fecha %1 es posterior a hoy (%2)
 Die Warenkorb-Adresse enthält ein Leerzeichen.=La dirección del carrito contiene un espacio.
 Die Parameteranalyse ist gescheitert: %1=El análisis de parámetros ha fallado: %1
+
+Der Ordner für Ihre Dateien kann nicht angelegt werden: %1=No se puede crear la carpeta para sus archivos: %1
+Der Ordner für Ihre Dateien kann nicht beschrieben werden: %1=No se puede escribir en la carpeta para sus archivos: %1
+Die Datenbank konnte nicht angelegt werden: %1=No se pudo crear la base de datos: %1
+Die Datenbank %1 wurde aus den mitgelieferten Ziehungen angelegt.=La base de datos %1 se ha creado a partir de los sorteos incluidos.
+Ziehwerk ist unvollständig installiert, die Ziehungen fehlen: %1=Ziehwerk no está instalado por completo; faltan los sorteos: %1

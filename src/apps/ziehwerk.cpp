@@ -1,4 +1,4 @@
-#include <QDir>
+#include <QMessageBox>
 
 #include "qt/Application.h"
 
@@ -6,21 +6,25 @@
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "ui/MainForm.h"
+#include "ui/ProgramFolders.h"
 
 int main(int argc, char** argv) {
     zw::qt::Application app(argc, argv);
     QApplication::setApplicationName("Briskos Dovav");
 
-    QString home = qEnvironmentVariable("ZIEHWERK_HOME");
-    if (home.isEmpty())
-        home = QApplication::applicationDirPath();
+    const zw::ProgramFolders folders =
+        zw::FindProgramFolders(zw::FolderEnvironment::FromProcess(argv[0]));
+    if (const auto missing = zw::MissingProgramFiles(folders)) {
+        QMessageBox::critical(nullptr, "Ziehwerk", QString::fromStdString(*missing));
+        return 1;
+    }
 
     zw::qt::QtPlatform platform;
-    zw::MainForm main(platform, QDir(home).absolutePath().toStdString(),
-                      zw::SettingsStore::DefaultPath());
+    zw::MainForm main(platform, folders, zw::SettingsStore::DefaultPath());
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     zw::qt::MainWindow window(platform, main, arguments);
     window.show();
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    return main.startFailed ? 1 : status;
 }

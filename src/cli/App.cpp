@@ -3,7 +3,6 @@
 #include <unistd.h>
 #include <CLI/CLI.hpp>
 #include <cstdlib>
-#include <filesystem>
 #include <iostream>
 #include <sstream>
 
@@ -18,6 +17,7 @@
 #include "draws/TippSchein.h"
 #include "evaluation/Positioning.h"
 #include "form/StatusTexts.h"
+#include "ui/ProgramFolders.h"
 
 namespace zw::cli {
 
@@ -34,16 +34,6 @@ struct GlobalOptions {
     bool save = false;
     bool json = false;
 };
-
-std::string defaultHome(const std::string& selfPath) {
-    if (const char* env = std::getenv("ZIEHWERK_HOME"); env && *env)
-        return env;
-    std::error_code ec;
-    auto path = std::filesystem::canonical("/proc/self/exe", ec);
-    if (ec)
-        path = std::filesystem::absolute(selfPath, ec);
-    return path.parent_path().string();
-}
 
 std::vector<int> parseLocks(const std::string& text) {
     std::vector<int> rows;
@@ -162,10 +152,17 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
         platform.todayOverride = *date;
     }
 
-    const std::string home = options.home.empty() ? defaultHome(selfPath) : options.home;
+    FolderEnvironment environment = FolderEnvironment::FromProcess(selfPath);
+    if (!options.home.empty())
+        environment.homeOverride = options.home;
+    const ProgramFolders folders = FindProgramFolders(environment);
+    if (const auto missing = MissingProgramFiles(folders)) {
+        err << "ziehwerk-cli: " << *missing << '\n';
+        return 1;
+    }
     const std::string settings =
         options.settings.empty() ? SettingsStore::DefaultPath() : options.settings;
-    MainForm main(platform, home, settings);
+    MainForm main(platform, folders, settings);
     // Without a window the number-selection dialog is confirmed as it stands.
     main.Form6.showModal = [](TForm6&) { return ModalResult::Ok; };
     nlohmann::json fields = nlohmann::json::object();
@@ -178,6 +175,11 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
         // for them.
         platform.echoMessages = false;
         main.FormShow({}, startup);
+        if (main.startFailed) {
+            reportStartupMessages(platform, main.form, false);
+            printResult(options, platform, main.form, fields, out);
+            return 1;
+        }
         for (const std::string& assignment : options.sets)
             SetControl(main, assignment);
         if (!options.locks.empty())

@@ -36,6 +36,9 @@ public:
 
     // Fields set by start-up.
     std::string Home;  // program directory, with a trailing '/'
+    // The program's own read-only files (land/, the sound, the manuals), with a trailing '/':
+    // Home, unless the program is installed.
+    std::string DataHome;
     std::string ZahlenFile = "ZahlenUK.dat";
     std::string SoundName = "yippee.wav";
     int LaufMax = 100000;

@@ -85,7 +85,7 @@ void Komplettcheck(TForm1& form) {
             ++form.Statistik[static_cast<std::size_t>(form.Gewinn)][form.Zusatz ? 1 : 0];
         hits.fontColour = form.Gewinn >= 3 ? kClRed : kClBlack;
         if (form.Gewinn >= 3)
-            form.platform.playSound(form.Home + form.SoundName);
+            form.platform.playSound(form.DataHome + form.SoundName);
         if (form.Zusatz)
             hits.caption += " + B";
     }

@@ -82,7 +82,7 @@ void DateiLaden1Click(TForm1& form, const std::vector<ControlStore*>& windows,
         translation = ReadTextLines(translationPath, CodePageOfLanguage(Sprache));
     ApplyLanguageRecords(windows, description, translation ? &*translation : nullptr);
 
-    const std::string messagePath = form.Home + "land/meldungen.txt." + Sprache;
+    const std::string messagePath = form.DataHome + "land/meldungen.txt." + Sprache;
     if (exists(messagePath))
         form.Memo2.replaceAll(ReadTextLines(messagePath, CodePageOfLanguage(Sprache)));
 }
@@ -96,10 +96,10 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
     // The cross-sum label's text is the draw in view, not a default caption: only its hint is
     // the language's; the draw stays shown.
     const std::string crossSum = form.Label(13).caption;
-    DateiLaden1Click(form, windows, form.Home + "land/bezeich.txt", chosen.code);
+    DateiLaden1Click(form, windows, form.DataHome + "land/bezeich.txt", chosen.code);
     form.Label(13).caption = crossSum;
     StatusTextTable texts =
-        StatusTextTable::Read(form.Home + "land/status.txt." + chosen.code, number);
+        StatusTextTable::Read(form.DataHome + "land/status.txt." + chosen.code, number);
     // A text of ours standing in a status panel is said again in the new language.
     for (std::string& panel : form.StatusBar1) {
         const std::string* german = form.StatusTexts.language() == form.Sprache

@@ -10,9 +10,9 @@ class ControlStore;
 class TForm1;
 
 // Applies the language with code Sprache ("en") from the description file Dateiname, its
-// translation file Dateiname + "." + Sprache and Home + "land/meldungen.txt." + Sprache. A missing
-// description file changes nothing; a file that exists but cannot be read throws IoError, and what
-// was applied before stays.
+// translation file Dateiname + "." + Sprache and DataHome + "land/meldungen.txt." + Sprache. A
+// missing description file changes nothing; a file that exists but cannot be read throws IoError,
+// and what was applied before stays.
 void DateiLaden1Click(TForm1& form, const std::vector<ControlStore*>& windows,
                       const std::string& Dateiname, const std::string& Sprache);
 

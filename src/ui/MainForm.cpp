@@ -47,6 +47,7 @@
 #include "ui/ImportDraws.h"
 #include "ui/LanguageSwitch.h"
 #include "ui/Localisation.h"
+#include "ui/PlayerFolder.h"
 #include "ui/WindowSize.h"
 
 namespace zw {
@@ -57,23 +58,29 @@ const double kDefaultStartDate = DateFromCivil(2015, 10, 7);
 // The manual in the language of the menu: German for the German window, English for every other
 // language, as long as the English file is there.
 std::string manualPath(const TForm1& form) {
-    const std::string english = form.Home + "Ziehwerk.en.pdf";
+    const std::string english = form.DataHome + "Ziehwerk.en.pdf";
     std::error_code ignored;
     if (form.Sprache != 0 && std::filesystem::exists(english, ignored))
         return english;
-    return form.Home + "Ziehwerk.pdf";
+    return form.DataHome + "Ziehwerk.pdf";
 }
 }  // namespace
 
 MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPath_)
+    : MainForm(platform_, ProgramFolders{home, home, {}}, std::move(settingsPath_)) {}
+
+MainForm::MainForm(Platform& platform_, ProgramFolders folders, std::string settingsPath_)
     : platform(platform_),
       form(Form1Declaration(), platform_),
       Form3(Form3Declaration(), form),
       Form6(Form6Declaration(), form),
       settingsPath(std::move(settingsPath_)) {
-    if (!home.empty() && home.back() != '/')
-        home += '/';
-    form.Home = home;
+    for (std::string* folder : {&folders.home, &folders.data})
+        if (!folder->empty() && folder->back() != '/')
+            *folder += '/';
+    form.Home = folders.home;
+    form.DataHome = folders.data;
+    m_bundledDatabase = folders.bundledDatabase;
     for (const char* picker : {"DateTimePicker1", "DateTimePicker2"})
         form[picker].minDate = kEarliestPickerDate;
     form["DateTimePicker2"].date = kDefaultStartDate;
@@ -156,6 +163,11 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
 
     // 15-17: database, random generator, date window.
     form.ZahlenFile = "ZahlenUK.dat";
+    // Installed, the player's folder is made at the first start, with the bundled history.
+    if (!m_bundledDatabase.empty() && !PreparePlayerFolder(form, m_bundledDatabase)) {
+        startFailed = closeRequested = true;
+        return;
+    }
     // Copies that a killed or crashed run of the program left behind would fill the disk.
     RemoveStaleTemporaries(FolderOf(form.DatabasePath()));
     RemoveStaleTemporaries(FolderOf(settingsPath));

@@ -12,6 +12,7 @@
 #include "form/Form1.h"
 #include "form/Form3.h"
 #include "generator/Form6Host.h"
+#include "ui/ProgramFolders.h"
 #include "ui/Settings.h"
 
 namespace zw {
@@ -22,7 +23,9 @@ struct StartupOptions {
 
 class MainForm {
 public:
+    // Home holds the player's files and the program's own files alike.
     MainForm(Platform& platform, std::string home, std::string settingsPath);
+    MainForm(Platform& platform, ProgramFolders folders, std::string settingsPath);
 
     Platform& platform;
     TForm1 form;
@@ -31,6 +34,7 @@ public:
     LinkAddresses links;
     std::string settingsPath;
     bool closeRequested = false;  // the window should close (menu, or command line "D")
+    bool startFailed = false;     // start-up said why the program cannot run (its folders)
     AnalysisProgress analysis;    // the analysis of the draw history that is running, if any
 
     // The 8-bit code page of the language in use, which files without a byte-order mark use.
@@ -85,6 +89,7 @@ private:
     std::unordered_map<std::string, std::function<void()>> m_spinDown;
     std::unordered_map<std::string, std::function<void()>> m_spinUp;
     bool m_lastRunFailed = false;
+    std::string m_bundledDatabase;  // installed: the database of the first start
 };
 
 }  // namespace zw
