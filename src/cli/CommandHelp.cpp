@@ -65,6 +65,24 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          false},
         {"messages", "", "print the message lines", "", false},
         {"check", "", "list damaged records of the database", "", false},
+        {"wheel",
+         "build --pool POOL --guarantee TifP [--keys LIST] [--seconds N] [--seed N] [--out FILE]"
+         " | verify FILE --pool POOL --guarantee TifP [--keys LIST]"
+         " | history FILE [--from DATE] [--to DATE]",
+         "build, check or replay a guaranteed wheel",
+         "build           find rows that guarantee \"t if p\" on the pool and check them over\n"
+         "                every combination; exit 1 when no complete wheel was found\n"
+         "verify FILE     check the rows of FILE (CSV, six numbers a line); exit 1 on a hole\n"
+         "history FILE    replay the rows of FILE against the stored draws\n"
+         "--pool POOL     numbers and ranges, as 1-20 or 3,7,11-19 (at least six)\n"
+         "--guarantee TifP  as 3if4: whenever at least p drawn numbers are in the pool, some\n"
+         "                row holds at least t of them (2 <= t <= p <= 6)\n"
+         "--keys LIST     key numbers of the pool that every row carries\n"
+         "--seconds N     the search's time budget (default 10)\n"
+         "--seed N        the search's seed (default 1)\n"
+         "--out FILE      also write the rows as CSV\n"
+         "--from, --to    the first and last date replayed",
+         false},
     };
     return help;
 }

@@ -20,6 +20,7 @@ const std::vector<Command>& Commands() {
         {"entry", EntryCommand},         {"delete", DeleteCommand},     {"tipfile", TipFileCommand},
         {"textsheet", TextSheetCommand}, {"cart", CartCommand},         {"analyse", AnalyseCommand},
         {"language", LanguageCommand},   {"messages", MessagesCommand}, {"check", CheckCommand},
+        {"wheel", WheelCommand},
     };
     return commands;
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "core/Ziehung.h"
 
 namespace zw::cli {
 
@@ -28,6 +29,11 @@ int TipFileCommand(Context& context);
 int TextSheetCommand(Context& context);
 int EntryCommand(Context& context);
 int DeleteCommand(Context& context);
+int WheelCommand(Context& context);
+
+// The stored draws between the dates of --from and --to (both optional), in file order; takes
+// those options and expects no further arguments.
+std::vector<TZiehung> DrawsInRange(Context& context);
 
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);

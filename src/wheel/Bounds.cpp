@@ -8,17 +8,20 @@ namespace zw::wheel {
 
 namespace {
 
-std::int64_t ceilDiv(std::int64_t a, std::int64_t b) { return (a + b - 1) / b; }
+std::int64_t ceilDiv(std::int64_t a, std::int64_t b) {
+    return (a + b - 1) / b;
+}
 
 struct LottoRecord {
     int v, t, p, size;
+    bool provenOptimal;
 };
 
 // Published lotto designs with six numbers a row (t < p).
 constexpr LottoRecord kLottoRecords[] = {
-    {59, 2, 6, 27},  // Cushing and Stewart 2023, proved optimal
-    {49, 3, 6, 163},
-    {27, 3, 4, 86},
+    {59, 2, 6, 27, true},  // Cushing and Stewart 2023
+    {49, 3, 6, 163, false},
+    {27, 3, 4, 86, false},
 };
 
 }  // namespace
@@ -38,6 +41,21 @@ std::optional<int> BestKnownSize(int v, int t, int p) {
     return std::nullopt;
 }
 
+bool ProvenOptimal(int v, int t, int p) {
+    if (t == p) {
+        if (v <= kRowSize)
+            return true;
+        for (const CoveringRecord& r : CoveringRecords())
+            if (r.t == t && r.v == v)
+                return r.provenOptimal;
+        return false;
+    }
+    for (const LottoRecord& r : kLottoRecords)
+        if (r.v == v && r.t == t && r.p == p)
+            return r.provenOptimal;
+    return false;
+}
+
 int SchoenheimBound(int n, int m, int t) {
     std::int64_t bound = 1;
     for (int i = t - 1; i >= 0; --i)
@@ -49,8 +67,8 @@ int FurediSzekelyZuborBound(int n, int m, int p) {
     // best[j][s]: the least sum of a*ceil((a-1)/(m-1)) over j parts adding up to s.
     const int parts = p - 1;
     const std::int64_t none = std::numeric_limits<std::int64_t>::max() / 4;
-    std::vector<std::vector<std::int64_t>> best(
-        static_cast<std::size_t>(parts + 1), std::vector<std::int64_t>(n + 1, none));
+    std::vector<std::vector<std::int64_t>> best(static_cast<std::size_t>(parts + 1),
+                                                std::vector<std::int64_t>(n + 1, none));
     best[0][0] = 0;
     for (int j = 1; j <= parts; ++j)
         for (int s = 0; s <= n; ++s)

@@ -21,6 +21,8 @@ const std::vector<CoveringRecord>& CoveringRecords();
 // The best published number of rows of six for "t if p" on v numbers, if one is known: the
 // covering records for t = p, and the few published lotto designs for t < p.
 std::optional<int> BestKnownSize(int v, int t, int p);
+// Whether that size is proven to be the least possible.
+bool ProvenOptimal(int v, int t, int p);
 
 // A lower bound for rows of m numbers guaranteeing "t if p" on n numbers: Schönheim's bound for
 // t = p, the Füredi-Székely-Zubor bound for t = 2, else the count of p-sets one row can serve.

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 
 namespace zw::wheel {
 
@@ -30,9 +28,7 @@ public:
     std::size_t holes() const { return holes_.size(); }
     Mask all() const { return (s_.n == 64 ? ~Mask{0} : (Mask{1} << s_.n) - 1); }
 
-    Mask randomHole(Random& random) const {
-        return unrank(holes_[random.below(holes_.size())]);
-    }
+    Mask randomHole(Random& random) const { return unrank(holes_[random.below(holes_.size())]); }
     Mask firstHole() const { return unrank(*std::min_element(holes_.begin(), holes_.end())); }
 
     // The p-sets a row serves: those it meets in t or more numbers.
@@ -161,8 +157,7 @@ int randomElement(Mask set, Random& random) {
 }
 
 // A row that serves the given hole, grown number by number towards the most further holes.
-Mask greedyRow(const HoleCounts& counts, const SearchSpace& s, Mask hole,
-               Random& random) {
+Mask greedyRow(const HoleCounts& counts, const SearchSpace& s, Mask hole, Random& random) {
     Mask row = 0;
     for (int i = 0; i < s.t; ++i) {
         row |= Bit(Lowest(hole));
@@ -216,20 +211,18 @@ std::vector<Mask> lexicographicPacking(const SearchSpace& s) {
 // A constant low temperature: measured on C(16..30,6,3) it beats the cooling schedules tried,
 // since the descent restarts at every row count anyway.
 struct Schedule {
-    double start = std::getenv("WS") ? std::atof(std::getenv("WS")) : 0.15;
-    double floor = std::getenv("WF") ? std::atof(std::getenv("WF")) : 0.15;
-    double cooling = std::getenv("WC") ? std::atof(std::getenv("WC")) : 1.0;
+    double start = 0.15;
+    double floor = 0.15;
+    double cooling = 1.0;
 };
 
 // Anneals rows (a fixed number of them) until no hole is left; false when the limits end it.
-bool anneal(HoleCounts& counts, std::vector<Mask>& rows, const SearchSpace& s,
-            Random& random, const SearchLimits& limits, bool& stopped) {
+bool anneal(HoleCounts& counts, std::vector<Mask>& rows, const SearchSpace& s, Random& random,
+            const SearchLimits& limits, bool& stopped) {
     const Schedule schedule;
     double temperature = schedule.start;
     std::vector<std::size_t> near;
     for (std::uint64_t step = 0; counts.holes() > 0; ++step) {
-        if ((step & 0xFFFFF) == 0 && std::getenv("WD"))
-            std::fprintf(stderr, "step %llu holes %zu T %.3f\n", (unsigned long long)step, counts.holes(), temperature);
         if ((step & 1023) == 0) {
             if (limits.cancelled && limits.cancelled()) {
                 stopped = true;
@@ -244,8 +237,8 @@ bool anneal(HoleCounts& counts, std::vector<Mask>& rows, const SearchSpace& s,
         for (std::size_t i = 0; i < rows.size(); ++i)
             if (Count(rows[i] & hole) == s.t - 1)
                 near.push_back(i);
-        Mask& row = near.empty() ? rows[random.below(rows.size())]
-                                 : rows[near[random.below(near.size())]];
+        Mask& row =
+            near.empty() ? rows[random.below(rows.size())] : rows[near[random.below(near.size())]];
         const int a = randomElement(row & ~hole, random);
         const int b = randomElement(hole & ~row, random);
         const int change = counts.delta(row, a, b);
@@ -263,7 +256,12 @@ bool anneal(HoleCounts& counts, std::vector<Mask>& rows, const SearchSpace& s,
 }  // namespace
 
 bool Searchable(const SearchSpace& space) {
-    return space.n <= 63 && space.m <= space.n && Binomial(space.n, space.p) <= kMostCountedSets;
+    if (space.n > 63 || space.m > space.n || Binomial(space.n, space.p) > kMostCountedSets)
+        return false;
+    // The p-sets one exchange touches.
+    const std::uint64_t touched =
+        Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
+    return touched <= kMostTouchedSets;
 }
 
 std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
@@ -273,8 +271,7 @@ std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
     return rows;
 }
 
-SearchResult SearchWheel(const SearchSpace& space, Random& random,
-                         const SearchLimits& limits) {
+SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits) {
     SearchResult result;
     HoleCounts counts(space);
     std::vector<Mask> rows = GreedyWheel(space, random);

@@ -21,13 +21,15 @@ struct SearchSpace {
 
 // The p-sets a search keeps count of: C(n, p) counters.
 constexpr std::uint64_t kMostCountedSets = std::uint64_t{1} << 22;
+// ... and the p-sets one exchange of a number touches, which sets the pace of the search.
+constexpr std::uint64_t kMostTouchedSets = 5000;
 bool Searchable(const SearchSpace& space);
 
 struct SearchLimits {
     std::chrono::steady_clock::time_point deadline;
     std::function<bool()> cancelled;
-    int target = 0;  // stop once this many rows suffice (a lower bound)
-    int aim = 0;     // the size to head for first (a published size), 0 for none
+    int target = 0;                     // stop once this many rows suffice (a lower bound)
+    int aim = 0;                        // the size to head for first (a published size), 0 for none
     std::function<void(int)> improved;  // told the size of every smaller complete wheel
 };
 
@@ -37,8 +39,7 @@ struct SearchResult {
     std::vector<Mask> rows;
     bool stopped = false;  // cancelled
 };
-SearchResult SearchWheel(const SearchSpace& space, Random& random,
-                         const SearchLimits& limits);
+SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits);
 
 // The greedy wheel alone (every row covers as many holes as it can), for comparison.
 std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random);

@@ -13,9 +13,15 @@ constexpr int kHighestNumber = 59;
 constexpr int kRowSize = 6;
 constexpr Mask kAllNumbers = ((Mask{1} << (kHighestNumber + 1)) - 1) & ~Mask{1};
 
-inline Mask Bit(int number) { return Mask{1} << number; }
-inline int Count(Mask set) { return std::popcount(set); }
-inline int Lowest(Mask set) { return std::countr_zero(set); }
+inline Mask Bit(int number) {
+    return Mask{1} << number;
+}
+inline int Count(Mask set) {
+    return std::popcount(set);
+}
+inline int Lowest(Mask set) {
+    return std::countr_zero(set);
+}
 
 Mask MaskOf(const std::vector<int>& numbers);
 std::vector<int> NumbersOf(Mask set);

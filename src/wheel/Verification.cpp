@@ -43,8 +43,8 @@ private:
         std::uint64_t r = 0;
         std::size_t j = 1;
         for (; q; q &= q - 1, ++j)
-            r += binomial_[static_cast<std::size_t>(position_[static_cast<std::size_t>(
-                Lowest(q))])][j];
+            r += binomial_[static_cast<std::size_t>(position_[static_cast<std::size_t>(Lowest(q))])]
+                          [j];
         return r;
     }
 

@@ -9,10 +9,10 @@
 namespace zw::wheel {
 
 struct Verification {
-    bool complete = false;      // the check ran to the end (not cancelled)
-    bool verified = false;      // complete and no hole
-    std::uint64_t checked = 0;  // p-subsets of the pool decided: all of them when complete
-    std::uint64_t holes = 0;    // p-subsets that no row meets in t numbers
+    bool complete = false;         // the check ran to the end (not cancelled)
+    bool verified = false;         // complete and no hole
+    std::uint64_t checked = 0;     // p-subsets of the pool decided: all of them when complete
+    std::uint64_t holes = 0;       // p-subsets that no row meets in t numbers
     std::vector<Mask> firstHoles;  // the first holes in lexicographic order, up to kShownHoles
 };
 

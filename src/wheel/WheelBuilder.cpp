@@ -101,6 +101,9 @@ private:
         limits.deadline = deadline;
         limits.cancelled = options_.cancelled;
         limits.target = LowerBound(space.n, space.m, space.t, space.p);
+        // A size proven least is as good as a lower bound.
+        if (aim && space.m == kRowSize && ProvenOptimal(space.n, space.t, space.p))
+            limits.target = std::max(limits.target, *aim);
         limits.aim = aim.value_or(0);
         if (report && options_.improved)
             limits.improved = options_.improved;
@@ -147,11 +150,9 @@ private:
         const int groups = (p_ - 1) / (t_ - 1);
         if (groups < 2)
             return std::nullopt;
-        const auto sizes =
-            CheapestSplit(n_, groups, [&](int a) { return coveringEstimate(a); });
-        return coverGroups(ConsecutiveGroups(sizes), "split into " + std::to_string(groups) +
-                                                         " groups",
-                           deadline(0.5));
+        const auto sizes = CheapestSplit(n_, groups, [&](int a) { return coveringEstimate(a); });
+        return coverGroups(ConsecutiveGroups(sizes),
+                           "split into " + std::to_string(groups) + " groups", deadline(0.5));
     }
 
     // A covering of the t-sets of the first a positions, and "t if (p-t+1)" on the others:
@@ -177,18 +178,16 @@ private:
         const Mask first = ConsecutiveGroups({bestA}).front();
         const auto half = deadline(1.0);
         const auto middle = Clock::now() + (half - Clock::now()) / 3;
-        Plan plan{coverGroup(first, middle), "covering of " + std::to_string(bestA) +
-                                                 " numbers and " + std::to_string(t_) + " if " +
-                                                 std::to_string(q) + " on the other " +
-                                                 std::to_string(n_ - bestA)};
+        Plan plan{coverGroup(first, middle),
+                  "covering of " + std::to_string(bestA) + " numbers and " + std::to_string(t_) +
+                      " if " + std::to_string(q) + " on the other " + std::to_string(n_ - bestA)};
         const int shift = bestA;
         for (Mask row : search({n_ - bestA, m_, t_, q}, half, published(n_ - bestA, t_, q), false))
             plan.rows.push_back(row << shift);
         return plan;
     }
 
-    Plan coverGroups(const std::vector<Mask>& groups, std::string method,
-                     Clock::time_point until) {
+    Plan coverGroups(const std::vector<Mask>& groups, std::string method, Clock::time_point until) {
         long total = 0;
         for (Mask g : groups)
             total += coveringEstimate(Count(g));

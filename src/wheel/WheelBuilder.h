@@ -15,8 +15,8 @@ namespace zw::wheel {
 struct BuildOptions {
     double seconds = 10;  // the time budget of the search
     std::uint64_t seed = 1;
-    std::function<bool()> cancelled;           // asked now and then; yes keeps the best so far
-    std::function<void(int rows)> improved;    // told each smaller complete wheel's size
+    std::function<bool()> cancelled;         // asked now and then; yes keeps the best so far
+    std::function<void(int rows)> improved;  // told each smaller complete wheel's size
 };
 
 // What is known about a task regardless of the rows.
@@ -28,10 +28,10 @@ struct WheelFacts {
 WheelFacts FactsOf(const WheelTask& task);
 
 struct BuiltWheel {
-    std::vector<Mask> rows;         // numbers, key numbers included
-    Verification verification;      // of exactly these rows
-    std::string method;             // how they were built (for the report)
-    std::string problem;            // why nothing could be built, or empty
+    std::vector<Mask> rows;     // numbers, key numbers included
+    Verification verification;  // of exactly these rows
+    std::string method;         // how they were built (for the report)
+    std::string problem;        // why nothing could be built, or empty
     bool cancelled = false;
     double seconds = 0;
 };

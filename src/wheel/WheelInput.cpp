@@ -44,9 +44,8 @@ Mask ParseNumberList(const std::string& text, const std::string& field) {
     std::size_t start = 0;
     while (start <= text.size()) {
         const std::size_t comma = text.find(',', start);
-        const std::string item =
-            trimmed(text.substr(start, comma == std::string::npos ? std::string::npos
-                                                                  : comma - start));
+        const std::string item = trimmed(
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
         start = comma == std::string::npos ? text.size() + 1 : comma + 1;
         if (item.empty()) {
             if (text.find_first_not_of(" \t") == std::string::npos)
@@ -83,8 +82,7 @@ Guarantee ParseGuarantee(const std::string& text) {
         width = 1;
     }
     const int t = split == std::string::npos ? -1 : parseSmallNumber(compact.substr(0, split));
-    const int p =
-        split == std::string::npos ? -1 : parseSmallNumber(compact.substr(split + width));
+    const int p = split == std::string::npos ? -1 : parseSmallNumber(compact.substr(split + width));
     if (t < 0 || p < 0)
         throw WheelInputError("guarantee: \"" + text + "\" is not of the form TifP, as 3if4");
     if (p > kRowSize)
@@ -93,8 +91,8 @@ Guarantee ParseGuarantee(const std::string& text) {
     if (t < 2)
         throw WheelInputError("guarantee: t = " + std::to_string(t) + " is less than 2");
     if (t > p)
-        throw WheelInputError("guarantee: t = " + std::to_string(t) + " is more than p = " +
-                              std::to_string(p));
+        throw WheelInputError("guarantee: t = " + std::to_string(t) +
+                              " is more than p = " + std::to_string(p));
     return {t, p};
 }
 
