@@ -1,20 +1,32 @@
 // The sizes the wheel search reaches for the covering designs C(v,6,3), v = 12..30, and
-// C(v,6,2), v = 7..30, each in a time budget on one core, beside the published records and a
-// plain greedy. Prints a Markdown table; every wheel in it is checked exhaustively.
+// C(v,6,2), v = 7..30, each in a budget of processor time on one core (so that a busy machine
+// does not shorten it), beside the published records and a plain greedy. Prints a Markdown
+// table; every wheel in it is checked exhaustively.
 //
 //   ziehwerk_wheel_records [SECONDS]   (default 30)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 
 #include "wheel/Bounds.h"
 #include "wheel/CoverSearch.h"
 #include "wheel/Verification.h"
 
+namespace {
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
     using namespace zw::wheel;
     const double seconds = argc > 1 ? std::atof(argv[1]) : 30;
-    std::printf("| design | record | greedy | reached in %g s | above record | verified |\n",
+    std::printf("| design | record | greedy | reached in %g s CPU | above record | verified |\n",
                 seconds);
     std::printf("|---|---:|---:|---:|---:|---|\n");
     int atRecord = 0, total = 0;
@@ -26,9 +38,10 @@ int main(int argc, char** argv) {
             Random greedyRandom(1);
             const auto greedy = GreedyWheel(space, greedyRandom);
             SearchLimits limits;
-            limits.deadline = std::chrono::steady_clock::now() +
-                              std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
-            limits.target = LowerBound(v, 6, t, t);
+            limits.deadline = std::chrono::steady_clock::now() + std::chrono::hours(24);
+            const double end = threadSeconds() + seconds;
+            limits.cancelled = [end] { return threadSeconds() >= end; };
+            limits.target = ProvenOptimal(v, t, t) ? record : LowerBound(v, 6, t, t);
             limits.aim = record;
             Random random(1);
             const auto found = SearchWheel(space, random, limits).rows;
