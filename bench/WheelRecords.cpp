@@ -3,7 +3,7 @@
 // does not shorten it), beside the published records and a plain greedy. Prints a Markdown
 // table; every wheel in it is checked exhaustively.
 //
-//   ziehwerk_wheel_records [SECONDS]   (default 30)
+//   ziehwerk_wheel_records [SECONDS [T]]   (default 30 seconds, both t = 3 and t = 2)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,8 +31,11 @@ int main(int argc, char** argv) {
     std::printf("|---|---:|---:|---:|---:|---|\n");
     int atRecord = 0, total = 0;
     double worst = 0;
+    const int only = argc > 2 ? std::atoi(argv[2]) : 0;
     for (int t : {3, 2})
         for (int v = t == 3 ? 12 : 7; v <= 30; ++v) {
+            if (only != 0 && t != only)
+                break;
             const SearchSpace space{v, 6, t, t};
             const int record = BestKnownSize(v, t, t).value_or(0);
             Random greedyRandom(1);

@@ -86,15 +86,16 @@ private:
     void extend(int depth, Mask forbidden, Mask candidates, Verification& result) {
         if (stopped_)
             return;
-        if (depth == p_) {
-            ++result.holes;
-            if (result.firstHoles.size() < kShownHoles)
-                result.firstHoles.push_back(prefixMask_);
-            if (cancelled_ && (++steps_ & 0xFFFF) == 0 && cancelled_())
+        Mask open = candidates & ~forbidden;
+        if (depth == p_ - 1) {
+            // Every number still open completes a hole: count them at once.
+            result.holes += static_cast<std::uint64_t>(Count(open));
+            for (; open && result.firstHoles.size() < kShownHoles; open &= open - 1)
+                result.firstHoles.push_back(prefixMask_ | Bit(Lowest(open)));
+            if (cancelled_ && (++steps_ & 0xFFF) == 0 && cancelled_())
                 stopped_ = true;
             return;
         }
-        Mask open = candidates & ~forbidden;
         const int needed = p_ - depth;
         while (Count(open) >= needed) {
             const int x = Lowest(open);
