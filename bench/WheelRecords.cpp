@@ -3,7 +3,7 @@
 // does not shorten it), beside the published records and a plain greedy. Prints a Markdown
 // table; every wheel in it is checked exhaustively.
 //
-//   ziehwerk_wheel_records [SECONDS [T]]   (default 30 seconds, both t = 3 and t = 2)
+//   ziehwerk_wheel_records [SECONDS [T [FIRST_V LAST_V]]]   (default 30 s, t = 3 and 2, all v)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -32,18 +32,23 @@ int main(int argc, char** argv) {
     int atRecord = 0, total = 0;
     double worst = 0;
     const int only = argc > 2 ? std::atoi(argv[2]) : 0;
+    const int firstV = argc > 3 ? std::atoi(argv[3]) : 0;
+    const int lastV = argc > 4 ? std::atoi(argv[4]) : 30;
     for (int t : {3, 2})
         for (int v = t == 3 ? 12 : 7; v <= 30; ++v) {
-            if (only != 0 && t != only)
-                break;
+            if ((only != 0 && t != only) || v < firstV || v > lastV)
+                continue;
             const SearchSpace space{v, 6, t, t};
             const int record = BestKnownSize(v, t, t).value_or(0);
             Random greedyRandom(1);
             const auto greedy = GreedyWheel(space, greedyRandom);
             SearchLimits limits;
-            limits.deadline = std::chrono::steady_clock::now() + std::chrono::hours(24);
-            const double end = threadSeconds() + seconds;
-            limits.cancelled = [end] { return threadSeconds() >= end; };
+            limits.now = [] {
+                return std::chrono::steady_clock::time_point(
+                    std::chrono::microseconds(static_cast<long long>(threadSeconds() * 1e6)));
+            };
+            limits.deadline =
+                limits.now() + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
             limits.target = ProvenOptimal(v, t, t) ? record : LowerBound(v, 6, t, t);
             limits.aim = record;
             Random random(1);

@@ -149,6 +149,10 @@ private:
     }
 };
 
+Clock::time_point now(const SearchLimits& limits) {
+    return limits.now ? limits.now() : Clock::now();
+}
+
 int randomElement(Mask set, Random& random) {
     int skip = static_cast<int>(random.below(static_cast<std::uint64_t>(Count(set))));
     for (; skip > 0; --skip)
@@ -228,7 +232,7 @@ bool anneal(HoleCounts& counts, std::vector<Mask>& rows, const SearchSpace& s, R
                 stopped = true;
                 return false;
             }
-            if (Clock::now() >= limits.deadline)
+            if (now(limits) >= limits.deadline)
                 return false;
         }
         const Mask hole = counts.randomHole(random);
@@ -314,15 +318,15 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
         }
         SearchLimits slice = limits;
         if (step > 1) {
-            const auto left = limits.deadline - Clock::now();
-            slice.deadline = Clock::now() + left / 4;
+            const auto left = limits.deadline - now(limits);
+            slice.deadline = now(limits) + left / 4;
         }
         const bool done = anneal(counts, rows, space, random, slice, result.stopped);
         if (result.stopped)
             break;
         if (!done) {
             completeGreedily(counts, space, rows, random);
-            if (Clock::now() >= limits.deadline && step == 1) {
+            if (now(limits) >= limits.deadline && step == 1) {
                 if (rows.size() < result.rows.size())
                     result.rows = rows;
                 break;
@@ -341,7 +345,7 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
             for (Mask row : rows)
                 counts.addRow(row);
         }
-        if (Clock::now() >= limits.deadline)
+        if (now(limits) >= limits.deadline)
             break;
     }
     return result;

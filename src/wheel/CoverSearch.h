@@ -31,6 +31,9 @@ struct SearchLimits {
     int target = 0;                     // stop once this many rows suffice (a lower bound)
     int aim = 0;                        // the size to head for first (a published size), 0 for none
     std::function<void(int)> improved;  // told the size of every smaller complete wheel
+    // The clock the deadline is read on; the steady clock when empty (a benchmark may pass the
+    // processor time used, so that a busy machine does not shorten its budget).
+    std::function<std::chrono::steady_clock::time_point()> now;
 };
 
 // Rows over 0..n-1 that cover every p-set (hole-free), as small as the limits allowed, and
