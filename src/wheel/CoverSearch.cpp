@@ -288,6 +288,24 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
         completeGreedily(packed, space, start, random);
         if (start.size() < rows.size())
             rows = std::move(start);
+        // The packing on one number more, that number replaced in its rows: a covering on
+        // n + 1 numbers covers n (S(3,6,22) gives 77 rows for 21 numbers, the record).
+        if (space.n < 63) {
+            std::vector<Mask> wider =
+                lexicographicPacking({space.n + 1, space.m, space.t, space.p});
+            const Mask extra = Bit(space.n);
+            HoleCounts projected(space);
+            std::vector<Mask> narrowed;
+            for (Mask row : wider) {
+                if (row & extra)
+                    row = (row & ~extra) | Bit(Lowest(~row & ~extra));
+                narrowed.push_back(row);
+                projected.addRow(row);
+            }
+            completeGreedily(projected, space, narrowed, random);
+            if (narrowed.size() < rows.size())
+                rows = std::move(narrowed);
+        }
     }
     for (Mask row : rows)
         counts.addRow(row);
