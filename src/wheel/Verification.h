@@ -24,8 +24,9 @@ constexpr std::size_t kShownHoles = 10;
 // check first marks the t-sets the rows cover and then walks the p-subsets in lexicographic
 // order: a prefix that already contains a covered t-set stands for all its extensions at once
 // (they are counted, not visited); only prefixes free of covered t-sets are extended, and each
-// number that still completes one to p numbers without a covered t-set makes a hole. The result is the same as testing every subset against every row, and the work
-// is proportional to the holes and near-holes rather than to C(|pool|, p).
+// number that still completes one to p numbers without a covered t-set makes a hole. The result is
+// the same as testing every subset against every row, and the work is proportional to the holes and
+// near-holes rather than to C(|pool|, p).
 //
 // cancelled is asked now and then; when it says yes the result is incomplete and never verified.
 Verification Verify(const std::vector<Mask>& rows, Mask pool, int t, int p,
