@@ -20,7 +20,7 @@ const std::vector<Command>& Commands() {
         {"entry", EntryCommand},         {"delete", DeleteCommand},     {"tipfile", TipFileCommand},
         {"textsheet", TextSheetCommand}, {"cart", CartCommand},         {"analyse", AnalyseCommand},
         {"language", LanguageCommand},   {"messages", MessagesCommand}, {"check", CheckCommand},
-        {"names", NamesCommand},         {"odds", OddsCommand},
+        {"names", NamesCommand},         {"odds", OddsCommand},         {"wheel", WheelCommand},
     };
     return commands;
 }

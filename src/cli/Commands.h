@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/Command.h"
+#include "draws/Ziehung.h"
 
 namespace zw::cli {
 
@@ -32,6 +33,11 @@ int NamesCommand(Context& context);
 int OddsCommand(Context& context);
 // "stats randomness": the tests of chance on the draws of the statistics' date window.
 int RandomnessCommand(Context& context);
+int WheelCommand(Context& context);
+
+// The stored draws between the dates of --from and --to (both optional), in file order; takes
+// those options and expects no further arguments.
+std::vector<TZiehung> DrawsInRange(Context& context);
 
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);

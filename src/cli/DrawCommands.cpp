@@ -11,9 +11,7 @@
 
 namespace zw::cli {
 
-namespace {
-
-std::vector<TZiehung> drawsInRange(Context& context) {
+std::vector<TZiehung> DrawsInRange(Context& context) {
     const auto from = TakeOption(context, "--from");
     const auto to = TakeOption(context, "--to");
     const double lower = from ? ParseDateArgument(*from) : -1e300;
@@ -27,8 +25,6 @@ std::vector<TZiehung> drawsInRange(Context& context) {
     });
     return selected;
 }
-
-}  // namespace
 
 std::optional<std::string> TakeOption(Context& context, const std::string& name) {
     auto& args = context.args;
@@ -50,7 +46,7 @@ void RequireNoMoreArguments(const Context& context) {
 }
 
 int DrawsCommand(Context& context) {
-    const auto draws = drawsInRange(context);
+    const auto draws = DrawsInRange(context);
     if (context.main.lastRunFailed())
         return 1;
     nlohmann::json list = nlohmann::json::array();
@@ -90,7 +86,7 @@ int ImportCommand(Context& context) {
 int ExportCommand(Context& context) {
     if (context.json)
         throw UsageError("export writes CSV and has no JSON form");
-    const auto draws = drawsInRange(context);
+    const auto draws = DrawsInRange(context);
     if (context.main.lastRunFailed())
         return 1;
     context.text << WriteDrawCsv(draws);

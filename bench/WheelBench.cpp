@@ -1,0 +1,49 @@
+// The check of a guarantee: "2 if 6" on all 59 numbers with the 27 published rows, proved over
+// all 45,057,474 draws, by Ziehwerk's check beside the plain loop that tests every draw against
+// every row with a popcount.
+#include <benchmark/benchmark.h>
+
+#include "support/WheelPlain.h"
+#include "wheel/Constructions.h"
+#include "wheel/Verification.h"
+
+namespace {
+
+using namespace zw::wheel;
+
+void BM_WheelVerifyTwoIfSixOn59(benchmark::State& state) {
+    const auto rows = TwoIfSixOnAll59();
+    for (auto _ : state) {
+        const Verification check = Verify(rows, kAllNumbers, 2, 6);
+        if (!check.verified || check.checked != 45'057'474u)
+            state.SkipWithError("the 27 rows did not verify");
+        benchmark::DoNotOptimize(check.holes);
+    }
+}
+BENCHMARK(BM_WheelVerifyTwoIfSixOn59)->Unit(benchmark::kMillisecond);
+
+void BM_WheelPlainLoopTwoIfSixOn59(benchmark::State& state) {
+    const auto rows = TwoIfSixOnAll59();
+    for (auto _ : state) {
+        const auto plain = zw::test::CheckPlainly(rows, kAllNumbers, 2, 6);
+        if (plain.holes != 0 || plain.subsets != 45'057'474u)
+            state.SkipWithError("the plain loop found holes");
+        benchmark::DoNotOptimize(plain.holes);
+    }
+}
+BENCHMARK(BM_WheelPlainLoopTwoIfSixOn59)->Unit(benchmark::kMillisecond);
+
+// The same rows without their last one: the check must find and list the holes.
+void BM_WheelVerifyTwentySixRows(benchmark::State& state) {
+    auto rows = TwoIfSixOnAll59();
+    rows.pop_back();
+    for (auto _ : state) {
+        const Verification check = Verify(rows, kAllNumbers, 2, 6);
+        if (check.holes == 0)
+            state.SkipWithError("26 rows verified");
+        benchmark::DoNotOptimize(check.holes);
+    }
+}
+BENCHMARK(BM_WheelVerifyTwentySixRows)->Unit(benchmark::kMillisecond);
+
+}  // namespace

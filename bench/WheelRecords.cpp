@@ -1,0 +1,67 @@
+// The sizes the wheel search reaches for the covering designs C(v,6,3), v = 12..30, and
+// C(v,6,2), v = 7..30, each in a budget of processor time on one core (so that a busy machine
+// does not shorten it), beside the published records and a plain greedy. Prints a Markdown
+// table; every wheel in it is checked exhaustively.
+//
+//   ziehwerk_wheel_records [SECONDS [T [FIRST_V LAST_V]]]   (default 30 s, t = 3 and 2, all v)
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+
+#include "wheel/Bounds.h"
+#include "wheel/CoverSearch.h"
+#include "wheel/Verification.h"
+
+namespace {
+
+double threadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    using namespace zw::wheel;
+    const double seconds = argc > 1 ? std::atof(argv[1]) : 30;
+    std::printf("| design | record | greedy | reached in %g s CPU | above record | verified |\n",
+                seconds);
+    std::printf("|---|---:|---:|---:|---:|---|\n");
+    int atRecord = 0, total = 0;
+    double worst = 0;
+    const int only = argc > 2 ? std::atoi(argv[2]) : 0;
+    const int firstV = argc > 3 ? std::atoi(argv[3]) : 0;
+    const int lastV = argc > 4 ? std::atoi(argv[4]) : 30;
+    for (int t : {3, 2})
+        for (int v = t == 3 ? 12 : 7; v <= 30; ++v) {
+            if ((only != 0 && t != only) || v < firstV || v > lastV)
+                continue;
+            const SearchSpace space{v, 6, t, t};
+            const int record = BestKnownSize(v, t, t).value_or(0);
+            Random greedyRandom(1);
+            const auto greedy = GreedyWheel(space, greedyRandom);
+            SearchLimits limits;
+            limits.now = [] {
+                return std::chrono::steady_clock::time_point(
+                    std::chrono::microseconds(static_cast<long long>(threadSeconds() * 1e6)));
+            };
+            limits.deadline =
+                limits.now() + std::chrono::microseconds(static_cast<long long>(seconds * 1e6));
+            limits.target = ProvenOptimal(v, t, t) ? record : LowerBound(v, 6, t, t);
+            limits.aim = record;
+            Random random(1);
+            const auto found = SearchWheel(space, random, limits).rows;
+            const bool verified = Verify(found, (Mask{1} << v) - 1, t, t).verified;
+            const double above = 100.0 * (static_cast<double>(found.size()) - record) / record;
+            atRecord += static_cast<int>(found.size()) <= record;
+            worst = above > worst ? above : worst;
+            ++total;
+            std::printf("| C(%d,6,%d) | %d | %zu | %zu | %.1f %% | %s |\n", v, t, record,
+                        greedy.size(), found.size(), above, verified ? "yes" : "NO");
+            std::fflush(stdout);
+        }
+    std::printf("\nAt the record: %d of %d; at most %.1f %% above.\n", atRecord, total, worst);
+    return 0;
+}

@@ -1,0 +1,244 @@
+// "wheel build", "wheel verify" and "wheel history": guaranteed wheels from the command line.
+#include <fstream>
+#include <iomanip>
+#include <sstream>
+
+#include "cli/Commands.h"
+#include "draws/Ziehung.h"
+#include "wheel/WheelBuilder.h"
+#include "wheel/WheelFile.h"
+#include "wheel/WheelHistory.h"
+
+namespace zw::cli {
+
+namespace {
+
+using namespace zw::wheel;
+
+nlohmann::json numbersJson(Mask set) {
+    return NumbersOf(set);
+}
+
+nlohmann::json rowsJson(const std::vector<Mask>& rows) {
+    nlohmann::json list = nlohmann::json::array();
+    for (Mask row : rows)
+        list.push_back(numbersJson(row));
+    return list;
+}
+
+WheelTask taskFromOptions(Context& context) {
+    const auto pool = TakeOption(context, "--pool");
+    const auto guarantee = TakeOption(context, "--guarantee");
+    const auto keys = TakeOption(context, "--keys");
+    if (!pool)
+        throw UsageError("--pool is missing (numbers and ranges, as 1-20 or 3,7,11-19)");
+    if (!guarantee)
+        throw UsageError("--guarantee is missing (TifP, as 3if4)");
+    try {
+        return ParseWheelTask(*pool, *guarantee, keys.value_or(""));
+    } catch (const WheelInputError& e) {
+        throw UsageError(std::string("--") + e.what());
+    }
+}
+
+double secondsOption(Context& context) {
+    const auto text = TakeOption(context, "--seconds");
+    if (!text)
+        return 10;
+    std::istringstream in(*text);
+    double seconds = -1;
+    in >> seconds;
+    if (!in || !in.eof() || seconds < 0 || seconds > 86'400)
+        throw UsageError("--seconds: \"" + *text + "\" is not a number of seconds (0..86400)");
+    return seconds;
+}
+
+std::uint64_t seedOption(Context& context) {
+    const auto text = TakeOption(context, "--seed");
+    if (!text)
+        return 1;
+    if (text->empty() || text->size() > 19 ||
+        text->find_first_not_of("0123456789") != std::string::npos)
+        throw UsageError("--seed: \"" + *text + "\" is not a whole number");
+    return std::stoull(*text);
+}
+
+// The file's text, or a message shown and nothing.
+std::optional<std::string> readFile(Context& context, const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    if (file)
+        text << file.rdbuf();
+    if (!file) {
+        context.platform.showMessage("The wheel file \"" + path + "\" cannot be read.");
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+std::optional<std::vector<Mask>> readWheel(Context& context, const std::string& path) {
+    const auto text = readFile(context, path);
+    if (!text)
+        return std::nullopt;
+    try {
+        auto rows = ReadWheelCsv(*text);
+        if (rows.empty()) {
+            context.platform.showMessage("The wheel file \"" + path + "\" holds no rows.");
+            return std::nullopt;
+        }
+        return rows;
+    } catch (const WheelFileError& e) {
+        context.platform.showMessage(path + ": " + e.what());
+        return std::nullopt;
+    }
+}
+
+// The fields of "wheel build" and "wheel verify", and their text.
+void report(Context& context, const WheelTask& task, const std::vector<Mask>& rows,
+            const Verification& check, double seconds, const std::string& method) {
+    const WheelFacts facts = FactsOf(task);
+    nlohmann::json& out = context.out;
+    out["pool"] = numbersJson(task.pool);
+    out["keys"] = numbersJson(task.keys);
+    out["guarantee"] = {{"t", task.guarantee.t}, {"p", task.guarantee.p}};
+    out["rows"] = rowsJson(rows);
+    out["verified"] = check.verified;
+    out["checked"] = check.checked;
+    out["holes"] = check.holes;
+    out["firstHoles"] = rowsJson(check.firstHoles);
+    out["lowerBound"] = facts.lowerBound;
+    out["bestKnown"] = facts.bestKnown ? nlohmann::json(*facts.bestKnown) : nlohmann::json();
+    out["conditionProbability"] = facts.conditionProbability;
+    out["seconds"] = seconds;
+    if (context.json)
+        return;
+    std::ostream& text = context.text;
+    text << rows.size() << " rows for " << GuaranteeText(task.guarantee) << " on "
+         << Count(task.rest()) << " numbers";
+    if (task.keys)
+        text << " with key numbers " << NumbersText(task.keys, ", ");
+    if (!method.empty())
+        text << " (" << method << ")";
+    text << "\ncost per draw: " << rows.size() * kRowPriceGbp << " GBP\n";
+    if (check.verified)
+        text << "guaranteed: checked over all " << check.checked << " combinations\n";
+    else if (!check.complete)
+        text << "not guaranteed: the check did not run to the end\n";
+    else
+        text << "not guaranteed: " << check.holes << " of " << check.checked
+             << " combinations are holes, the first " << NumbersText(check.firstHoles.front())
+             << "\n";
+    text << "lower bound " << facts.lowerBound << ", best published "
+         << (facts.bestKnown ? std::to_string(*facts.bestKnown) : std::string("unknown"))
+         << "\nchance that at least " << task.guarantee.p
+         << " drawn numbers fall in the pool: " << std::setprecision(6)
+         << facts.conditionProbability * 100 << " %\n";
+    for (Mask row : rows)
+        text << NumbersText(row) << '\n';
+}
+
+int buildCommand(Context& context) {
+    const WheelTask task = taskFromOptions(context);
+    BuildOptions options;
+    options.seconds = secondsOption(context);
+    options.seed = seedOption(context);
+    const auto out = TakeOption(context, "--out");
+    RequireNoMoreArguments(context);
+    const BuiltWheel wheel = BuildWheel(task, options);
+    if (!wheel.problem.empty()) {
+        context.platform.showMessage("No wheel: " + wheel.problem + ".");
+        return 1;
+    }
+    report(context, task, wheel.rows, wheel.verification, wheel.seconds, wheel.method);
+    if (out) {
+        std::ofstream file(*out, std::ios::binary | std::ios::trunc);
+        file << WheelCsv(wheel.rows);
+        file.close();
+        if (!file) {
+            context.platform.showMessage("The wheel file \"" + *out + "\" cannot be written.");
+            return 1;
+        }
+    }
+    if (!wheel.verification.verified) {
+        context.platform.showMessage("No complete wheel was found: the rows shown have holes.");
+        return 1;
+    }
+    return 0;
+}
+
+int verifyCommand(Context& context) {
+    if (context.args.empty() || context.args[0].starts_with("--"))
+        throw UsageError("wheel verify needs a FILE");
+    const std::string path = context.args[0];
+    context.args.erase(context.args.begin());
+    const WheelTask task = taskFromOptions(context);
+    RequireNoMoreArguments(context);
+    const auto rows = readWheel(context, path);
+    if (!rows)
+        return 1;
+    const auto start = std::chrono::steady_clock::now();
+    const Verification check = CheckWheel(*rows, task);
+    const double seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    report(context, task, *rows, check, seconds, "");
+    return check.verified ? 0 : 1;
+}
+
+int historyCommand(Context& context) {
+    if (context.args.empty() || context.args[0].starts_with("--"))
+        throw UsageError("wheel history needs a FILE");
+    const std::string path = context.args[0];
+    context.args.erase(context.args.begin());
+    const auto stored = DrawsInRange(context);
+    if (context.main.lastRunFailed())
+        return 1;
+    const auto rows = readWheel(context, path);
+    if (!rows)
+        return 1;
+    std::vector<PastDraw> draws;
+    for (const TZiehung& z : stored) {
+        Mask numbers = 0;
+        for (int i = 0; i < 6; ++i)
+            if (z.Zahlen[static_cast<std::size_t>(i)] >= 1 &&
+                z.Zahlen[static_cast<std::size_t>(i)] <= kHighestNumber)
+                numbers |= Bit(z.Zahlen[static_cast<std::size_t>(i)]);
+        if (Count(numbers) == kRowSize)  // a damaged record is not replayed
+            draws.push_back({numbers, z.bonus()});
+    }
+    const WheelReplay replay = ReplayWheel(*rows, draws);
+    nlohmann::json wins = nlohmann::json::object();
+    for (int c = 0; c < kPrizeClasses; ++c)
+        wins[PrizeClassName(static_cast<PrizeClass>(c))] = replay.wins[static_cast<std::size_t>(c)];
+    context.out["draws"] = replay.draws;
+    context.out["wins"] = wins;
+    context.out["costGbp"] = replay.costGbp;
+    context.out["prizeGbp"] = replay.prizeGbp;
+    context.out["luckyDips"] = replay.luckyDips;
+    if (!context.json) {
+        context.text << rows->size() << " rows over " << replay.draws << " draws\n";
+        for (int c = 0; c < kPrizeClasses; ++c)
+            context.text << std::setw(4) << PrizeClassName(static_cast<PrizeClass>(c)) << ": "
+                         << replay.wins[static_cast<std::size_t>(c)] << '\n';
+        context.text << "cost " << replay.costGbp << " GBP, fixed prizes " << replay.prizeGbp
+                     << " GBP (jackpots not counted), " << replay.luckyDips << " Lucky Dips\n";
+    }
+    return 0;
+}
+
+}  // namespace
+
+int WheelCommand(Context& context) {
+    if (context.args.empty())
+        throw UsageError("wheel needs build, verify or history");
+    const std::string action = context.args[0];
+    context.args.erase(context.args.begin());
+    if (action == "build")
+        return buildCommand(context);
+    if (action == "verify")
+        return verifyCommand(context);
+    if (action == "history")
+        return historyCommand(context);
+    throw UsageError("wheel: \"" + action + "\" is not build, verify or history");
+}
+
+}  // namespace zw::cli

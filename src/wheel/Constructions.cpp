@@ -1,0 +1,55 @@
+#include "wheel/Constructions.h"
+
+namespace zw::wheel {
+
+namespace {
+
+Mask run(int first, int count) {
+    Mask set = 0;
+    for (int i = 0; i < count; ++i)
+        set |= Bit(first + i);
+    return set;
+}
+
+}  // namespace
+
+std::vector<Mask> TwoIfSixOnAll59() {
+    std::vector<Mask> rows;
+    // 1..8: pairs {1,2} {3,4} {5,6} {7,8}; rows leave out the last, the third, the second pair.
+    const Mask pairs8[4] = {run(1, 2), run(3, 2), run(5, 2), run(7, 2)};
+    rows.push_back(pairs8[0] | pairs8[1] | pairs8[2]);
+    rows.push_back(pairs8[0] | pairs8[1] | pairs8[3]);
+    rows.push_back(pairs8[0] | pairs8[2] | pairs8[3]);
+    // 9..17: triples {9,10,11} {12,13,14} {15,16,17}; every two of them.
+    const Mask triples[3] = {run(9, 3), run(12, 3), run(15, 3)};
+    rows.push_back(triples[0] | triples[1]);
+    rows.push_back(triples[0] | triples[2]);
+    rows.push_back(triples[1] | triples[2]);
+    // 18..31, 32..45, 46..59: seven pairs on the Fano plane's points, one row a line.
+    constexpr int kLines[7][3] = {{0, 1, 3}, {1, 2, 4}, {2, 3, 5}, {3, 4, 6},
+                                  {4, 5, 0}, {5, 6, 1}, {6, 0, 2}};
+    for (int first : {18, 32, 46})
+        for (const auto& line : kLines)
+            rows.push_back(run(first + 2 * line[0], 2) | run(first + 2 * line[1], 2) |
+                           run(first + 2 * line[2], 2));
+    return rows;
+}
+
+std::vector<Mask> ConsecutiveGroups(const std::vector<int>& sizes) {
+    std::vector<Mask> groups;
+    int first = 0;
+    for (int size : sizes) {
+        groups.push_back(run(first, size));
+        first += size;
+    }
+    return groups;
+}
+
+Mask FilledRow(Mask group, Mask fill, int m) {
+    Mask row = group;
+    for (Mask rest = fill & ~group; Count(row) < m && rest; rest &= rest - 1)
+        row |= Bit(Lowest(rest));
+    return row;
+}
+
+}  // namespace zw::wheel

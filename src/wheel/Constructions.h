@@ -1,0 +1,58 @@
+#pragma once
+// Wheels built from a plan rather than searched as a whole.
+#include <vector>
+
+#include "wheel/Numbers.h"
+
+namespace zw::wheel {
+
+// The 27 rows that guarantee "2 if 6" on all 59 numbers (26 cannot, Cushing and Stewart 2023).
+// The numbers fall into groups of 8, 9, 14, 14 and 14; six drawn numbers put two into one group,
+// and the rows of each group hold every pair of it: 8 as four pairs (three rows, each three of
+// the pairs), 9 as three triples (three rows, each two of them), 14 as seven pairs on the points
+// of the Fano plane (seven rows, one a line).
+std::vector<Mask> TwoIfSixOnAll59();
+
+// Splits n numbers into groups for "t if p": with g = (p-1)/(t-1) groups any p numbers put t
+// into one group, so a covering of the t-sets of every group guarantees "t if p". sizeOf gives
+// the rows a group of a given size needs (an estimate); the split minimises their sum.
+template <typename SizeOf>
+std::vector<int> CheapestSplit(int n, int groups, SizeOf&& sizeOf);
+
+// The positions 0..n-1 given as consecutive groups of these sizes, as masks.
+std::vector<Mask> ConsecutiveGroups(const std::vector<int>& sizes);
+
+// Rows over a group that fit in a row of m: the group itself, filled up from fill.
+Mask FilledRow(Mask group, Mask fill, int m);
+
+template <typename SizeOf>
+std::vector<int> CheapestSplit(int n, int groups, SizeOf&& sizeOf) {
+    // cost[j][s]: the least rows for s numbers in j groups; part[j][s] the last group's size.
+    const long none = 1L << 40;
+    std::vector<std::vector<long>> cost(static_cast<std::size_t>(groups + 1),
+                                        std::vector<long>(static_cast<std::size_t>(n + 1), none));
+    std::vector<std::vector<int>> part(cost.size(),
+                                       std::vector<int>(static_cast<std::size_t>(n + 1), 0));
+    cost[0][0] = 0;
+    for (std::size_t j = 1; j < cost.size(); ++j)
+        for (int s = 0; s <= n; ++s)
+            for (int a = 0; a <= s; ++a) {
+                const long before = cost[j - 1][static_cast<std::size_t>(s - a)];
+                if (before == none)
+                    continue;
+                const long total = before + sizeOf(a);
+                if (total < cost[j][static_cast<std::size_t>(s)]) {
+                    cost[j][static_cast<std::size_t>(s)] = total;
+                    part[j][static_cast<std::size_t>(s)] = a;
+                }
+            }
+    std::vector<int> sizes;
+    for (int j = groups, s = n; j > 0; --j) {
+        const int a = part[static_cast<std::size_t>(j)][static_cast<std::size_t>(s)];
+        sizes.push_back(a);
+        s -= a;
+    }
+    return sizes;
+}
+
+}  // namespace zw::wheel

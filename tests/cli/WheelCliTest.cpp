@@ -1,0 +1,129 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "support/CliRun.h"
+
+namespace zw {
+namespace {
+
+using ::testing::HasSubstr;
+
+class WheelCli : public ::testing::Test {
+protected:
+    test::TestHome home;
+
+    std::string writeFile(const std::string& name, const std::string& text) {
+        std::ofstream(home.path(name), std::ios::binary) << text;
+        return home.path(name);
+    }
+};
+
+TEST_F(WheelCli, BuildsAndProvesAWheel) {
+    const std::string out = home.path("wheel.csv");
+    const auto run =
+        test::RunCliIn(home, {"--json", "wheel", "build", "--pool", "1-12", "--guarantee", "3if3",
+                              "--seconds", "5", "--seed", "3", "--out", out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = run.json();
+    EXPECT_EQ(json["pool"].size(), 12u);
+    EXPECT_EQ(json["keys"], nlohmann::json::array());
+    EXPECT_EQ(json["guarantee"], nlohmann::json({{"t", 3}, {"p", 3}}));
+    EXPECT_EQ(json["verified"], true);
+    EXPECT_EQ(json["checked"], 220);
+    EXPECT_EQ(json["holes"], 0);
+    EXPECT_EQ(json["firstHoles"], nlohmann::json::array());
+    EXPECT_EQ(json["bestKnown"], 15);
+    EXPECT_EQ(json["rows"].size(), 15u);  // the proven optimum, found at once
+    EXPECT_EQ(json["lowerBound"], 14);    // Schönheim; 15 is proven least
+    EXPECT_NEAR(json["conditionProbability"].get<double>(), 4'140'543.0 / 45'057'474, 1e-12);
+    EXPECT_TRUE(json["seconds"].is_number());
+    EXPECT_EQ(json["messages"], nlohmann::json::array());
+
+    // The file written verifies; without its last row it has holes.
+    auto verify = test::RunCliIn(
+        home, {"--json", "wheel", "verify", out, "--pool", "1-12", "--guarantee", "3if3"});
+    EXPECT_EQ(verify.status, 0) << verify.err;
+    EXPECT_EQ(verify.json()["rows"], json["rows"]);
+    std::ifstream file(out);
+    std::string text((std::istreambuf_iterator<char>(file)), {});
+    text.erase(text.rfind('\n', text.size() - 2) + 1);
+    const std::string fewer = writeFile("fewer.csv", text);
+    verify = test::RunCliIn(
+        home, {"--json", "wheel", "verify", fewer, "--pool", "1-12", "--guarantee", "3if3"});
+    EXPECT_EQ(verify.status, 1);
+    EXPECT_EQ(verify.json()["verified"], false);
+    EXPECT_GT(verify.json()["holes"].get<int>(), 0);
+    EXPECT_EQ(verify.json()["firstHoles"][0].size(), 3u);
+}
+
+TEST_F(WheelCli, TextShowsTheProof) {
+    const auto run =
+        test::RunCliIn(home, {"wheel", "build", "--pool", "1-59", "--guarantee", "2if6"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, HasSubstr("27 rows for 2 if 6 on 59 numbers"));
+    EXPECT_THAT(run.out, HasSubstr("guaranteed: checked over all 45057474 combinations"));
+    EXPECT_THAT(run.out, HasSubstr("cost per draw: 54 GBP"));
+}
+
+TEST_F(WheelCli, BadInputIsAUsageErrorNamingTheField) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"wheel", "build", "--pool", "1-5", "--guarantee", "2if2"}, "--pool: 5 numbers"},
+        {{"wheel", "build", "--pool", "1-20", "--guarantee", "4if3"}, "--guarantee: t = 4"},
+        {{"wheel", "build", "--pool", "1-20", "--guarantee", "2if7"}, "--guarantee: p = 7"},
+        {{"wheel", "build", "--pool", "1-20,20", "--guarantee", "2if2"}, "20 is repeated"},
+        {{"wheel", "build", "--pool", "1-20", "--guarantee", "3if3", "--keys", "1,2,3,4"},
+         "--keys: too many key numbers"},
+        {{"wheel", "build", "--pool", "1-20", "--guarantee", "3if3", "--seconds", "x"},
+         "--seconds"},
+        {{"wheel", "build", "--guarantee", "3if3"}, "--pool is missing"},
+        {{"wheel", "verify", "--pool", "1-20", "--guarantee", "3if3"}, "needs a FILE"},
+        {{"wheel", "spin"}, "\"spin\" is not build, verify or history"},
+    };
+    for (const auto& [args, message] : cases) {
+        const auto run = test::RunCliIn(home, args);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_THAT(run.err, HasSubstr(message));
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
+TEST_F(WheelCli, ABadWheelFileIsReportedByLine) {
+    const std::string file = writeFile("bad.csv", "1,2,3,4,5,6\n1,2,3,4,5,77\n");
+    const auto run = test::RunCliIn(
+        home, {"--json", "wheel", "verify", file, "--pool", "1-20", "--guarantee", "2if2"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.json()["messages"][0].get<std::string>(),
+                HasSubstr("line 2: 77 is outside 1..59"));
+    const auto missing = test::RunCliIn(home, {"--json", "wheel", "history", home.path("no.csv")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_THAT(missing.json()["messages"][0].get<std::string>(), HasSubstr("cannot be read"));
+}
+
+TEST_F(WheelCli, HistoryCountsWinsAndCost) {
+    home.writeDraws({{"04.01.2020", {1, 2, 3, 4, 5, 8, 6}},
+                     {"08.01.2020", {1, 2, 30, 31, 32, 33, 9}},
+                     {"11.01.2020", {40, 41, 42, 43, 44, 45, 9}}});
+    const std::string file = writeFile("wheel.csv", "1,2,3,4,5,6\n1,2,20,21,22,23\n");
+    auto run = test::RunCliIn(home, {"--json", "wheel", "history", file});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto json = run.json();
+    EXPECT_EQ(json["draws"], 3);
+    EXPECT_EQ(json["wins"],
+              nlohmann::json({{"6", 0}, {"5+B", 1}, {"5", 0}, {"4", 0}, {"3", 0}, {"2", 3}}));
+    EXPECT_EQ(json["costGbp"], 12);
+    EXPECT_EQ(json["prizeGbp"], 1'000'000);
+    EXPECT_EQ(json["luckyDips"], 3);
+
+    run = test::RunCliIn(
+        home, {"--json", "wheel", "history", file, "--from", "2020-01-06", "--to", "2020-01-10"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    json = run.json();
+    EXPECT_EQ(json["draws"], 1);
+    EXPECT_EQ(json["wins"]["2"], 2);
+    EXPECT_EQ(json["costGbp"], 4);
+}
+
+}  // namespace
+}  // namespace zw

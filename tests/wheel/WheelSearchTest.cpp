@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "wheel/Bounds.h"
+#include "wheel/CoverSearch.h"
+#include "wheel/WheelBuilder.h"
+#include "wheel/WheelHistory.h"
+
+namespace zw::wheel {
+namespace {
+
+SearchLimits limitsFor(const SearchSpace& space, int seconds) {
+    SearchLimits limits;
+    limits.deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    limits.target = LowerBound(space.n, space.m, space.t, space.p);
+    limits.aim = BestKnownSize(space.n, space.t, space.p).value_or(0);
+    return limits;
+}
+
+Mask positions(int n) {
+    return (Mask{1} << n) - 1;
+}
+
+// Small covering designs reach their known (mostly proven) sizes well inside the time given.
+TEST(WheelSearch, ReachesKnownCoveringSizes) {
+    struct Case {
+        int v, t, size;
+    };
+    for (const Case c : {Case{10, 2, 4}, Case{12, 2, 6}, Case{16, 2, 10}, Case{11, 3, 11},
+                         Case{12, 3, 15}, Case{22, 3, 77}}) {
+        SCOPED_TRACE("C(" + std::to_string(c.v) + ",6," + std::to_string(c.t) + ")");
+        const SearchSpace space{c.v, 6, c.t, c.t};
+        SearchLimits limits = limitsFor(space, 20);
+        limits.target = c.size;
+        Random random(1);
+        const SearchResult found = SearchWheel(space, random, limits);
+        EXPECT_EQ(static_cast<int>(found.rows.size()), c.size);
+        EXPECT_TRUE(Verify(found.rows, positions(c.v), c.t, c.t).verified);
+    }
+}
+
+TEST(WheelSearch, OneSeedGivesOneWheel) {
+    const SearchSpace space{14, 6, 3, 4};
+    auto run = [&](std::uint64_t seed) {
+        SearchLimits limits = limitsFor(space, 20);
+        limits.target = 12;
+        Random random(seed);
+        return SearchWheel(space, random, limits).rows;
+    };
+    const auto first = run(5);
+    EXPECT_EQ(first, run(5));
+    EXPECT_TRUE(Verify(first, positions(14), 3, 4).verified);
+}
+
+TEST(WheelSearch, GreedyIsCompleteButLarger) {
+    const SearchSpace space{20, 6, 3, 3};
+    Random random(1);
+    const auto greedy = GreedyWheel(space, random);
+    EXPECT_TRUE(Verify(greedy, positions(20), 3, 3).verified);
+    EXPECT_GT(greedy.size(), 71u);
+}
+
+TEST(WheelBuilder, KeyNumbersAreInEveryRowAndTheRestIsGuaranteed) {
+    const WheelTask task = ParseWheelTask("1-16", "3if4", "5,9");
+    BuildOptions options;
+    options.seconds = 1;
+    const BuiltWheel wheel = BuildWheel(task, options);
+    ASSERT_TRUE(wheel.verification.verified) << wheel.problem;
+    EXPECT_EQ(wheel.verification.checked, Binomial(14, 4));
+    for (Mask row : wheel.rows) {
+        EXPECT_EQ(Count(row), 6);
+        EXPECT_EQ(row & task.keys, task.keys);
+        EXPECT_EQ(row & ~task.pool, 0u);
+    }
+    EXPECT_EQ(CheckWheel(wheel.rows, task).holes, 0u);
+}
+
+TEST(WheelBuilder, AllFiftyNineTwoIfSixIsThePublishedWheel) {
+    const BuiltWheel wheel = BuildWheel(ParseWheelTask("1-59", "2if6", ""), {});
+    EXPECT_EQ(wheel.rows.size(), 27u);
+    EXPECT_TRUE(wheel.verification.verified);
+    EXPECT_EQ(wheel.verification.checked, 45'057'474u);
+    const WheelFacts facts = FactsOf(ParseWheelTask("1-59", "2if6", ""));
+    EXPECT_EQ(facts.lowerBound, 23);
+    EXPECT_EQ(facts.bestKnown, 27);
+    EXPECT_DOUBLE_EQ(facts.conditionProbability, 1.0);
+}
+
+TEST(WheelBuilder, ASplitBuildsTwoIfSixOnALargePool) {
+    // C(40,6) p-sets are too many to search as a whole: five groups.
+    BuildOptions options;
+    options.seconds = 2;
+    const BuiltWheel wheel = BuildWheel(ParseWheelTask("1-40", "2if6", ""), options);
+    EXPECT_TRUE(wheel.verification.verified) << wheel.problem;
+    EXPECT_EQ(wheel.verification.checked, Binomial(40, 6));
+    EXPECT_LE(wheel.rows.size(), 14u);
+}
+
+TEST(WheelBuilder, CancellingKeepsTheGreedyWheelWithItsOwnCheck) {
+    BuildOptions options;
+    options.seconds = 30;
+    options.cancelled = [] { return true; };
+    const WheelTask task = ParseWheelTask("1-20", "3if3", "");
+    const BuiltWheel wheel = BuildWheel(task, options);
+    EXPECT_TRUE(wheel.cancelled);
+    EXPECT_GT(wheel.rows.size(), 71u);
+    EXPECT_LT(wheel.seconds, 5);
+    // Whatever the check says holds for exactly these rows.
+    EXPECT_EQ(wheel.verification.verified, CheckWheel(wheel.rows, task).verified);
+}
+
+TEST(WheelHistory, CountsWinningRowsPerClassAndPrizes) {
+    const std::vector<Mask> rows = {MaskOf({1, 2, 3, 4, 5, 6}), MaskOf({1, 2, 3, 4, 5, 7}),
+                                    MaskOf({1, 2, 3, 10, 11, 12}), MaskOf({1, 2, 20, 21, 22, 23})};
+    const std::vector<PastDraw> draws = {{MaskOf({1, 2, 3, 4, 5, 8}), 7},
+                                         {MaskOf({30, 31, 32, 33, 34, 35}), 1}};
+    const WheelReplay replay = ReplayWheel(rows, draws);
+    EXPECT_EQ(replay.draws, 2);
+    const std::array<std::int64_t, kPrizeClasses> wins = {0, 1, 1, 0, 1, 1};
+    EXPECT_EQ(replay.wins, wins);
+    EXPECT_EQ(replay.costGbp, 2 * 4 * 2);
+    EXPECT_EQ(replay.prizeGbp, 1'000'000 + 1'750 + 30);
+    EXPECT_EQ(replay.luckyDips, 1);
+    EXPECT_STREQ(PrizeClassName(PrizeClass::FivePlusBonus), "5+B");
+}
+
+}  // namespace
+}  // namespace zw::wheel
