@@ -15,105 +15,104 @@ const char* const kHowToSetTheUpdateServer =
     "--save keeps it in the settings for later runs.\n";
 
 const std::vector<CommandHelp>& AllCommandHelp() {
-    static const std::vector<CommandHelp> help =
-    { {"draws", "[--from DATE] [--to DATE]", "list the stored draws in file order",
-       "--from DATE  the first date to list\n--to DATE    the last date to list", false},
-      {"import", "FILE", "merge a draw-history CSV into the database",
-       "FILE  a CSV whose header names DrawDate, Ball 1 ... Ball 6 and Bonus Ball; dates\n"
-       "      yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy. A stored draw is kept as it is; a\n"
-       "      round a night lacks is added (a night holds at most two different draws);\n"
-       "      rows neither added nor stored are named with their line (\"skipped\"). A bad\n"
-       "      row is reported with its line number and nothing is written.",
-       false},
-      {"export", "[--from DATE] [--to DATE]",
-       "write the draws as a draw-history CSV to standard output",
-       "--from DATE  the first date to write\n--to DATE    the last date to write", false},
-      {"view", "[prev|next]...", "step the view back or forward as the two step buttons do",
-       "prev  one draw back\nnext  one draw forward\n(in the order given)", true},
-      {"stats", "KIND [--png FILE]", "run one statistic and print its chart points",
-       "KIND        distribution, overdue, pairs, triples, quadruples, crosssums, primes,\n"
-       "            odd, even, tips or superzahl; randomness: the tests of chance on the\n"
-       "            draws from the date of DateTimePicker2 on\n"
-       "--png FILE  also draw the chart to a PNG file",
-       false},
-      {"sheet", "", "print the tip sheet checked against the draw in view", "", true},
-      {"calc", "", "calculate the tip rows as the button \"Tipps berechnen\" does",
-       "The pool review, if switched on, is confirmed unchanged.", true},
-      {"pool", "", "show the number pool the calculation would build, without drawing rows",
-       "The pool review, if switched on, is confirmed unchanged.", false},
-      {"random", "N [COUNT]", "print values of the program's random generator",
-       "N      values from 0 to N-1\nCOUNT  how many (default 1)", false},
-      {"lucky", "TEXT", "set the lucky number as if TEXT were typed into its box",
-       "TEXT  the lucky number", false},
-      {"search", "COUNT", "search the tip rows in the draw history",
-       "COUNT  stop at draws that share this many numbers with a row", true},
-      {"update", "", "fetch new draws from the configured update service",
-       "The service is the setting UpdateServer (page \"Internet-Optionen\"): set it once\n"
-       "with --set UpdateServer=http://HOST:PORT/ --save, or for one run with --set\n"
-       "UpdateServer=... alone. Without a service set, update exits 1.",
-       true},
-      {"entry", "DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL] [--add-round] [--round 1|2]",
-       "enter or correct a draw as the draw-entry dialog does",
-       "The dialog opens on the draw in view; the new draw replaces the draw of its date.\n"
-       "DATE          the date of the draw\n"
-       "N1 ... N6     the six main numbers\n"
-       "BONUS         the bonus ball\n"
-       "SUPERZAHL     the single digit of the old game, 0..9 (default: that of the draw in "
-       "view)\n"
-       "--add-round   a further draw of that day (\"weitere Ziehung dieses Tages\")\n"
-       "--round 1|2   which round of a two-round date to replace",
-       true},
-      {"delete", "[--round 1|2]", "delete the draw in view (every record of its date)",
-       "The draw in view is the one of DateTimePicker1: --set DateTimePicker1=DATE.\n"
-       "--round 1|2   on a night of two rounds, delete that round only\n"
-       "Deletes only after an explicit yes: --answer yes, or y typed on a terminal;\n"
-       "otherwise it prints what would go, changes nothing and exits 1.",
-       true},
-      {"tipfile", "save FILE | load FILE", "save or load a tip file",
-       "save FILE  write the tip rows and ticket number to FILE\n"
-       "load FILE  read them from FILE",
-       true},
-      {"textsheet", "", "write the text sheet Tipp.txt (not opened)", "", false},
-      {"cart", "", "ask the service for the shopping-cart address and print it", "", false},
-      {"analyse", "params LUCKY | similarity COUNT", "run one of the historical analyses",
-       "params LUCKY      replay the settings over past draws with that lucky number\n"
-       "                  (writes Test.txt)\n"
-       "similarity COUNT  count similar later draws with that stop count (writes Test.rtf)",
-       false},
-      {"language", "N", "choose a language as its menu item does",
-       "N  0 Deutsch, 1 English, 2 Français, 3 Español, 4 Türkçe, 5 Русский,\n"
-       "   6 Nederlands, 7 Čeština, 8 Polski",
-       false},
-      {"messages", "", "print the message lines", "", false},
-      {"check", "", "list damaged records of the database", "", false},
-      {"names", "", "list every name --set accepts, with its kind and range", "", false},
-      {
-          "odds",
-          "[--rows FILE] [--jackpot GBP --sold N]",
-          "exact chances and expected return of the tip rows in the next draw",
-          "--rows FILE    the rows of FILE (six numbers a line) instead of the filled tip rows\n"
-          "--jackpot GBP  the jackpot, to add its expected share (with --sold)\n"
-          "--sold N       the rows sold for the draw, ours included\n"
-          "Counts every one of the 45,057,474 draws with each of the 53 bonus balls.",
-          {"wheel",
-           "build --pool POOL --guarantee TifP [--keys LIST] [--seconds N] [--seed N] [--out FILE]"
-           " | verify FILE --pool POOL --guarantee TifP [--keys LIST]"
-           " | history FILE [--from DATE] [--to DATE]",
-           "build, check or replay a guaranteed wheel",
-           "build           find rows that guarantee \"t if p\" on the pool and check them over\n"
-           "                every combination; exit 1 when no complete wheel was found\n"
-           "verify FILE     check the rows of FILE (CSV, six numbers a line); exit 1 on a hole\n"
-           "history FILE    replay the rows of FILE against the stored draws\n"
-           "--pool POOL     numbers and ranges, as 1-20 or 3,7,11-19 (at least six)\n"
-           "--guarantee TifP  as 3if4: whenever at least p drawn numbers are in the pool, some\n"
-           "                row holds at least t of them (2 <= t <= p <= 6)\n"
-           "--keys LIST     key numbers of the pool that every row carries\n"
-           "--seconds N     the search's time budget (default 10)\n"
-           "--seed N        the search's seed (default 1)\n"
-           "--out FILE      also write the rows as CSV\n"
-           "--from, --to    the first and last date replayed",
-           false},
-      };
+    static const std::vector<CommandHelp> help = {
+        {"draws", "[--from DATE] [--to DATE]", "list the stored draws in file order",
+         "--from DATE  the first date to list\n--to DATE    the last date to list", false},
+        {"import", "FILE", "merge a draw-history CSV into the database",
+         "FILE  a CSV whose header names DrawDate, Ball 1 ... Ball 6 and Bonus Ball; dates\n"
+         "      yyyy-mm-dd, dd-Mon-yyyy or dd.mm.yyyy. A stored draw is kept as it is; a\n"
+         "      round a night lacks is added (a night holds at most two different draws);\n"
+         "      rows neither added nor stored are named with their line (\"skipped\"). A bad\n"
+         "      row is reported with its line number and nothing is written.",
+         false},
+        {"export", "[--from DATE] [--to DATE]",
+         "write the draws as a draw-history CSV to standard output",
+         "--from DATE  the first date to write\n--to DATE    the last date to write", false},
+        {"view", "[prev|next]...", "step the view back or forward as the two step buttons do",
+         "prev  one draw back\nnext  one draw forward\n(in the order given)", true},
+        {"stats", "KIND [--png FILE]", "run one statistic and print its chart points",
+         "KIND        distribution, overdue, pairs, triples, quadruples, crosssums, primes,\n"
+         "            odd, even, tips or superzahl; randomness: the tests of chance on the\n"
+         "            draws from the date of DateTimePicker2 on\n"
+         "--png FILE  also draw the chart to a PNG file",
+         false},
+        {"sheet", "", "print the tip sheet checked against the draw in view", "", true},
+        {"calc", "", "calculate the tip rows as the button \"Tipps berechnen\" does",
+         "The pool review, if switched on, is confirmed unchanged.", true},
+        {"pool", "", "show the number pool the calculation would build, without drawing rows",
+         "The pool review, if switched on, is confirmed unchanged.", false},
+        {"random", "N [COUNT]", "print values of the program's random generator",
+         "N      values from 0 to N-1\nCOUNT  how many (default 1)", false},
+        {"lucky", "TEXT", "set the lucky number as if TEXT were typed into its box",
+         "TEXT  the lucky number", false},
+        {"search", "COUNT", "search the tip rows in the draw history",
+         "COUNT  stop at draws that share this many numbers with a row", true},
+        {"update", "", "fetch new draws from the configured update service",
+         "The service is the setting UpdateServer (page \"Internet-Optionen\"): set it once\n"
+         "with --set UpdateServer=http://HOST:PORT/ --save, or for one run with --set\n"
+         "UpdateServer=... alone. Without a service set, update exits 1.",
+         true},
+        {"entry", "DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL] [--add-round] [--round 1|2]",
+         "enter or correct a draw as the draw-entry dialog does",
+         "The dialog opens on the draw in view; the new draw replaces the draw of its date.\n"
+         "DATE          the date of the draw\n"
+         "N1 ... N6     the six main numbers\n"
+         "BONUS         the bonus ball\n"
+         "SUPERZAHL     the single digit of the old game, 0..9 (default: that of the draw in "
+         "view)\n"
+         "--add-round   a further draw of that day (\"weitere Ziehung dieses Tages\")\n"
+         "--round 1|2   which round of a two-round date to replace",
+         true},
+        {"delete", "[--round 1|2]", "delete the draw in view (every record of its date)",
+         "The draw in view is the one of DateTimePicker1: --set DateTimePicker1=DATE.\n"
+         "--round 1|2   on a night of two rounds, delete that round only\n"
+         "Deletes only after an explicit yes: --answer yes, or y typed on a terminal;\n"
+         "otherwise it prints what would go, changes nothing and exits 1.",
+         true},
+        {"tipfile", "save FILE | load FILE", "save or load a tip file",
+         "save FILE  write the tip rows and ticket number to FILE\n"
+         "load FILE  read them from FILE",
+         true},
+        {"textsheet", "", "write the text sheet Tipp.txt (not opened)", "", false},
+        {"cart", "", "ask the service for the shopping-cart address and print it", "", false},
+        {"analyse", "params LUCKY | similarity COUNT", "run one of the historical analyses",
+         "params LUCKY      replay the settings over past draws with that lucky number\n"
+         "                  (writes Test.txt)\n"
+         "similarity COUNT  count similar later draws with that stop count (writes Test.rtf)",
+         false},
+        {"language", "N", "choose a language as its menu item does",
+         "N  0 Deutsch, 1 English, 2 Français, 3 Español, 4 Türkçe, 5 Русский,\n"
+         "   6 Nederlands, 7 Čeština, 8 Polski",
+         false},
+        {"messages", "", "print the message lines", "", false},
+        {"check", "", "list damaged records of the database", "", false},
+        {"names", "", "list every name --set accepts, with its kind and range", "", false},
+        {"odds", "[--rows FILE] [--jackpot GBP --sold N]",
+         "exact chances and expected return of the tip rows in the next draw",
+         "--rows FILE    the rows of FILE (six numbers a line) instead of the filled tip rows\n"
+         "--jackpot GBP  the jackpot, to add its expected share (with --sold)\n"
+         "--sold N       the rows sold for the draw, ours included\n"
+         "Counts every one of the 45,057,474 draws with each of the 53 bonus balls.",
+         false},
+        {"wheel",
+         "build --pool POOL --guarantee TifP [--keys LIST] [--seconds N] [--seed N] [--out FILE]"
+         " | verify FILE --pool POOL --guarantee TifP [--keys LIST]"
+         " | history FILE [--from DATE] [--to DATE]",
+         "build, check or replay a guaranteed wheel",
+         "build           find rows that guarantee \"t if p\" on the pool and check them over\n"
+         "                every combination; exit 1 when no complete wheel was found\n"
+         "verify FILE     check the rows of FILE (CSV, six numbers a line); exit 1 on a hole\n"
+         "history FILE    replay the rows of FILE against the stored draws\n"
+         "--pool POOL     numbers and ranges, as 1-20 or 3,7,11-19 (at least six)\n"
+         "--guarantee TifP  as 3if4: whenever at least p drawn numbers are in the pool, some\n"
+         "                row holds at least t of them (2 <= t <= p <= 6)\n"
+         "--keys LIST     key numbers of the pool that every row carries\n"
+         "--seconds N     the search's time budget (default 10)\n"
+         "--seed N        the search's seed (default 1)\n"
+         "--out FILE      also write the rows as CSV\n"
+         "--from, --to    the first and last date replayed",
+         false},
+    };
     return help;
 }
 

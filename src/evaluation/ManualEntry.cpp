@@ -13,6 +13,7 @@
 #include "form/DrawRound.h"
 #include "form/DrawView.h"
 #include "form/Komplettcheck.h"
+#include "form/SheetHistory.h"
 #include "form/StatusTexts.h"
 #include "platform/BusyCursor.h"
 

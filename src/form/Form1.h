@@ -12,9 +12,7 @@
 #include "form/Chart.h"
 #include "form/Controls.h"
 #include "form/MessageLines.h"
-#include "form/SheetHistory.h"
 #include "form/SheetSteps.h"
-#include "form/StatusTexts.h"
 #include "platform/Platform.h"
 
 namespace zw {

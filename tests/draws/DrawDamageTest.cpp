@@ -75,6 +75,7 @@ TEST(DrawDamage, ARecordDatedBeforeOneAheadOfItIsOutOfOrder) {
     draws[1].Datum = DateFromCivil(2026, 9, 26);
     draws[2].Datum = DateFromCivil(2026, 9, 23);
     draws[3].Datum = DateFromCivil(2026, 9, 23);
+    draws[3].Zahlen[0] = 4;  // the second round of that night, another draw
     draws[4].Datum = std::numeric_limits<double>::quiet_NaN();
     const auto damaged = DamagedRecords(draws);
     ASSERT_EQ(damaged.size(), 3u);

@@ -259,10 +259,12 @@ TEST(ManualEntry, ADrawOnADayThatIsNeitherWednesdayNorSaturdayIsStoredAndNamed) 
 TEST(ManualEntry, TodaysDrawCanBeEntered) {
     FormWithDraws f(kDraws);
     view(f, "12.03.2016");
-    EntryScript script{Typed{"09.12.2025", {1, 2, 3, 4, 5, 6, 7}}};
+    EntryScript script{Typed{"09.12.2025", {1, 2, 3, 4, 5, 6, 7}}};  // a Tuesday
     script.install(f.main);
     f.main.Click("BitBtn8");
-    EXPECT_TRUE(f.platform.messages.empty());
+    EXPECT_EQ(f.platform.messages,
+              (std::vector<std::string>{
+                  "Gespeichert, obwohl der 09.12.2025 weder Mittwoch noch Samstag ist."}));
     EXPECT_EQ(stored(f).back(), "09.12.2025 1 2 3 4 5 6 7");
 }
 

@@ -12,6 +12,7 @@
 #include "odds/OutcomeCounts.h"
 #include "odds/RandomRows.h"
 #include "support/OddsPlain.h"
+#include "support/TestPaths.h"
 
 namespace zw::odds {
 namespace {
@@ -39,7 +40,7 @@ std::vector<std::string> SplitCsv(const std::string& line) {
 }
 
 TEST(PrizeTable, AgreesWithThePublishedCsv) {
-    std::ifstream csv(std::string(ZIEHWERK_SHARED_DATA_DIR) + "uk-lotto-prizes.csv");
+    std::ifstream csv(test::SharedDataDir() + "uk-lotto-prizes.csv");
     ASSERT_TRUE(csv) << "uk-lotto-prizes.csv not found";
     std::string line;
     std::getline(csv, line);

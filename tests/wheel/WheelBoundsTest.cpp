@@ -3,6 +3,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "support/TestPaths.h"
 #include "wheel/Bounds.h"
 
 namespace zw::wheel {
@@ -43,7 +44,7 @@ TEST(WheelBounds, ConditionProbabilityIsHypergeometric) {
 
 // The compiled-in records are the table that ships in data/.
 TEST(WheelBounds, RecordsAgreeWithTheShippedTable) {
-    std::ifstream file(std::string(ZIEHWERK_DATA_DIR) + "covering-records-k6.csv");
+    std::ifstream file(test::DataDir() + "covering-records-k6.csv");
     ASSERT_TRUE(file) << "data/covering-records-k6.csv";
     std::string line;
     std::getline(file, line);
