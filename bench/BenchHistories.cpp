@@ -10,6 +10,7 @@
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawFileWrite.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/ZiehungsDatei.h"
 #include "support/SyntheticDraws.h"

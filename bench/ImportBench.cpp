@@ -7,6 +7,7 @@
 
 #include "BenchSupport.h"
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 
 namespace zw::bench {
 namespace {

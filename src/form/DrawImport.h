@@ -4,6 +4,7 @@
 #include <string>
 
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "form/Form1.h"
 
 namespace zw {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "draws/Ziehung.h"
 
 namespace zw::service {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "form/Form1.h"
 
 namespace zw {

@@ -14,6 +14,7 @@
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawFileChange.h"
+#include "draws/DrawMerge.h"
 #include "support/SyntheticDraws.h"
 #include "support/TestHome.h"
 #include "support/TestPaths.h"

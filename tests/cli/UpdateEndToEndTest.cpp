@@ -8,6 +8,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "support/CliRun.h"
 #include "support/ServiceProcess.h"

@@ -4,6 +4,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/IoError.h"
 #include "support/TestHome.h"

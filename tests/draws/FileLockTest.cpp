@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/FileLock.h"
 #include "draws/IoError.h"

@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/IoError.h"
 #include "draws/ReplacementFile.h"

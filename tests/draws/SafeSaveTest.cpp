@@ -8,6 +8,7 @@
 #include "draws/DrawCsv.h"
 #include "draws/DrawEdits.h"
 #include "draws/DrawFileChange.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/FileLayer.h"
 #include "draws/IoError.h"

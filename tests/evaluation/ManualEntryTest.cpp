@@ -8,6 +8,7 @@
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawFileChange.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawNights.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/TippSchein.h"

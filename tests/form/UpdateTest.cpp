@@ -10,6 +10,7 @@
 #include <mutex>
 
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/SettingsStore.h"
 #include "form/Update.h"

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "draws/DrawCsv.h"
+#include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/FileLayer.h"
 #include "draws/FileLock.h"
