@@ -36,7 +36,7 @@ run: database
 SERVE_ARGS ?=
 serve: configure
 	@cmake --build $(BUILD) --target ziehwerk-service
-	@$(BUILD)/bin/ziehwerk-service $(SERVE_ARGS) $(SHARED_DATA)/*.csv
+	@$(BUILD)/bin/ziehwerk-service $(SERVE_ARGS) $(SHARED_DATA)/uk-lotto-draws*.csv
 
 test: build
 	@ctest --preset $(PRESET)
