@@ -27,6 +27,9 @@ int FileLayer::fsync(int fd) {
 int FileLayer::rename(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str());
 }
+int FileLayer::access(const std::string& path, int mode) {
+    return ::access(path.c_str(), mode);
+}
 int FileLayer::close(int fd) {
     return ::close(fd);
 }

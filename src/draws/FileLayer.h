@@ -17,6 +17,8 @@ public:
     virtual int fsync(int fd);
     virtual int rename(const std::string& from, const std::string& to);
     virtual int close(int fd);
+    // Whether the process may use path so (access(2)); asked of folders before files go there.
+    virtual int access(const std::string& path, int mode);
 };
 
 // The layer in force: the real one unless a test has put its own in place.

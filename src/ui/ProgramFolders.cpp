@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "draws/FileLayer.h"
+
 namespace zw {
 
 namespace fs = std::filesystem;
@@ -50,7 +52,7 @@ ProgramFolders FindProgramFolders(const FolderEnvironment& environment) {
         return folders;
     }
     const std::string executableDir = WithSlash(environment.executableDir);
-    if (HoldsLanguageFiles(executableDir) && ::access(executableDir.c_str(), W_OK) == 0) {
+    if (HoldsLanguageFiles(executableDir) && Files().access(executableDir, W_OK) == 0) {
         folders.home = folders.data = executableDir;
         return folders;
     }

@@ -85,6 +85,16 @@ public:
         }
         return FileLayer::rename(from, to);
     }
+    int access(const std::string& path, int mode) override {
+        const std::string folder =
+            path.size() > 1 && path.back() == '/' ? path.substr(0, path.size() - 1) : path;
+        if (!readOnlyFolder.empty() && (mode & W_OK) != 0 &&
+            (folder == readOnlyFolder || folder.rfind(readOnlyFolder + "/", 0) == 0)) {
+            errno = EACCES;
+            return -1;
+        }
+        return FileLayer::access(path, mode);
+    }
     int close(int fd) override {
         if (fd == m_vanished)
             m_vanished = -1;

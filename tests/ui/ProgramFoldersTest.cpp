@@ -8,6 +8,8 @@
 #include <sstream>
 
 #include "draws/DrawSnapshot.h"
+#include "draws/FileLayer.h"
+#include "support/FailingFileLayer.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"
@@ -88,13 +90,13 @@ TEST(ProgramFolders, TheRuleForEachWayOfRunning) {
 }
 
 TEST(ProgramFolders, AReadOnlyFolderWithLanguageFilesIsNoPortableHome) {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write to any folder";
     Prefix prefix;
     fs::create_directories(prefix.bin + "/land");
-    ::chmod(prefix.bin.c_str(), 0555);
+    // As a read-only folder is for any user but root.
+    test::FailingFileLayer layer;
+    layer.readOnlyFolder = prefix.bin;
+    ScopedFileLayer scoped(layer);
     const ProgramFolders folders = FindProgramFolders(prefix.environment());
-    ::chmod(prefix.bin.c_str(), 0755);
     EXPECT_TRUE(folders.installed());
     EXPECT_EQ(folders.home, prefix.user + "/.local/share/ziehwerk/");
 }
