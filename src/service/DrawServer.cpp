@@ -227,7 +227,9 @@ void DrawServer::stop() {
         m_state->acceptor.close(ignored);
         return;
     }
-    net::post(m_state->acceptor.get_executor(), [state = m_state] {
+    // A raw pointer: a handler still queued when the io_context stops must not keep the state
+    // (which owns that io_context) alive for ever.
+    net::post(m_state->acceptor.get_executor(), [state = m_state.get()] {
         beast::error_code ignored;
         state->acceptor.close(ignored);
         state->acceptPause.cancel();

@@ -24,6 +24,11 @@ Mask positions(int n) {
 
 // Small covering designs reach their known (mostly proven) sizes well inside the time given.
 TEST(WheelSearch, ReachesKnownCoveringSizes) {
+#ifdef ZIEHWERK_SANITIZED
+    // The sizes reached in a time budget measure the search's speed, which the sanitizers cut
+    // many times over; every wheel found is still checked in the other tests.
+    GTEST_SKIP() << "a speed measure: not under the sanitizers";
+#endif
     struct Case {
         int v, t, size;
     };
