@@ -1,6 +1,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScrollArea>
 #include <QVBoxLayout>
 #include <memory>
 
@@ -31,11 +32,22 @@ void setText(QLabel* label, const std::string& text) {
 QWidget* OddsPanelBox(ControlBinder& binder) {
     auto* box = new QGroupBox;
     box->setObjectName("OddsPanel");
-    auto* layout = new QVBoxLayout(box);
+    auto* boxLayout = new QVBoxLayout(box);
+    // Many popular rows make a long list of notes: the panel scrolls rather than squeezing the
+    // figures.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    boxLayout->addWidget(scroll);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 8, 0);  // clear of the scroll bar
     auto* figures = new QWidget;
     auto* grid = new QGridLayout(figures);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(12);
     // Header, six prize classes, any prize and cash prize: three columns each.
     constexpr int kLines = 1 + 8;
     std::vector<QLabel*> cells;
@@ -62,6 +74,8 @@ QWidget* OddsPanelBox(ControlBinder& binder) {
     auto* notes = wrapping("OddsNotes");
     for (QLabel* label : {empty, expectedReturn, meaning, notes})
         layout->addWidget(label);
+    layout->addStretch(1);
+    scroll->setWidget(content);
 
     auto panel = std::make_shared<OddsPanel>();
     MainForm& main = binder.main();

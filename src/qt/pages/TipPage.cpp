@@ -91,8 +91,7 @@ QWidget* actions(ControlBinder& b) {
         button(name);
     layout->addWidget(b.widget("CheckBox32"));
     layout->addSpacing(12);
-    layout->addWidget(OddsPanelBox(b));
-    layout->addStretch(1);
+    layout->addWidget(OddsPanelBox(b), 1);
     return column;
 }
 
