@@ -83,6 +83,16 @@ std::string className(const TForm1& form, odds::PrizeClass prizeClass) {
     return {};
 }
 
+// The panel is drawn with every refresh of the window: a missing or unreadable draw file only
+// leaves out the note on a repeated last draw.
+std::optional<odds::RowMask> latestDraw(TForm1& form) {
+    try {
+        return LatestDrawRow(form);
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
 }  // namespace
 
 OddsPanelView ComputeOddsPanel(TForm1& form) {
@@ -117,7 +127,7 @@ OddsPanelView ComputeOddsPanel(TForm1& form) {
                           oneIn(static_cast<double>(counts.AnyCash()) / outcomes),
                           oneIn(random.anyCash)});
 
-    const auto latest = LatestDrawRow(form);
+    const auto latest = latestDraw(form);
     std::vector<double> popularity;
     for (std::size_t i = 0; i < input.rows.size(); ++i) {
         const odds::PopularityNote note = odds::Popularity(input.rows[i], latest);
@@ -143,7 +153,7 @@ const OddsPanelView& OddsPanel::Update(TForm1& form) {
     for (int r = 0; r < kTippRows; ++r)
         for (const std::string& text : RowTexts(form, r))
             key += '|' + text;
-    if (const auto latest = LatestDrawRow(form))
+    if (const auto latest = latestDraw(form))
         key += '#' + std::to_string(*latest);
     if (!m_valid || key != m_key) {
         m_view = ComputeOddsPanel(form);

@@ -73,6 +73,17 @@ TEST(OddsPanel, AnEmptySheetShowsNoFiguresAndSaysWhy) {
     EXPECT_EQ(Joined(view.notes), "Reihe 4 ausgelassen: \"x\" ist keine Zahl\n");
 }
 
+TEST(OddsPanel, WithoutADrawFileTheFiguresStillCome) {
+    FormWithDraws f{kDraws};
+    f.setRow(0, {"3", "12", "25", "33", "41", "59"});
+    std::filesystem::remove(f.form.DatabasePath());
+    OddsPanel panel;
+    const OddsPanelView& view = panel.Update(f.form);
+    ASSERT_EQ(view.lines.size(), 8u);
+    EXPECT_EQ(view.lines[0].ours, "1 : 45057474");
+    EXPECT_TRUE(view.notes.empty());  // no last draw to compare with
+}
+
 TEST(OddsPanel, FollowsTheSheetAndTheLanguage) {
     FormWithDraws f{kDraws};
     std::filesystem::create_directories(f.home.path("land"));
