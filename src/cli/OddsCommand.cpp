@@ -8,6 +8,7 @@
 #include "odds/OutcomeCounts.h"
 #include "odds/Popularity.h"
 #include "odds/RandomRows.h"
+#include "ui/OddsPanel.h"
 #include "ui/OddsRows.h"
 #include "ui/RandomnessTest.h"
 
@@ -180,8 +181,7 @@ int OddsCommand(Context& context) {
         else
             out << ", ohne Jackpot";
         out << '\n';
-        out << "Der Erwartungswert ist für alle Reihen gleich; Überschneidungen zwischen den "
-               "Reihen senken die Chance auf irgendeinen Gewinn und erhöhen die auf mehrere.\n";
+        out << kOddsMeaning << '\n';
         for (const auto& note : popular) {
             out << "Reihe " << note["row"].get<int>() << ": viele spielen diese Reihe (";
             for (std::size_t i = 0; i < note["reasons"].size(); ++i)

@@ -17,6 +17,7 @@
 #include "form/Update.h"
 #include "support/TestPaths.h"
 #include "ui/Localisation.h"
+#include "ui/OddsPanel.h"
 
 // The shipped status text files: one per language of the menu, each naming every text the
 // program passes to StatusText, with the same placeholders as the German text.
@@ -58,6 +59,9 @@ std::set<std::string> TextsInSources() {
     texts.insert(kShortDayNames);
     texts.insert(kLongDayNames);
     texts.insert(kHowToGetDraws);
+    texts.insert(kOddsExpectedReturn);
+    texts.insert(kOddsMeaning);
+    texts.insert(kEvenStepsReason);
     for (const char* text :
          {kUpdateCurrent, kUpdateNewDraws, kUpdateStopped, kUpdateStoredCount, kUpdateAnsweredWith,
           kUpdateEmptyReply, kUpdateUnreadable, kUpdateTooManyRounds, kUpdateSameDrawTwice,

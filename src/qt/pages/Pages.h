@@ -15,6 +15,9 @@ void BuildInternetPage(ControlBinder& binder);      // "Internet-Optionen"
 // "1. Ziehung" or "2. Ziehung" beside the draw in view on a night of two rounds, else empty.
 QWidget* DrawRoundLabel(ControlBinder& binder, const char* objectName);
 
+// "Gewinnchancen": the exact chances of the filled tip rows, following every change of the sheet.
+QWidget* OddsPanelBox(ControlBinder& binder);
+
 // A label and a control side by side, for form-like rows.
 QWidget* Row(ControlBinder& binder, std::initializer_list<const char*> names, bool stretch = true);
 

@@ -90,7 +90,8 @@ QWidget* actions(ControlBinder& b) {
     for (const char* name : {"SpeedButton4", "Button6", "SpeedButton11"})
         button(name);
     layout->addWidget(b.widget("CheckBox32"));
-    layout->addStretch(1);
+    layout->addSpacing(12);
+    layout->addWidget(OddsPanelBox(b), 1);
     return column;
 }
 

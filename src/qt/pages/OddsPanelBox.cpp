@@ -1,0 +1,110 @@
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "qt/pages/Pages.h"
+#include "ui/OddsPanel.h"
+
+namespace zw::qt {
+
+namespace {
+
+QLabel* wrapping(const char* objectName) {
+    auto* label = new QLabel;
+    label->setObjectName(objectName);
+    label->setWordWrap(true);
+    label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    return label;
+}
+
+void setText(QLabel* label, const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (label->text() != shown)
+        label->setText(shown);
+    label->setVisible(!text.empty());
+}
+
+}  // namespace
+
+QWidget* OddsPanelBox(ControlBinder& binder) {
+    auto* box = new QGroupBox;
+    box->setObjectName("OddsPanel");
+    auto* boxLayout = new QVBoxLayout(box);
+    // Many popular rows make a long list of notes: the panel scrolls rather than squeezing the
+    // figures.
+    auto* scroll = new QScrollArea;
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    boxLayout->addWidget(scroll);
+    auto* content = new QWidget;
+    auto* layout = new QVBoxLayout(content);
+    layout->setContentsMargins(0, 0, 8, 0);  // clear of the scroll bar
+    auto* figures = new QWidget;
+    auto* grid = new QGridLayout(figures);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setVerticalSpacing(2);
+    grid->setHorizontalSpacing(12);
+    // Header, six prize classes, any prize and cash prize: three columns each.
+    constexpr int kLines = 1 + 8;
+    std::vector<QLabel*> cells;
+    for (int line = 0; line < kLines; ++line)
+        for (int column = 0; column < 3; ++column) {
+            auto* cell = new QLabel;
+            cell->setObjectName(QString("OddsCell%1_%2").arg(line).arg(column));
+            if (column > 0)
+                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            if (line == 0) {
+                QFont bold = cell->font();
+                bold.setBold(true);
+                cell->setFont(bold);
+                cell->setWordWrap(true);
+            }
+            grid->addWidget(cell, line, column);
+            cells.push_back(cell);
+        }
+    grid->setColumnStretch(0, 1);
+    layout->addWidget(figures);
+    auto* empty = wrapping("OddsEmpty");
+    auto* expectedReturn = wrapping("OddsReturn");
+    auto* meaning = wrapping("OddsMeaning");
+    auto* notes = wrapping("OddsNotes");
+    for (QLabel* label : {empty, expectedReturn, meaning, notes})
+        layout->addWidget(label);
+    layout->addStretch(1);
+    scroll->setWidget(content);
+
+    auto panel = std::make_shared<OddsPanel>();
+    MainForm& main = binder.main();
+    binder.onRefresh([=, &main] {
+        const OddsPanelView& view = panel->Update(main.form);
+        const QString title = QString::fromStdString(view.title);
+        if (box->title() != title)
+            box->setTitle(title);
+        figures->setVisible(view.empty.empty());
+        for (int column = 0; column < 3; ++column)
+            setText(cells[static_cast<std::size_t>(column)],
+                    view.header[static_cast<std::size_t>(column)]);
+        for (std::size_t line = 0; line + 1 < kLines; ++line) {
+            const bool shown = line < view.lines.size();
+            const OddsFigureLine none;
+            const OddsFigureLine& figure = shown ? view.lines[line] : none;
+            setText(cells[(line + 1) * 3], figure.label);
+            setText(cells[(line + 1) * 3 + 1], figure.ours);
+            setText(cells[(line + 1) * 3 + 2], figure.random);
+        }
+        setText(empty, view.empty);
+        setText(expectedReturn, view.expectedReturn);
+        setText(meaning, view.meaning);
+        std::string noteText;
+        for (const std::string& note : view.notes)
+            noteText += (noteText.empty() ? "" : "\n") + note;
+        setText(notes, noteText);
+    });
+    return box;
+}
+
+}  // namespace zw::qt

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/FormWithDraws.h"
+#include "ui/OddsPanel.h"
+
+// The "Gewinnchancen" panel: which rows count, the figures, and every text in the form's
+// language.
+namespace zw {
+namespace {
+
+using test::FormWithDraws;
+
+const std::vector<test::MadeUpDraw> kDraws = {{"05.03.2016", {3, 12, 25, 33, 41, 59, 7}}};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+TEST(OddsPanel, TwoDisjointRowsHaveTwiceTheJackpotChanceAndBadRowsAreNamed) {
+    FormWithDraws f{kDraws};
+    f.setRow(0, {"1", "2", "3", "4", "5", "6"});
+    f.setRow(2, {"7", "13", "22", "38", "45", "58"});
+    f.setRow(4, {"8", "9", "10", "11", "12", ""});
+    f.setRow(5, {"8", "9", "10", "11", "12", ""});
+    f.field(5, 5).text = "60";  // a field takes no such number; a tip file might hold one
+    f.setRow(7, {"8", "9", "10", "11", "12", "12"});
+    const OddsPanelView view = ComputeOddsPanel(f.form);
+
+    EXPECT_TRUE(view.empty.empty());
+    EXPECT_EQ(view.title, "Gewinnchancen");
+    EXPECT_EQ(view.header[1], "Ihre 2 Reihen");
+    ASSERT_EQ(view.lines.size(), 8u);
+    // 45,057,474 draws, two rows that share no number: twice the chance of one row.
+    EXPECT_EQ(view.lines[0].label, "6 Richtige");
+    EXPECT_EQ(view.lines[0].ours, "1 : 22528737");
+    EXPECT_EQ(view.lines[0].random, "1 : 22528737");
+    // Five of one row and the bonus as its sixth: never for both rows at once.
+    EXPECT_EQ(view.lines[1].ours, "1 : 3754790");
+    EXPECT_EQ(view.lines[6].label, "irgendein Gewinn");
+    EXPECT_TRUE(view.expectedReturn.starts_with(
+        "Erwartete Rückzahlung je Ziehung: 1.16 GBP für 4.00 GBP Einsatz (ohne Jackpot"))
+        << view.expectedReturn;
+    EXPECT_NE(view.meaning.find("Erwartungswert ist für alle Reihen gleich"), std::string::npos);
+
+    const std::string notes = Joined(view.notes);
+    EXPECT_NE(notes.find("Reihe 5 ausgelassen: 5 statt sechs Zahlen"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("Reihe 6 ausgelassen: 60 ist keine Zahl von 1 bis 59"), std::string::npos)
+        << notes;
+    EXPECT_NE(notes.find("Reihe 8 ausgelassen: 12 doppelt"), std::string::npos) << notes;
+    EXPECT_NE(notes.find("Reihe 1: viele spielen diese Reihe (alle sechs Zahlen höchstens 31"),
+              std::string::npos)
+        << notes;
+    EXPECT_EQ(notes.find("Reihe 3"), std::string::npos) << notes;
+}
+
+TEST(OddsPanel, AnEmptySheetShowsNoFiguresAndSaysWhy) {
+    FormWithDraws f{kDraws};
+    OddsPanelView view = ComputeOddsPanel(f.form);
+    EXPECT_EQ(view.empty, "Keine gültige Tippreihe auf dem Tippschein: keine Gewinnchancen.");
+    EXPECT_TRUE(view.lines.empty());
+    EXPECT_TRUE(view.notes.empty());
+
+    f.setRow(3, {"", "2", "3", "4", "5", "6"});  // only a bad row: no figures, the row named
+    f.field(3, 0).text = "x";
+    view = ComputeOddsPanel(f.form);
+    EXPECT_FALSE(view.empty.empty());
+    EXPECT_TRUE(view.lines.empty());
+    EXPECT_EQ(Joined(view.notes), "Reihe 4 ausgelassen: \"x\" ist keine Zahl\n");
+}
+
+TEST(OddsPanel, WithoutADrawFileTheFiguresStillCome) {
+    FormWithDraws f{kDraws};
+    f.setRow(0, {"3", "12", "25", "33", "41", "59"});
+    std::filesystem::remove(f.form.DatabasePath());
+    OddsPanel panel;
+    const OddsPanelView& view = panel.Update(f.form);
+    ASSERT_EQ(view.lines.size(), 8u);
+    EXPECT_EQ(view.lines[0].ours, "1 : 45057474");
+    EXPECT_TRUE(view.notes.empty());  // no last draw to compare with
+}
+
+TEST(OddsPanel, FollowsTheSheetAndTheLanguage) {
+    FormWithDraws f{kDraws};
+    std::filesystem::create_directories(f.home.path("land"));
+    f.home.writeFile("land/status.txt.en",
+                     "Gewinnchancen=Chances of winning\n"
+                     "Reihe %1 ausgelassen: %2=Row %1 left out: %2\n"
+                     "%1 doppelt=%1 twice\n");
+    OddsPanel panel;
+    EXPECT_FALSE(panel.Update(f.form).empty.empty());
+    f.setRow(0, {"3", "12", "25", "33", "41", "59"});  // the last draw again
+    EXPECT_EQ(panel.Update(f.form).lines.size(), 8u);
+    EXPECT_NE(Joined(panel.Update(f.form).notes).find("die letzte Ziehung noch einmal"),
+              std::string::npos);
+
+    ASSERT_TRUE(f.main.Click("Englisch1"));
+    f.setRow(1, {"1", "1", "2", "3", "4", "5"});
+    const OddsPanelView& view = panel.Update(f.form);
+    EXPECT_EQ(view.title, "Chances of winning");
+    EXPECT_EQ(view.notes.front(), "Row 2 left out: 1 twice");
+}
+
+}  // namespace
+}  // namespace zw
