@@ -147,6 +147,10 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
             QTest::qWait(50);
             save(f.window.get(), QString("%1-%2").arg(code, page));
         }
+        // The odds panel on its own, large enough to read in the manual.
+        pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet1"));
+        QTest::qWait(50);
+        save(f.window->findChild<QWidget*>("OddsPanel"), QString("%1-odds").arg(code));
         pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet6"));
         for (const char* page : {"TabSheet8", "TabSheet9", "TabSheet7", "TabSheet10"}) {
             inner->setCurrentWidget(f.window->findChild<QWidget*>(page));
