@@ -520,3 +520,5 @@ OK
 
 &Oblicz
 
+Test losowości
+Testy losowości: częstości i luki wobec oczekiwań

@@ -520,3 +520,5 @@ Aceptar
 
 &Calcular
 
+Prueba de azar
+Pruebas de azar: frecuencias y huecos frente a lo esperado

@@ -42,6 +42,13 @@ void TChart::SetBottomAxisTitle(std::function<std::string()> make) {
 void TChart::RemakeBottomAxisTitle() {
     if (m_makeTitle)
         BottomAxisTitle = m_makeTitle();
+    if (m_makeNote)
+        Note = m_makeNote();
+}
+
+void TChart::SetNote(std::function<std::string()> make) {
+    m_makeNote = std::move(make);
+    Note = m_makeNote();
 }
 
 void TChart::BeginSeries2(std::string statistic) {
@@ -49,6 +56,8 @@ void TChart::BeginSeries2(std::string statistic) {
     Series2.Active = true;
     Series1.Active = false;
     Series2.Clear();
+    m_makeNote = nullptr;
+    Note.clear();
 }
 
 }  // namespace zw

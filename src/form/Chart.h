@@ -58,6 +58,8 @@ public:
     // The operation whose result Series2 holds ("SpeedButton2Click", "Button5Click" ...), so the
     // diagram toolbar can mark the chart in view; empty when no statistic filled it.
     std::string Statistic;
+    // Figures shown under the chart (the tests of chance); empty for the other statistics.
+    std::string Note;
 
     // The range of the value axis: fixed, or with Automatic from the bar base 0 up to the largest
     // visible value. The calculation takes its thresholds from it; the drawn axis starts lower
@@ -69,6 +71,8 @@ public:
     // language in use and the statistic's figures), so that a language switch makes it again.
     void SetBottomAxisTitle(std::function<std::string()> make);
     void RemakeBottomAxisTitle();
+    // Sets the note under the chart, made again with the caption on a language switch.
+    void SetNote(std::function<std::string()> make);
 
     // Series2 becomes the one active series, without points, filled by the named operation
     // (none: no statistic, as after a history test).
@@ -76,6 +80,7 @@ public:
 
 private:
     std::function<std::string()> m_makeTitle;
+    std::function<std::string()> m_makeNote;
 };
 
 }  // namespace zw

@@ -75,28 +75,37 @@ RandomnessReport TestRandomness(std::span<const DrawnNumbers> draws) {
     return report;
 }
 
-std::string VerdictText(const RandomnessReport& report) {
-    const std::string p = percent(report.pValue);
-    switch (report.verdict) {
+std::string_view VerdictTemplate(Verdict verdict) {
+    switch (verdict) {
         case Verdict::TooFewDraws:
-            return "Zu wenige Ziehungen für einen Test: " + std::to_string(report.draws) +
-                   " im Zeitraum, nötig sind mindestens " + std::to_string(kMinimumDraws) + ".";
+            return kVerdictTooFewDraws;
         case Verdict::LooksRandom:
-            return "Nichts spricht gegen Zufall: Die Häufigkeiten weichen so ab, wie es in " + p +
-                   " aller fairen Ziehungsreihen mindestens geschieht, und die längste Lücke "
-                   "ist nicht ungewöhnlich.";
+            return kVerdictLooksRandom;
         case Verdict::ChanceFinding:
-            return "Ein Test fällt auf (Häufigkeiten " + p + ", längste Lücke " +
-                   percent(report.longestGapChance) + "), doch bei " +
-                   std::to_string(report.testsRun) +
-                   " Tests geschieht das auch bei reinem Zufall in etwa jedem siebten Fall: kein "
-                   "Hinweis auf eine gestörte Ziehung.";
+            return kVerdictChanceFinding;
         case Verdict::NotRandom:
-            return "Die Häufigkeiten weichen deutlich vom Zufall ab (" + p + ", auch bei " +
-                   std::to_string(report.testsRun) +
-                   " Tests): Daten prüfen, etwa auf doppelte oder falsch erfasste Ziehungen.";
+            return kVerdictNotRandom;
     }
     return {};
+}
+
+std::string VerdictText(const RandomnessReport& report, std::string_view sentence) {
+    if (sentence.empty())
+        sentence = VerdictTemplate(report.verdict);
+    const std::array<std::string, 5> figures{
+        percent(report.pValue), percent(report.longestGapChance), std::to_string(report.testsRun),
+        std::to_string(report.draws), std::to_string(kMinimumDraws)};
+    std::string text;
+    for (std::size_t i = 0; i < sentence.size(); ++i) {
+        const char digit = i + 1 < sentence.size() ? sentence[i + 1] : '\0';
+        if (sentence[i] == '%' && digit >= '1' && digit <= '5') {
+            text += figures[static_cast<std::size_t>(digit - '1')];
+            ++i;
+        } else {
+            text += sentence[i];
+        }
+    }
+    return text;
 }
 
 }  // namespace zw::odds

@@ -4,6 +4,7 @@
 #include <array>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zw::odds {
@@ -47,7 +48,25 @@ RandomnessReport TestRandomness(std::span<const DrawnNumbers> draws);
 // The p-value of a chi-square statistic (upper tail).
 double ChiSquarePValue(double statistic, int degreesOfFreedom);
 
-// The verdict as a sentence, with the figures it rests on.
-std::string VerdictText(const RandomnessReport& report);
+// The verdict sentences in German. The figures: %1 the p-value of the counts, %2 the chance of
+// the longest gap, %3 the number of tests, %4 the draws, %5 the draws a test needs.
+inline constexpr const char* kVerdictTooFewDraws =
+    "Zu wenige Ziehungen für einen Test: %4 im Zeitraum, nötig sind mindestens %5.";
+inline constexpr const char* kVerdictLooksRandom =
+    "Nichts spricht gegen Zufall: Die Häufigkeiten weichen so ab, wie es in %1 aller fairen "
+    "Ziehungsreihen mindestens geschieht, und die längste Lücke ist nicht ungewöhnlich.";
+inline constexpr const char* kVerdictChanceFinding =
+    "Ein Test fällt auf (Häufigkeiten %1, längste Lücke %2), doch bei %3 Tests geschieht das auch "
+    "bei reinem Zufall in etwa jedem siebten Fall: kein Hinweis auf eine gestörte Ziehung.";
+inline constexpr const char* kVerdictNotRandom =
+    "Die Häufigkeiten weichen deutlich vom Zufall ab (%1, auch bei %3 Tests): Daten prüfen, etwa "
+    "auf doppelte oder falsch erfasste Ziehungen.";
+
+// The German sentence of a verdict, with its placeholders.
+std::string_view VerdictTemplate(Verdict verdict);
+
+// The verdict as a sentence, with the figures it rests on: `sentence` (a translation of the
+// verdict's sentence) or the German one.
+std::string VerdictText(const RandomnessReport& report, std::string_view sentence = {});
 
 }  // namespace zw::odds

@@ -3,18 +3,21 @@
 #include <array>
 #include <utility>
 
+#include "ui/RandomnessChart.h"
+
 namespace zw {
 
 namespace {
 
 // The toolbar's "SpeedButton2" and "SpeedButton9" are the quadruples and the overdue numbers.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 6> kToolbar{{
+constexpr std::array<std::pair<std::string_view, std::string_view>, 7> kToolbar{{
     {"SpeedButton200", "SpeedButton2Click"},
     {"SpeedButton900", "SpeedButton9Click"},
     {"SpeedButton1", "Button2Click"},
     {"SpeedButton3", "Button3Click"},
     {"SpeedButton2", "Button4Click"},
     {"SpeedButton9", "Button5Click"},
+    {"SpeedButton1000", kRandomnessStatistic},
 }};
 
 }  // namespace

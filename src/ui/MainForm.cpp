@@ -48,6 +48,7 @@
 #include "ui/LanguageSwitch.h"
 #include "ui/Localisation.h"
 #include "ui/PlayerFolder.h"
+#include "ui/RandomnessChart.h"
 #include "ui/WindowSize.h"
 
 namespace zw {
@@ -458,6 +459,7 @@ void MainForm::registerEvents() {
     m_clicks["Button5"] = [&f] { Button5Click(f); };
     m_clicks["SpeedButton9"] = [&f] { Button5Click(f); };
     m_clicks["SpeedButton22"] = [&f] { Button5Click(f); };
+    m_clicks["SpeedButton1000"] = [&f] { ShowRandomnessTest(f); };
     m_clicks["Label88"] = [&f] { Label88Click(f); };
     m_clicks["Label89"] = [&f] { Label89Click(f); };
     m_clicks["SpeedButton23"] = [&f] { Label89Click(f); };

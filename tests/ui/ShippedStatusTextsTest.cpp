@@ -18,6 +18,7 @@
 #include "support/TestPaths.h"
 #include "ui/Localisation.h"
 #include "ui/OddsPanel.h"
+#include "ui/RandomnessChart.h"
 
 // The shipped status text files: one per language of the menu, each naming every text the
 // program passes to StatusText, with the same placeholders as the German text.
@@ -66,6 +67,10 @@ std::set<std::string> TextsInSources() {
          {kUpdateCurrent, kUpdateNewDraws, kUpdateStopped, kUpdateStoredCount, kUpdateAnsweredWith,
           kUpdateEmptyReply, kUpdateUnreadable, kUpdateTooManyRounds, kUpdateSameDrawTwice,
           kUpdateOtherNumbers, kUpdateChangedMeanwhile, kUpdateNotADrawService})
+        texts.insert(text);
+    for (const char* text : {odds::kVerdictTooFewDraws, odds::kVerdictLooksRandom,
+                             odds::kVerdictChanceFinding, odds::kVerdictNotRandom, kChiSquareLine,
+                             kOverdueLine, kLongestGapLine, kRandomnessCaption})
         texts.insert(text);
     return texts;
 }

@@ -15,6 +15,8 @@ void DeclareDiagramPage(std::vector<ControlDecl>& out) {
     out.push_back(Speed("SpeedButton3", "Panel5", "3er", "Dreier suchen"));
     out.push_back(Speed("SpeedButton2", "Panel5", "4er", "Vierer suchen"));
     out.push_back(Speed("SpeedButton9", "Panel5", "Ausstehende", "Ausstehende Zahlen"));
+    out.push_back(Speed("SpeedButton1000", "Panel5", "Zufallstest",
+                        "Tests auf Zufall: Häufigkeiten und Lücken gegen die Erwartung"));
     out.push_back(Label("Label10", "Panel5", "Statistik ab:"));
     out.push_back(Make("DateTimePicker2", ControlKind::DatePicker, "Panel5", {},
                        "Beginn des Zeitraums für Statistiken und Prüfungen"));

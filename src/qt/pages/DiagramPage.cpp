@@ -1,4 +1,5 @@
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -11,7 +12,7 @@ void BuildDiagramPage(ControlBinder& b) {
     auto* bar = new QHBoxLayout(toolbar);
     // Checkable: the model marks the button of the chart in view.
     for (const char* name : {"SpeedButton200", "SpeedButton900", "SpeedButton1", "SpeedButton3",
-                             "SpeedButton2", "SpeedButton9"}) {
+                             "SpeedButton2", "SpeedButton9", "SpeedButton1000"}) {
         auto* button = b.as<QToolButton>(name);
         button->setCheckable(true);
         button->setFocusPolicy(Qt::NoFocus);
@@ -24,6 +25,20 @@ void BuildDiagramPage(ControlBinder& b) {
     auto* layout = new QVBoxLayout(b.widget("TabSheet5"));
     layout->addWidget(toolbar);
     layout->addWidget(b.widget("Chart1"), 1);
+
+    // The figures of the tests of chance, under the chart while it shows them.
+    auto* note = new QLabel(b.widget("TabSheet5"));
+    note->setObjectName("RandomnessNote");
+    note->setWordWrap(true);
+    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    note->hide();
+    layout->addWidget(note);
+    MainForm& main = b.main();
+    b.onRefresh([note, &main] {
+        const std::string& text = main.form.Chart1.Note;
+        note->setText(QString::fromStdString(text));
+        note->setVisible(!text.empty());
+    });
 }
 
 }  // namespace zw::qt

@@ -1,0 +1,65 @@
+#include "ui/RandomnessChart.h"
+
+#include <cstdio>
+
+#include "form/StatusTexts.h"
+#include "platform/BusyCursor.h"
+#include "ui/RandomnessTest.h"
+
+namespace zw {
+
+namespace {
+
+std::string fixed(double value, int decimals) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*f", decimals, value);
+    return text;
+}
+
+std::string verdictSentence(const TForm1& form, odds::Verdict verdict) {
+    switch (verdict) {
+        case odds::Verdict::TooFewDraws:
+            return StatusText(form, odds::kVerdictTooFewDraws);
+        case odds::Verdict::LooksRandom:
+            return StatusText(form, odds::kVerdictLooksRandom);
+        case odds::Verdict::ChanceFinding:
+            return StatusText(form, odds::kVerdictChanceFinding);
+        case odds::Verdict::NotRandom:
+            return StatusText(form, odds::kVerdictNotRandom);
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string RandomnessSummary(const TForm1& form, const odds::RandomnessReport& report) {
+    std::string text = odds::VerdictText(report, verdictSentence(form, report.verdict));
+    if (report.verdict == odds::Verdict::TooFewDraws)
+        return text;
+    text += '\n' + FillIn(StatusText(form, kChiSquareLine),
+                          {fixed(report.chiSquare, 2), std::to_string(report.degreesOfFreedom),
+                           fixed(report.pValue, 4)});
+    text += '\n' + FillIn(StatusText(form, kOverdueLine),
+                          {std::to_string(report.overdue20), fixed(report.overdue20Expected, 1)});
+    if (!report.gaps.empty())
+        text += '\n' + FillIn(StatusText(form, kLongestGapLine),
+                              {std::to_string(report.gaps.front().number),
+                               std::to_string(report.gaps.front().absent),
+                               fixed(report.longestGapChance * 100, 1)});
+    return text;
+}
+
+void ShowRandomnessTest(TForm1& form) {
+    BusyCursor busy(form.platform);
+    const odds::RandomnessReport report = TestRandomnessOfWindow(form);
+    form.Chart1.BeginSeries2(kRandomnessStatistic);
+    for (int n = 1; n <= 59; ++n)
+        form.Chart1.Series2.AddXY(n, report.counts[static_cast<std::size_t>(n - 1)]);
+    form.Chart1.SetBottomAxisTitle([&form, draws = report.draws, expected = report.expected] {
+        return FillIn(StatusText(form, kRandomnessCaption),
+                      {std::to_string(draws), fixed(expected, 2)});
+    });
+    form.Chart1.SetNote([&form, report] { return RandomnessSummary(form, report); });
+}
+
+}  // namespace zw
