@@ -300,6 +300,8 @@ Czwórki
 Szukaj czwórek
 Zaległe
 Zaległe liczby
+Test losowości
+Testy losowości: częstości i luki wobec oczekiwań
 Statystyka od:
 
 Losowanie z dnia:
@@ -520,5 +522,3 @@ OK
 
 &Oblicz
 
-Test losowości
-Testy losowości: częstości i luki wobec oczekiwań

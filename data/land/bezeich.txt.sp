@@ -300,6 +300,8 @@ Cuartetos
 Buscar cuartetos
 Atrasados
 Números atrasados
+Prueba de azar
+Pruebas de azar: frecuencias y huecos frente a lo esperado
 Estadística desde:
 
 Sorteo del:
@@ -520,5 +522,3 @@ Aceptar
 
 &Calcular
 
-Prueba de azar
-Pruebas de azar: frecuencias y huecos frente a lo esperado

@@ -147,6 +147,12 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
             QTest::qWait(50);
             save(f.window.get(), QString("%1-%2").arg(code, page));
         }
+        // The tests of chance on "Diagramm", then the distribution again for the next language.
+        pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet5"));
+        f.window->findChild<QToolButton*>("SpeedButton1000")->click();
+        QTest::qWait(50);
+        save(f.window.get(), QString("%1-randomness").arg(code));
+        f.window->findChild<QToolButton*>("SpeedButton200")->click();
         // The odds panel on its own, large enough to read in the manual.
         pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet1"));
         QTest::qWait(50);
