@@ -55,6 +55,8 @@ void ShowRandomnessTest(TForm1& form) {
     form.Chart1.BeginSeries2(kRandomnessStatistic);
     for (int n = 1; n <= 59; ++n)
         form.Chart1.Series2.AddXY(n, report.counts[static_cast<std::size_t>(n - 1)]);
+    // From 0, so that the bars compare with the expected count by their height.
+    form.Chart1.LeftAxis.Automatic = true;
     form.Chart1.SetBottomAxisTitle([&form, draws = report.draws, expected = report.expected] {
         return FillIn(StatusText(form, kRandomnessCaption),
                       {std::to_string(draws), fixed(expected, 2)});

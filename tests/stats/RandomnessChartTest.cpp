@@ -13,7 +13,9 @@ using test::StatsTest;
 // shows their counts and the note says why there is no test.
 TEST_F(StatsTest, RandomnessTestOnTooFewDrawsSaysWhy) {
     smallHistory();
+    ASSERT_TRUE(main.Click("SpeedButton200"));  // leaves a fixed axis from its least count
     ASSERT_TRUE(main.Click("SpeedButton1000"));
+    EXPECT_EQ(form.Chart1.AxisMinimum(), 0);
     EXPECT_EQ(form.Chart1.Note,
               "Zu wenige Ziehungen für einen Test: 6 im Zeitraum, nötig sind mindestens 50.");
     EXPECT_EQ(caption(), "Zufallstest: 6 Ziehungen, erwartet je Zahl 0.61");
