@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "draws/TextConvert.h"
 #include "odds/ExpectedReturn.h"
 #include "odds/OutcomeCounts.h"
 #include "odds/Popularity.h"
@@ -51,12 +52,6 @@ nlohmann::json numbersJson(odds::RowMask row) {
     return odds::NumbersOf(row);
 }
 
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 std::string significant(double value) {
     char text[64];
     std::snprintf(text, sizeof text, "%.4g", value);
@@ -67,11 +62,11 @@ std::string significant(double value) {
 std::string oneIn(std::uint64_t count, std::uint64_t of) {
     if (count == 0)
         return "-";
-    return "1 : " + fixed(static_cast<double>(of) / static_cast<double>(count), 2);
+    return "1 : " + FormatFixed(static_cast<double>(of) / static_cast<double>(count), 2);
 }
 
 std::string oneIn(double chance) {
-    return chance <= 0 ? "-" : "1 : " + fixed(1 / chance, 2);
+    return chance <= 0 ? "-" : "1 : " + FormatFixed(1 / chance, 2);
 }
 
 }  // namespace
@@ -173,11 +168,11 @@ int OddsCommand(Context& context) {
             << oneIn(random.anyPrize) << ")\n";
         out << "Geldgewinn:       " << oneIn(counts.AnyCash(), odds::kOutcomes) << "   ("
             << oneIn(random.anyCash) << ")\n";
-        out << "Erwartete Rückzahlung: " << fixed(value.expectedReturnGbp, 2) << " GBP für "
-            << fixed(value.costGbp, 2) << " GBP Einsatz (Lucky Dip bewertet mit "
-            << fixed(value.luckyDipValueGbp, 4) << " GBP, dem Erwartungswert einer Reihe)";
+        out << "Erwartete Rückzahlung: " << FormatFixed(value.expectedReturnGbp, 2) << " GBP für "
+            << FormatFixed(value.costGbp, 2) << " GBP Einsatz (Lucky Dip bewertet mit "
+            << FormatFixed(value.luckyDipValueGbp, 4) << " GBP, dem Erwartungswert einer Reihe)";
         if (value.jackpotShareGbp)
-            out << ", davon Jackpotanteil " << fixed(*value.jackpotShareGbp, 2) << " GBP";
+            out << ", davon Jackpotanteil " << FormatFixed(*value.jackpotShareGbp, 2) << " GBP";
         else
             out << ", ohne Jackpot";
         out << '\n';
@@ -213,17 +208,17 @@ int RandomnessCommand(Context& context) {
     context.out["verdict"] = verdict;
     if (!context.json) {
         std::ostream& out = context.text;
-        out << "Ziehungen: " << report.draws << "   erwartet je Zahl: " << fixed(report.expected, 2)
-            << '\n';
-        out << "Chi-Quadrat (58/53 korrigiert): " << fixed(report.chiSquare, 2) << " bei "
-            << report.degreesOfFreedom << " Freiheitsgraden, p = " << fixed(report.pValue, 4)
+        out << "Ziehungen: " << report.draws
+            << "   erwartet je Zahl: " << FormatFixed(report.expected, 2) << '\n';
+        out << "Chi-Quadrat (58/53 korrigiert): " << FormatFixed(report.chiSquare, 2) << " bei "
+            << report.degreesOfFreedom << " Freiheitsgraden, p = " << FormatFixed(report.pValue, 4)
             << '\n';
         out << "Zahlen 20 oder mehr Ziehungen ausgeblieben: " << report.overdue20
-            << " (durch Zufall erwartet: " << fixed(report.overdue20Expected, 1) << ")\n";
+            << " (durch Zufall erwartet: " << FormatFixed(report.overdue20Expected, 1) << ")\n";
         for (std::size_t i = 0; i < report.gaps.size() && i < 5; ++i)
             out << "Zahl " << report.gaps[i].number << " blieb " << report.gaps[i].absent
                 << " Ziehungen aus: so lange bleibt eine Zahl in "
-                << fixed(report.gaps[i].chance * 100, 2) << " % der Fälle aus\n";
+                << FormatFixed(report.gaps[i].chance * 100, 2) << " % der Fälle aus\n";
         out << verdict << '\n';
     }
     return 0;

@@ -43,10 +43,14 @@ long long RoundHalfEven(double value) {
     return result;
 }
 
-std::string FormatDecimal(double value, int decimals) {
+std::string FormatFixed(double value, int decimals) {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, value);
-    std::string text(buffer);
+    return buffer;
+}
+
+std::string FormatDecimal(double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
     for (char& c : text)
         if (c == '.')
             c = ',';

@@ -15,6 +15,8 @@ std::optional<std::int32_t> StrToIntPlain(std::string_view text);
 // Rounds to the nearest whole number, halves to the even neighbour (180.5 -> 180, 181.5 -> 182).
 long long RoundHalfEven(double value);
 
+// Fixed-point text with a decimal point, e.g. FormatFixed(0.5, 2) == "0.50".
+std::string FormatFixed(double value, int decimals);
 // Fixed-point text with a decimal comma, e.g. FormatDecimal(0.5, 2) == "0,50".
 std::string FormatDecimal(double value, int decimals);
 

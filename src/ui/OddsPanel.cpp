@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 
+#include "draws/TextConvert.h"
 #include "draws/TippSchein.h"
 #include "form/StatusTexts.h"
 #include "form/Zettelcheck.h"
@@ -16,14 +17,8 @@ namespace zw {
 
 namespace {
 
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
-
 std::string oneIn(double chance) {
-    return chance <= 0 ? "-" : "1 : " + fixed(1 / chance, chance > 0.01 ? 2 : 0);
+    return chance <= 0 ? "-" : "1 : " + FormatFixed(1 / chance, chance > 0.01 ? 2 : 0);
 }
 
 // The reasons a row is left out come from the row check in German with one value in them; each
@@ -141,9 +136,10 @@ OddsPanelView ComputeOddsPanel(TForm1& form) {
                                     {std::to_string(input.positions[i]), reasons}));
     }
     const odds::ReturnFigures value = odds::ExpectedReturn(popularity, std::nullopt);
-    view.expectedReturn = FillIn(StatusText(form, kOddsExpectedReturn),
-                                 {fixed(value.expectedReturnGbp, 2), fixed(value.costGbp, 2),
-                                  fixed(value.luckyDipValueGbp, 4)});
+    view.expectedReturn =
+        FillIn(StatusText(form, kOddsExpectedReturn),
+               {FormatFixed(value.expectedReturnGbp, 2), FormatFixed(value.costGbp, 2),
+                FormatFixed(value.luckyDipValueGbp, 4)});
     view.meaning = StatusText(form, kOddsMeaning);
     return view;
 }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "draws/TextConvert.h"
 #include "form/StatusTexts.h"
 #include "platform/BusyCursor.h"
 #include "ui/RandomnessTest.h"
@@ -9,12 +10,6 @@
 namespace zw {
 
 namespace {
-
-std::string fixed(double value, int decimals) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.*f", decimals, value);
-    return text;
-}
 
 std::string verdictSentence(const TForm1& form, odds::Verdict verdict) {
     switch (verdict) {
@@ -37,15 +32,16 @@ std::string RandomnessSummary(const TForm1& form, const odds::RandomnessReport& 
     if (report.verdict == odds::Verdict::TooFewDraws)
         return text;
     text += '\n' + FillIn(StatusText(form, kChiSquareLine),
-                          {fixed(report.chiSquare, 2), std::to_string(report.degreesOfFreedom),
-                           fixed(report.pValue, 4)});
-    text += '\n' + FillIn(StatusText(form, kOverdueLine),
-                          {std::to_string(report.overdue20), fixed(report.overdue20Expected, 1)});
+                          {FormatFixed(report.chiSquare, 2),
+                           std::to_string(report.degreesOfFreedom), FormatFixed(report.pValue, 4)});
+    text +=
+        '\n' + FillIn(StatusText(form, kOverdueLine),
+                      {std::to_string(report.overdue20), FormatFixed(report.overdue20Expected, 1)});
     if (!report.gaps.empty())
         text += '\n' + FillIn(StatusText(form, kLongestGapLine),
                               {std::to_string(report.gaps.front().number),
                                std::to_string(report.gaps.front().absent),
-                               fixed(report.longestGapChance * 100, 1)});
+                               FormatFixed(report.longestGapChance * 100, 1)});
     return text;
 }
 
@@ -59,7 +55,7 @@ void ShowRandomnessTest(TForm1& form) {
     form.Chart1.LeftAxis.Automatic = true;
     form.Chart1.SetBottomAxisTitle([&form, draws = report.draws, expected = report.expected] {
         return FillIn(StatusText(form, kRandomnessCaption),
-                      {std::to_string(draws), fixed(expected, 2)});
+                      {std::to_string(draws), FormatFixed(expected, 2)});
     });
     form.Chart1.SetNote([&form, report] { return RandomnessSummary(form, report); });
 }
