@@ -140,6 +140,14 @@ Ustaw szczęśliwą liczbę
 Pomóż trochę losowi i wygeneruj zakłady, które są naprawdę twoje
 Gram tylko w soboty (sobota ustawiona przy wysyłaniu)
 
+Kumulacja (GBP):
+
+
+Szacowana kumulacja następnego losowania w GBP, dla udziału w kumulacji w oczekiwanym zwrocie
+Sprzedane zakłady:
+
+
+Ile zakładów sprzedano na następne losowanie, np. 30.000.000: od tego zależy, z iloma osobami dzieli się kumulację
 w w w . b r i s k o . d e
 
 Z i e h w e r k    6 / 5 9     U K    V 2 . 0

@@ -140,6 +140,14 @@ Fijar número de la suerte
 Eche una mano al azar y genere apuestas realmente suyas
 Solo juego los sábados (sábado preseleccionado al enviar)
 
+Bote (GBP):
+
+
+Bote estimado del próximo sorteo en GBP, para la parte del bote en el retorno esperado
+Combinaciones vendidas:
+
+
+Cuántas combinaciones se venden para el próximo sorteo, p. ej. 30.000.000: de ello depende con cuántos se reparte un bote
 w w w . b r i s k o . d e
 
 Z i e h w e r k    6 / 5 9     U K    V 2 . 0

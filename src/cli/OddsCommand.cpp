@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -5,12 +7,15 @@
 
 #include "cli/Commands.h"
 #include "draws/TextConvert.h"
+#include "form/StatusTexts.h"
 #include "odds/ExpectedReturn.h"
 #include "odds/OutcomeCounts.h"
 #include "odds/Popularity.h"
 #include "odds/RandomRows.h"
+#include "ui/LocalNumbers.h"
 #include "ui/OddsPanel.h"
 #include "ui/OddsRows.h"
+#include "ui/RandomnessChart.h"
 #include "ui/RandomnessTest.h"
 
 namespace zw::cli {
@@ -52,21 +57,38 @@ nlohmann::json numbersJson(odds::RowMask row) {
     return odds::NumbersOf(row);
 }
 
-std::string significant(double value) {
-    char text[64];
-    std::snprintf(text, sizeof text, "%.4g", value);
-    return text;
+// Characters, not bytes: the labels hold umlauts and Cyrillic letters.
+std::size_t displayWidth(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
 }
 
-// "1 : 96.17" for a chance, or "-" for none.
-std::string oneIn(std::uint64_t count, std::uint64_t of) {
-    if (count == 0)
-        return "-";
-    return "1 : " + FormatFixed(static_cast<double>(of) / static_cast<double>(count), 2);
+std::string padded(const std::string& text, std::size_t width) {
+    const std::size_t shown = displayWidth(text);
+    return text + std::string(width > shown ? width - shown : 0, ' ');
 }
 
-std::string oneIn(double chance) {
-    return chance <= 0 ? "-" : "1 : " + FormatFixed(1 / chance, 2);
+// The panel's figures as a table with the header, then the expected return, what it means and
+// the notes: the same texts as the window, in the chosen language.
+void printOdds(std::ostream& out, const OddsPanelView& view, const std::string& outcomes) {
+    out << view.title << ": " << outcomes << '\n';
+    std::vector<std::array<std::string, 4>> table{view.header};
+    for (const OddsFigureLine& line : view.lines)
+        table.push_back({line.label, line.ours, line.random, line.expected});
+    std::array<std::size_t, 4> widths{};
+    for (const auto& row : table)
+        for (std::size_t c = 0; c < widths.size(); ++c)
+            widths[c] = std::max(widths[c], displayWidth(row[c]));
+    for (const auto& row : table) {
+        std::string line;
+        for (std::size_t c = 0; c < row.size(); ++c)
+            line += padded(row[c], c + 1 < row.size() ? widths[c] + 3 : 0);
+        out << line << '\n';
+    }
+    out << view.expectedReturn << '\n' << view.meaning << '\n';
+    for (const std::string& note : view.notes)
+        out << note << '\n';
 }
 
 }  // namespace
@@ -75,6 +97,7 @@ int OddsCommand(Context& context) {
     const auto rowsFile = TakeOption(context, "--rows");
     const auto jackpot = jackpotOptions(context);
     RequireNoMoreArguments(context);
+    TForm1& form = context.main.form;
 
     OddsRows input;
     if (rowsFile) {
@@ -83,12 +106,13 @@ int OddsCommand(Context& context) {
         if (file)
             text << file.rdbuf();
         if (!file || file.bad()) {
-            context.platform.showMessage("Die Datei " + *rowsFile + " kann nicht gelesen werden.");
+            context.platform.showMessage(
+                FillIn(StatusText(form, "Die Datei %1 kann nicht gelesen werden."), {*rowsFile}));
             return 1;
         }
         input = OddsRowsFromText(text.str());
     } else {
-        input = SheetOddsRows(context.main.form);
+        input = SheetOddsRows(form);
     }
 
     nlohmann::json ignored = nlohmann::json::array();
@@ -99,19 +123,22 @@ int OddsCommand(Context& context) {
         rows.push_back(numbersJson(row));
     context.out["rows"] = rows;
     context.out["ignored"] = ignored;
-    if (!context.json)
-        for (const IgnoredRow& row : input.ignored)
-            context.text << "Reihe " << row.row << " ausgelassen: " << row.reason << '\n';
     if (input.rows.empty()) {
+        if (!context.json)
+            for (const std::string& note : ComputeOddsPanel(form, input, {}).notes)
+                context.text << note << '\n';
         context.platform.showMessage(
-            rowsFile ? "Keine gültige Reihe in " + *rowsFile + ": keine Gewinnchancen."
-                     : "Keine gültige Tippreihe auf dem Tippschein: keine Gewinnchancen.");
+            rowsFile
+                ? FillIn(StatusText(form, "Keine gültige Reihe in %1: keine Gewinnchancen."),
+                         {*rowsFile})
+                : StatusText(form,
+                             "Keine gültige Tippreihe auf dem Tippschein: keine Gewinnchancen."));
         return 1;
     }
 
     const odds::OutcomeCounts counts = odds::CountOutcomes(input.rows);
     const odds::RandomRowChances random = odds::RandomRows(input.rows.size());
-    const auto latest = LatestDrawRow(context.main.form);
+    const auto latest = LatestDrawRow(form);
     std::vector<double> popularity;
     nlohmann::json popular = nlohmann::json::array();
     for (std::size_t i = 0; i < input.rows.size(); ++i) {
@@ -152,38 +179,11 @@ int OddsCommand(Context& context) {
         context.out["jackpotShareGbp"] = *value.jackpotShareGbp;
     context.out["popular"] = popular;
 
-    if (!context.json) {
-        std::ostream& out = context.text;
-        out << input.rows.size() << " Reihen, " << odds::kOutcomes
-            << " mögliche Ziehungen mit Zusatzzahl\n";
-        out << "Klasse  mind. eine Reihe   (zufällige Reihen)   erwartete Gewinnreihen\n";
-        for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
-            const int k = odds::Index(info.prizeClass);
-            out << info.name << std::string(8 - info.name.size(), ' ')
-                << oneIn(counts.atLeastOne[k], odds::kOutcomes) << "   ("
-                << oneIn(random.atLeastOne[k]) << ")   "
-                << significant(static_cast<double>(counts.winningRows[k]) / outcomes) << '\n';
-        }
-        out << "irgendein Gewinn: " << oneIn(counts.AnyPrize(), odds::kOutcomes) << "   ("
-            << oneIn(random.anyPrize) << ")\n";
-        out << "Geldgewinn:       " << oneIn(counts.AnyCash(), odds::kOutcomes) << "   ("
-            << oneIn(random.anyCash) << ")\n";
-        out << "Erwartete Rückzahlung: " << FormatFixed(value.expectedReturnGbp, 2) << " GBP für "
-            << FormatFixed(value.costGbp, 2) << " GBP Einsatz (Lucky Dip bewertet mit "
-            << FormatFixed(value.luckyDipValueGbp, 4) << " GBP, dem Erwartungswert einer Reihe)";
-        if (value.jackpotShareGbp)
-            out << ", davon Jackpotanteil " << FormatFixed(*value.jackpotShareGbp, 2) << " GBP";
-        else
-            out << ", ohne Jackpot";
-        out << '\n';
-        out << kOddsMeaning << '\n';
-        for (const auto& note : popular) {
-            out << "Reihe " << note["row"].get<int>() << ": viele spielen diese Reihe (";
-            for (std::size_t i = 0; i < note["reasons"].size(); ++i)
-                out << (i == 0 ? "" : "; ") << note["reasons"][i].get<std::string>();
-            out << ")\n";
-        }
-    }
+    if (!context.json)
+        printOdds(context.text,
+                  ComputeOddsPanel(form, input, counts, jackpot ? &*jackpot : nullptr),
+                  FillIn(StatusText(form, kOddsOutcomesLine),
+                         {LocalWhole(form, static_cast<double>(odds::kOutcomes))}));
     return 0;
 }
 
@@ -207,19 +207,18 @@ int RandomnessCommand(Context& context) {
     context.out["overdue20Expected"] = report.overdue20Expected;
     context.out["verdict"] = verdict;
     if (!context.json) {
+        TForm1& form = context.main.form;
         std::ostream& out = context.text;
-        out << "Ziehungen: " << report.draws
-            << "   erwartet je Zahl: " << FormatFixed(report.expected, 2) << '\n';
-        out << "Chi-Quadrat (58/53 korrigiert): " << FormatFixed(report.chiSquare, 2) << " bei "
-            << report.degreesOfFreedom << " Freiheitsgraden, p = " << FormatFixed(report.pValue, 4)
-            << '\n';
-        out << "Zahlen 20 oder mehr Ziehungen ausgeblieben: " << report.overdue20
-            << " (durch Zufall erwartet: " << FormatFixed(report.overdue20Expected, 1) << ")\n";
+        out << FillIn(StatusText(form, kRandomnessCaption),
+                      {std::to_string(report.draws), LocalFixed(form, report.expected, 2)})
+            << '\n'
+            << RandomnessSummary(form, report) << '\n';
         for (std::size_t i = 0; i < report.gaps.size() && i < 5; ++i)
-            out << "Zahl " << report.gaps[i].number << " blieb " << report.gaps[i].absent
-                << " Ziehungen aus: so lange bleibt eine Zahl in "
-                << FormatFixed(report.gaps[i].chance * 100, 2) << " % der Fälle aus\n";
-        out << verdict << '\n';
+            out << FillIn(StatusText(form, kGapLine),
+                          {std::to_string(report.gaps[i].number),
+                           std::to_string(report.gaps[i].absent),
+                           LocalFixed(form, report.gaps[i].chance * 100, 2)})
+                << '\n';
     }
     return 0;
 }

@@ -14,11 +14,11 @@ constexpr double kStayAway = 53.0 / 59.0;  // a number is not among the six of o
 constexpr int kMinimumDraws = 50;          // 6 * 50 / 59 > 5 expected per number
 constexpr double kLevel = 0.05;
 
-std::string percent(double chance) {
+std::string percent(double chance, char decimalSeparator) {
     char text[32];
     std::snprintf(text, sizeof text, chance < 0.001 ? "%.2g" : "%.1f", chance * 100);
     std::string result = text;
-    std::replace(result.begin(), result.end(), '.', ',');
+    std::replace(result.begin(), result.end(), '.', decimalSeparator);
     return result + " %";
 }
 
@@ -89,11 +89,13 @@ std::string_view VerdictTemplate(Verdict verdict) {
     return {};
 }
 
-std::string VerdictText(const RandomnessReport& report, std::string_view sentence) {
+std::string VerdictText(const RandomnessReport& report, std::string_view sentence,
+                        char decimalSeparator) {
     if (sentence.empty())
         sentence = VerdictTemplate(report.verdict);
     const std::array<std::string, 5> figures{
-        percent(report.pValue), percent(report.longestGapChance), std::to_string(report.testsRun),
+        percent(report.pValue, decimalSeparator),
+        percent(report.longestGapChance, decimalSeparator), std::to_string(report.testsRun),
         std::to_string(report.draws), std::to_string(kMinimumDraws)};
     std::string text;
     for (std::size_t i = 0; i < sentence.size(); ++i) {

@@ -66,7 +66,8 @@ inline constexpr const char* kVerdictNotRandom =
 std::string_view VerdictTemplate(Verdict verdict);
 
 // The verdict as a sentence, with the figures it rests on: `sentence` (a translation of the
-// verdict's sentence) or the German one.
-std::string VerdictText(const RandomnessReport& report, std::string_view sentence = {});
+// verdict's sentence) or the German one; percentages with the language's decimal separator.
+std::string VerdictText(const RandomnessReport& report, std::string_view sentence = {},
+                        char decimalSeparator = ',');
 
 }  // namespace zw::odds

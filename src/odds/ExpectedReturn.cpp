@@ -22,12 +22,16 @@ double CashValuePerRow() {
     return value;
 }
 
-double JackpotSharePerRow(const Jackpot& jackpot, double popularity) {
+double JackpotPerWinner(const Jackpot& jackpot, double popularity) {
     const double lambda =
         popularity * static_cast<double>(jackpot.rowsSold) / static_cast<double>(kDraws);
     // (1 - e^-lambda) / lambda, which tends to 1 for few rows sold
     const double sharing = lambda < 1e-12 ? 1.0 : -std::expm1(-lambda) / lambda;
-    return ChanceOfRow(PrizeClass::Six) * jackpot.gbp * sharing;
+    return jackpot.gbp * sharing;
+}
+
+double JackpotSharePerRow(const Jackpot& jackpot, double popularity) {
+    return ChanceOfRow(PrizeClass::Six) * JackpotPerWinner(jackpot, popularity);
 }
 
 ReturnFigures ExpectedReturn(std::span<const double> popularity,

@@ -25,6 +25,11 @@ struct ReturnFigures {
 // The expected return of one random row from the fixed cash prizes alone (0.5215 GBP).
 double CashValuePerRow();
 
+// What a jackpot brings a winning row that `popularity` times as many others play as an average
+// row, on average over the others who win with it: J * (1 - e^-lambda) / lambda with lambda =
+// popularity * sold / 45,057,474 (Poisson).
+double JackpotPerWinner(const Jackpot& jackpot, double popularity);
+
 // The expected jackpot share of one row that `popularity` times as many others play as an
 // average row: with lambda = popularity * sold / 45,057,474 other winners expected (Poisson),
 // a winner gets J * (1 - e^-lambda) / lambda on average.

@@ -15,7 +15,12 @@ enum class PopularReason {
     EvenSteps,         // an arithmetic sequence: lines, columns, diagonals, multiples
     FamousRow,         // a row known from the press
     LastDrawRepeated,  // the last draw's six numbers
+    PublishedWheel,    // one of the 27 rows published in 2023 as a "2 if 6" wheel
 };
+
+// The reason of the published wheel's rows, in German.
+inline constexpr const char* kPublishedWheelReason =
+    "eine der 27 Reihen, die 2023 als Garantie für \"2 Richtige\" veröffentlicht wurden";
 
 struct PopularityNote {
     std::vector<PopularReason> reasons;
@@ -26,6 +31,11 @@ struct PopularityNote {
 
 // `lastDraw` is the six main numbers of the latest stored draw, if any.
 PopularityNote Popularity(RowMask row, std::optional<RowMask> lastDraw);
+
+// The 27 rows that guarantee "2 if 6" on all 59 numbers, as the press published them in 2023
+// (Cushing and Stewart). The wheels build the same rows from their plan; a test keeps the two
+// equal.
+const std::vector<RowMask>& PublishedTwoIfSixRows();
 
 // The factor assumed for one reason.
 double PopularityFactor(PopularReason reason);

@@ -1,5 +1,6 @@
 #include "ui/OddsPanel.h"
 
+#include <cmath>
 #include <cstdio>
 #include <optional>
 
@@ -11,14 +12,15 @@
 #include "odds/OutcomeCounts.h"
 #include "odds/Popularity.h"
 #include "odds/RandomRows.h"
+#include "ui/LocalNumbers.h"
 #include "ui/OddsRows.h"
 
 namespace zw {
 
 namespace {
 
-std::string oneIn(double chance) {
-    return chance <= 0 ? "-" : "1 : " + FormatFixed(1 / chance, chance > 0.01 ? 2 : 0);
+std::string oneIn(const TForm1& form, double chance) {
+    return chance <= 0 ? "-" : "1 : " + LocalFixed(form, 1 / chance, chance > 0.01 ? 2 : 0);
 }
 
 // The reasons a row is left out come from the row check in German with one value in them; each
@@ -56,6 +58,8 @@ std::string translatedReason(const TForm1& form, odds::PopularReason reason,
                           {StatusText(form, note.famousAs)});
         case odds::PopularReason::LastDrawRepeated:
             return StatusText(form, "die letzte Ziehung noch einmal");
+        case odds::PopularReason::PublishedWheel:
+            return StatusText(form, odds::kPublishedWheelReason);
     }
     return odds::ReasonText(reason, note);
 }
@@ -88,12 +92,67 @@ std::optional<odds::RowMask> latestDraw(TForm1& form) {
     }
 }
 
+// The text of an entry field; a form without the field has nothing in it.
+std::string entryText(const TForm1& form, const char* name) {
+    const Control* control = form.controls.find(name);
+    return control ? std::string(TrimBlanks(control->text)) : std::string();
+}
+
+// The jackpot and the rows sold as entered, or why they are not used. Both empty: no jackpot and
+// nothing to say.
+struct JackpotEntry {
+    std::optional<odds::Jackpot> jackpot;
+    std::string refusal;
+};
+
+JackpotEntry readJackpotEntry(const TForm1& form, std::size_t ourRows) {
+    const std::string jackpotText = entryText(form, kJackpotEdit);
+    const std::string soldText = entryText(form, kSoldRowsEdit);
+    JackpotEntry entry;
+    if (jackpotText.empty() && soldText.empty())
+        return entry;
+    const auto jackpot = ParseLocalNumber(form, jackpotText);
+    const auto sold = ParseLocalNumber(form, soldText);
+    if (!jackpotText.empty() && (!jackpot || *jackpot <= 0)) {
+        entry.refusal = FillIn(StatusText(form, kJackpotNotANumber), {jackpotText});
+    } else if (!soldText.empty() &&
+               (!sold || *sold <= 0 || *sold != std::floor(*sold) || *sold > 1e15)) {
+        entry.refusal = FillIn(StatusText(form, kSoldRowsNotANumber), {soldText});
+    } else if (jackpotText.empty() || soldText.empty()) {
+        entry.refusal = FillIn(StatusText(form, kJackpotNeedsBoth),
+                               {jackpotText.empty() ? StatusText(form, "der Jackpot in GBP")
+                                                    : StatusText(form, "die verkauften Reihen")});
+    } else if (*sold < static_cast<double>(ourRows)) {
+        entry.refusal =
+            FillIn(StatusText(form, kSoldFewerThanOurs), {soldText, std::to_string(ourRows)});
+    } else {
+        entry.jackpot = odds::Jackpot{*jackpot, static_cast<std::uint64_t>(*sold)};
+    }
+    return entry;
+}
+
+// Expected winning rows of the classes whose index passes `counted`.
+template <typename Counted>
+double expectedRows(const odds::OutcomeCounts& counts, Counted counted) {
+    double rows = 0;
+    for (const odds::PrizeClassInfo& info : odds::PrizeTable())
+        if (counted(info))
+            rows += static_cast<double>(counts.winningRows[odds::Index(info.prizeClass)]);
+    return rows / static_cast<double>(odds::kOutcomes);
+}
+
 }  // namespace
 
 OddsPanelView ComputeOddsPanel(TForm1& form) {
+    const OddsRows input = SheetOddsRows(form);
+    return ComputeOddsPanel(
+        form, input, input.rows.empty() ? odds::OutcomeCounts{} : odds::CountOutcomes(input.rows));
+}
+
+OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
+                               const odds::OutcomeCounts& counts, const odds::Jackpot* jackpot) {
     OddsPanelView view;
     view.title = StatusText(form, "Gewinnchancen");
-    const OddsRows input = SheetOddsRows(form);
     for (const IgnoredRow& row : input.ignored)
         view.notes.push_back(FillIn(StatusText(form, "Reihe %1 ausgelassen: %2"),
                                     {std::to_string(row.row), translatedFault(form, row.reason)}));
@@ -103,25 +162,35 @@ OddsPanelView ComputeOddsPanel(TForm1& form) {
         return view;
     }
 
-    const odds::OutcomeCounts counts = odds::CountOutcomes(input.rows);
     const odds::RandomRowChances random = odds::RandomRows(input.rows.size());
     const double outcomes = static_cast<double>(odds::kOutcomes);
     view.header = {StatusText(form, "nächste Ziehung"),
                    FillIn(StatusText(form, "Ihre %1 Reihen"), {std::to_string(input.rows.size())}),
-                   StatusText(form, "zufällige Reihen")};
+                   StatusText(form, "zufällige Reihen"),
+                   StatusText(form, "erwartete Gewinnreihen")};
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
         const int k = odds::Index(info.prizeClass);
-        view.lines.push_back({className(form, info.prizeClass),
-                              oneIn(static_cast<double>(counts.atLeastOne[k]) / outcomes),
-                              oneIn(random.atLeastOne[k])});
+        view.lines.push_back(
+            {className(form, info.prizeClass),
+             oneIn(form, static_cast<double>(counts.atLeastOne[k]) / outcomes),
+             oneIn(form, random.atLeastOne[k]),
+             LocalSignificant(form, static_cast<double>(counts.winningRows[k]) / outcomes)});
     }
-    view.lines.push_back({StatusText(form, "irgendein Gewinn"),
-                          oneIn(static_cast<double>(counts.AnyPrize()) / outcomes),
-                          oneIn(random.anyPrize)});
-    view.lines.push_back({StatusText(form, "Geldgewinn"),
-                          oneIn(static_cast<double>(counts.AnyCash()) / outcomes),
-                          oneIn(random.anyCash)});
+    view.lines.push_back(
+        {StatusText(form, "irgendein Gewinn"),
+         oneIn(form, static_cast<double>(counts.AnyPrize()) / outcomes),
+         oneIn(form, random.anyPrize),
+         LocalSignificant(form, expectedRows(counts, [](const auto&) { return true; }))});
+    view.lines.push_back(
+        {StatusText(form, "Geldgewinn"),
+         oneIn(form, static_cast<double>(counts.AnyCash()) / outcomes), oneIn(form, random.anyCash),
+         LocalSignificant(form, expectedRows(counts, [](const odds::PrizeClassInfo& info) {
+                              return info.prizeClass != odds::PrizeClass::Two;
+                          }))});
 
+    const JackpotEntry entry =
+        jackpot ? JackpotEntry{*jackpot, {}} : readJackpotEntry(form, input.rows.size());
+    view.jackpotRefusal = entry.refusal;
     const auto latest = latestDraw(form);
     std::vector<double> popularity;
     for (std::size_t i = 0; i < input.rows.size(); ++i) {
@@ -132,14 +201,30 @@ OddsPanelView ComputeOddsPanel(TForm1& form) {
         std::string reasons;
         for (const odds::PopularReason reason : note.reasons)
             reasons += (reasons.empty() ? "" : "; ") + translatedReason(form, reason, note);
-        view.notes.push_back(FillIn(StatusText(form, "Reihe %1: viele spielen diese Reihe (%2)"),
-                                    {std::to_string(input.positions[i]), reasons}));
+        const std::string row = std::to_string(input.positions[i]);
+        if (entry.jackpot)
+            view.notes.push_back(
+                FillIn(StatusText(form, kPopularRowWithJackpot),
+                       {row, reasons,
+                        LocalWhole(form, odds::JackpotPerWinner(*entry.jackpot, note.factor)),
+                        LocalWhole(form, odds::JackpotPerWinner(*entry.jackpot, 1))}));
+        else
+            view.notes.push_back(FillIn(
+                StatusText(form, "Reihe %1: viele spielen diese Reihe (%2)"), {row, reasons}));
     }
-    const odds::ReturnFigures value = odds::ExpectedReturn(popularity, std::nullopt);
-    view.expectedReturn =
-        FillIn(StatusText(form, kOddsExpectedReturn),
-               {FormatFixed(value.expectedReturnGbp, 2), FormatFixed(value.costGbp, 2),
-                FormatFixed(value.luckyDipValueGbp, 4)});
+    const odds::ReturnFigures value = odds::ExpectedReturn(popularity, entry.jackpot);
+    if (entry.jackpot)
+        view.expectedReturn = FillIn(
+            StatusText(form, kOddsExpectedReturnWithJackpot),
+            {LocalFixed(form, value.expectedReturnGbp, 2), LocalFixed(form, value.costGbp, 2),
+             LocalFixed(form, *value.jackpotShareGbp, 2), LocalWhole(form, entry.jackpot->gbp),
+             LocalWhole(form, static_cast<double>(entry.jackpot->rowsSold)),
+             LocalFixed(form, value.luckyDipValueGbp, 4)});
+    else
+        view.expectedReturn = FillIn(
+            StatusText(form, kOddsExpectedReturn),
+            {LocalFixed(form, value.expectedReturnGbp, 2), LocalFixed(form, value.costGbp, 2),
+             LocalFixed(form, value.luckyDipValueGbp, 4)});
     view.meaning = StatusText(form, kOddsMeaning);
     return view;
 }
@@ -149,10 +234,17 @@ const OddsPanelView& OddsPanel::Update(TForm1& form) {
     for (int r = 0; r < kTippRows; ++r)
         for (const std::string& text : RowTexts(form, r))
             key += '|' + text;
+    for (const char* edit : {kJackpotEdit, kSoldRowsEdit})
+        key += '|' + entryText(form, edit);
     if (const auto latest = latestDraw(form))
         key += '#' + std::to_string(*latest);
     if (!m_valid || key != m_key) {
-        m_view = ComputeOddsPanel(form);
+        const OddsRows input = SheetOddsRows(form);
+        if (!m_valid || input.rows != m_countedRows) {
+            m_counts = input.rows.empty() ? odds::OutcomeCounts{} : odds::CountOutcomes(input.rows);
+            m_countedRows = input.rows;
+        }
+        m_view = ComputeOddsPanel(form, input, m_counts);
         m_key = std::move(key);
         m_valid = true;
     }

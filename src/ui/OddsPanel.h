@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "form/Form1.h"
+#include "odds/ExpectedReturn.h"
+#include "odds/OutcomeCounts.h"
+#include "ui/OddsRows.h"
 
 namespace zw {
 
@@ -14,6 +17,22 @@ namespace zw {
 inline constexpr const char* kOddsExpectedReturn =
     "Erwartete Rückzahlung je Ziehung: %1 GBP für %2 GBP Einsatz (ohne Jackpot; Lucky Dip "
     "bewertet mit %3 GBP, dem Erwartungswert einer Reihe)";
+inline constexpr const char* kOddsExpectedReturnWithJackpot =
+    "Erwartete Rückzahlung je Ziehung: %1 GBP für %2 GBP Einsatz, davon Jackpotanteil %3 GBP "
+    "(Jackpot %4 GBP, %5 verkaufte Reihen, geteilt mit den erwarteten Mitgewinnern; Lucky Dip "
+    "bewertet mit %6 GBP, dem Erwartungswert einer Reihe)";
+inline constexpr const char* kPopularRowWithJackpot =
+    "Reihe %1: viele spielen diese Reihe (%2); ein Jackpot brächte ihr im Mittel %3 GBP statt %4 "
+    "GBP";
+inline constexpr const char* kJackpotNotANumber =
+    "Jackpot: \"%1\" ist keine positive Zahl. Gerechnet wird ohne Jackpot.";
+inline constexpr const char* kSoldRowsNotANumber =
+    "Verkaufte Reihen: \"%1\" ist keine positive ganze Zahl. Gerechnet wird ohne Jackpot.";
+inline constexpr const char* kSoldFewerThanOurs =
+    "Verkaufte Reihen: %1 sind weniger als Ihre %2 Reihen. Gerechnet wird ohne Jackpot.";
+inline constexpr const char* kJackpotNeedsBoth =
+    "Für den Jackpotanteil fehlt noch: %1. Gerechnet wird ohne Jackpot.";
+inline constexpr const char* kOddsOutcomesLine = "über alle %1 möglichen Ziehungen mit Zusatzzahl";
 inline constexpr const char* kOddsMeaning =
     "Der Erwartungswert ist für alle Reihen gleich; Überschneidungen zwischen den Reihen senken "
     "die Chance auf irgendeinen Gewinn und erhöhen die auf mehrere.";
@@ -24,23 +43,40 @@ struct OddsFigureLine {
     std::string label;   // the prize class, or "any prize" / "cash prize"
     std::string ours;    // "1 : 96.17" for the rows of the sheet
     std::string random;  // the same for as many random distinct rows
+    // The expected number of winning rows in the next draw: the same for any rows, random ones
+    // included.
+    std::string expected;
 };
 
 struct OddsPanelView {
     std::string title;                  // "Gewinnchancen"
     std::string empty;                  // why there are no figures; empty when there are
-    std::array<std::string, 3> header;  // the column heads
+    std::array<std::string, 4> header;  // the column heads
     std::vector<OddsFigureLine> lines;  // 6, 5+B, 5, 4, 3, 2, any prize, cash prize
     std::string expectedReturn;         // GBP per draw against the cost
     std::string meaning;                // what the figures mean
     std::vector<std::string> notes;     // rows left out, popular rows
+    // Why the jackpot and rows sold entered are not used; empty when they are or when none are.
+    std::string jackpotRefusal;
 };
+
+// The control names of the jackpot entry.
+inline constexpr const char* kJackpotEdit = "JackpotEdit";
+inline constexpr const char* kSoldRowsEdit = "SoldRowsEdit";
 
 // The panel for the sheet as it stands.
 OddsPanelView ComputeOddsPanel(TForm1& form);
 
-// Figures again only when the sheet, the language or the latest draw changed: the exact count
-// for twelve rows takes a good part of a tenth of a second.
+// The panel for these rows, with their counts (CountOutcomes of input.rows), in the form's
+// language; the jackpot from the form's entry, or `jackpot` when one is given (the command line's
+// options).
+OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
+                               const odds::OutcomeCounts& counts,
+                               const odds::Jackpot* jackpot = nullptr);
+
+// Figures again only when the sheet, the jackpot entry, the language or the latest draw changed;
+// the exact count (a good part of a tenth of a second for twelve rows) only when the valid rows
+// changed.
 class OddsPanel {
 public:
     const OddsPanelView& Update(TForm1& form);
@@ -49,6 +85,8 @@ private:
     std::string m_key;
     bool m_valid = false;
     OddsPanelView m_view;
+    std::vector<odds::RowMask> m_countedRows;
+    odds::OutcomeCounts m_counts{};
 };
 
 }  // namespace zw

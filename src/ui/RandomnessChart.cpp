@@ -5,6 +5,7 @@
 #include "draws/TextConvert.h"
 #include "form/StatusTexts.h"
 #include "platform/BusyCursor.h"
+#include "ui/LocalNumbers.h"
 #include "ui/RandomnessTest.h"
 
 namespace zw {
@@ -28,20 +29,22 @@ std::string verdictSentence(const TForm1& form, odds::Verdict verdict) {
 }  // namespace
 
 std::string RandomnessSummary(const TForm1& form, const odds::RandomnessReport& report) {
-    std::string text = odds::VerdictText(report, verdictSentence(form, report.verdict));
+    std::string text = odds::VerdictText(report, verdictSentence(form, report.verdict),
+                                         DecimalSeparatorOf(form.Sprache));
     if (report.verdict == odds::Verdict::TooFewDraws)
         return text;
-    text += '\n' + FillIn(StatusText(form, kChiSquareLine),
-                          {FormatFixed(report.chiSquare, 2),
-                           std::to_string(report.degreesOfFreedom), FormatFixed(report.pValue, 4)});
     text +=
-        '\n' + FillIn(StatusText(form, kOverdueLine),
-                      {std::to_string(report.overdue20), FormatFixed(report.overdue20Expected, 1)});
+        '\n' + FillIn(StatusText(form, kChiSquareLine), {LocalFixed(form, report.chiSquare, 2),
+                                                         std::to_string(report.degreesOfFreedom),
+                                                         LocalFixed(form, report.pValue, 4)});
+    text += '\n' +
+            FillIn(StatusText(form, kOverdueLine), {std::to_string(report.overdue20),
+                                                    LocalFixed(form, report.overdue20Expected, 1)});
     if (!report.gaps.empty())
         text += '\n' + FillIn(StatusText(form, kLongestGapLine),
                               {std::to_string(report.gaps.front().number),
                                std::to_string(report.gaps.front().absent),
-                               FormatFixed(report.longestGapChance * 100, 1)});
+                               LocalFixed(form, report.longestGapChance * 100, 1)});
     return text;
 }
 
@@ -55,7 +58,7 @@ void ShowRandomnessTest(TForm1& form) {
     form.Chart1.LeftAxis.Automatic = true;
     form.Chart1.SetBottomAxisTitle([&form, draws = report.draws, expected = report.expected] {
         return FillIn(StatusText(form, kRandomnessCaption),
-                      {std::to_string(draws), FormatFixed(expected, 2)});
+                      {std::to_string(draws), LocalFixed(form, expected, 2)});
     });
     form.Chart1.SetNote([&form, report] { return RandomnessSummary(form, report); });
 }

@@ -19,6 +19,8 @@ inline constexpr const char* kOverdueLine =
 inline constexpr const char* kLongestGapLine =
     "Längste Lücke: Zahl %1 blieb %2 Ziehungen aus; so lange Lücken kommen durch Zufall in %3 % "
     "der Fälle vor";
+inline constexpr const char* kGapLine =
+    "Zahl %1 blieb %2 Ziehungen aus: so lange bleibt eine Zahl in %3 % der Fälle aus";
 inline constexpr const char* kRandomnessCaption = "Zufallstest: %1 Ziehungen, erwartet je Zahl %2";
 
 // The verdict, the chi-square figures, the overdue numbers against chance and the longest gap,

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -86,6 +87,37 @@ TEST_F(OddsCli, RowsOfAFileWithBadLinesNamedAndAJackpot) {
     EXPECT_EQ(json["popular"][0]["row"], 2);
     EXPECT_EQ(json["popular"][1]["row"], 5);
     EXPECT_EQ(json["popular"][1]["reasons"][0], "die letzte Ziehung noch einmal");
+}
+
+TEST_F(OddsCli, TheTextFollowsTheChosenLanguage) {
+    const std::string path = rowsFile("1,2,3,4,5,6\n7,13,22,38,45,58\n");
+    std::string out, err;
+    ASSERT_EQ(
+        run({"odds", "--rows", path, "--jackpot", "10000000", "--sold", "30000000"}, &out, &err), 0)
+        << err;
+    EXPECT_NE(out.find("Gewinnchancen: über alle 2.388.046.122 möglichen Ziehungen"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("2 Richtige (Lucky Dip)"), std::string::npos) << out;
+    EXPECT_NE(out.find("1 : 5,28"), std::string::npos) << out;  // two rows win "2" more often
+    EXPECT_NE(out.find("davon Jackpotanteil 0,17 GBP"), std::string::npos) << out;
+    EXPECT_NE(out.find("Reihe 1: viele spielen diese Reihe"), std::string::npos) << out;
+
+    // English, as the window would show it: its texts and its decimal point.
+    std::filesystem::create_directories(home.path("land"));
+    home.writeFile("land/status.txt.en",
+                   "Gewinnchancen=Chances of winning\n"
+                   "über alle %1 möglichen Ziehungen mit Zusatzzahl=over all %1 possible draws\n");
+    ASSERT_EQ(run({"--save", "language", "1"}, &out, &err), 0) << err;
+    ASSERT_EQ(run({"odds", "--rows", path}, &out, &err), 0) << err;
+    EXPECT_NE(out.find("Chances of winning: over all 2,388,046,122 possible draws"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("1 : 5.28"), std::string::npos) << out;
+    // The JSON is the same in every language.
+    ASSERT_EQ(run({"--json", "odds", "--rows", path}, &out, &err), 0) << err;
+    EXPECT_EQ(nlohmann::json::parse(out)["popular"][0]["reasons"][0],
+              "alle sechs Zahlen höchstens 31 (Geburtstage)");
 }
 
 TEST_F(OddsCli, BadFiguresAndEmptySheetsAreRefusedWithAReason) {

@@ -1,6 +1,7 @@
 // What rows are worth, and which rows many others play.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <vector>
@@ -8,6 +9,7 @@
 #include "odds/ExpectedReturn.h"
 #include "odds/Popularity.h"
 #include "odds/PrizeTable.h"
+#include "wheel/Constructions.h"
 
 namespace zw::odds {
 namespace {
@@ -48,8 +50,15 @@ TEST(Popularity, NamesThePatternsManyPlay) {
         {{3, 11, 19, 29, 41, 58}, {}},
         {{2, 9, 14, 22, 28, 31}, {PopularReason::Birthdays}},
         {{1, 2, 3, 4, 5, 6},
-         {PopularReason::Birthdays, PopularReason::EvenSteps, PopularReason::FamousRow}},
+         {PopularReason::Birthdays, PopularReason::EvenSteps, PopularReason::FamousRow,
+          PopularReason::PublishedWheel}},
         {{8, 16, 24, 32, 40, 48}, {PopularReason::EvenSteps}},
+        {{9, 18, 27, 36, 45, 54}, {PopularReason::EvenSteps}},
+        {{31, 32, 33, 34, 35, 36}, {PopularReason::EvenSteps}},  // a line of the slip
+        {{7, 13, 19, 25, 31, 37},                                // a diagonal of the slip
+         {PopularReason::EvenSteps, PopularReason::FamousRow}},
+        {{32, 33, 34, 35, 38, 39}, {PopularReason::PublishedWheel}},
+        {{18, 19, 20, 21, 24, 25}, {PopularReason::Birthdays, PopularReason::PublishedWheel}},
         {{7, 17, 23, 32, 38, 42}, {PopularReason::FamousRow}},
         {{4, 8, 15, 16, 23, 42}, {PopularReason::FamousRow}},
         {{5, 12, 33, 40, 47, 59}, {PopularReason::LastDrawRepeated}},
@@ -67,6 +76,15 @@ TEST(Popularity, NamesThePatternsManyPlay) {
                    Popularity(MakeRow(std::array<int, 6>{8, 16, 24, 32, 40, 48}), std::nullopt))
             .substr(0, 18),
         "gleicher Abstand 8");
+}
+
+TEST(Popularity, ThePublishedRowsAreTheWheelsOwn) {
+    std::vector<RowMask> wheel = zw::wheel::TwoIfSixOnAll59();
+    std::vector<RowMask> published = PublishedTwoIfSixRows();
+    std::sort(wheel.begin(), wheel.end());
+    std::sort(published.begin(), published.end());
+    EXPECT_EQ(published.size(), 27u);
+    EXPECT_EQ(published, wheel);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@ TEST_F(StatsTest, RandomnessTestOnTooFewDrawsSaysWhy) {
     EXPECT_EQ(form.Chart1.AxisMinimum(), 0);
     EXPECT_EQ(form.Chart1.Note,
               "Zu wenige Ziehungen für einen Test: 6 im Zeitraum, nötig sind mindestens 50.");
-    EXPECT_EQ(caption(), "Zufallstest: 6 Ziehungen, erwartet je Zahl 0.61");
+    EXPECT_EQ(caption(), "Zufallstest: 6 Ziehungen, erwartet je Zahl 0,61");
     ASSERT_EQ(form.Chart1.Series2.Count(), 59u);
     double balls = 0;
     for (const ChartPoint& point : form.Chart1.Series2.Points())
@@ -51,8 +51,8 @@ TEST_F(StatsTest, RandomnessSummaryOfAnEvenHistory) {
                       0),
         0u)
         << summary;
-    EXPECT_NE(summary.find("\nChi-Quadrat (58/53 korrigiert): 0.00 bei 58 Freiheitsgraden, "
-                           "p-Wert 1.0000\n"),
+    EXPECT_NE(summary.find("\nChi-Quadrat (58/53 korrigiert): 0,00 bei 58 Freiheitsgraden, "
+                           "p-Wert 1,0000\n"),
               std::string::npos)
         << summary;
     EXPECT_NE(summary.find("\nZahlen 20 oder mehr Ziehungen ausgeblieben: 0 (durch Zufall "
@@ -60,6 +60,13 @@ TEST_F(StatsTest, RandomnessSummaryOfAnEvenHistory) {
               std::string::npos)
         << summary;
     EXPECT_NE(summary.find("\nLängste Lücke: Zahl "), std::string::npos) << summary;
+
+    // English writes the same figures with a decimal point, in the verdict too.
+    form.Sprache = 1;
+    const std::string english = RandomnessSummary(form, report);
+    EXPECT_NE(english.find(" 100.0 % "), std::string::npos) << english;
+    EXPECT_NE(english.find(": 0.00 bei 58 Freiheitsgraden, p-Wert 1.0000\n"), std::string::npos)
+        << english;
 }
 
 }  // namespace

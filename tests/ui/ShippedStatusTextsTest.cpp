@@ -15,6 +15,7 @@
 #include "form/DrawView.h"
 #include "form/StatusTexts.h"
 #include "form/Update.h"
+#include "odds/Popularity.h"
 #include "support/TestPaths.h"
 #include "ui/Localisation.h"
 #include "ui/OddsPanel.h"
@@ -63,6 +64,11 @@ std::set<std::string> TextsInSources() {
     texts.insert(kOddsExpectedReturn);
     texts.insert(kOddsMeaning);
     texts.insert(kEvenStepsReason);
+    for (const char* text :
+         {kOddsExpectedReturnWithJackpot, kPopularRowWithJackpot, kJackpotNotANumber,
+          kSoldRowsNotANumber, kSoldFewerThanOurs, kJackpotNeedsBoth, kOddsOutcomesLine, kGapLine,
+          odds::kPublishedWheelReason})
+        texts.insert(text);
     for (const char* text :
          {kUpdateCurrent, kUpdateNewDraws, kUpdateStopped, kUpdateStoredCount, kUpdateAnsweredWith,
           kUpdateEmptyReply, kUpdateUnreadable, kUpdateTooManyRounds, kUpdateSameDrawTwice,

@@ -78,6 +78,15 @@ void DeclareTipPage(std::vector<ControlDecl>& out) {
                         "generieren"));
     out.push_back(Check("CheckBox32", page,
                         "Ich spiele nur Samstags (Samstag bei Abgabe  vordefiniert)", false));
+    // The jackpot and the rows sold for the odds panel's jackpot share.
+    out.push_back(Label("JackpotLabel", page, "Jackpot (GBP):"));
+    out.push_back(Edit("JackpotEdit", page,
+                       "Geschätzter Jackpot der nächsten Ziehung in GBP, für den Jackpotanteil "
+                       "der erwarteten Rückzahlung"));
+    out.push_back(Label("SoldRowsLabel", page, "Verkaufte Reihen:"));
+    out.push_back(Edit("SoldRowsEdit", page,
+                       "Wie viele Reihen für die nächste Ziehung verkauft werden, etwa "
+                       "30.000.000: davon hängt ab, mit wie vielen ein Jackpot zu teilen ist"));
     out.push_back(Make("Panel8", ControlKind::Panel, page));
     out.push_back(Label("Label43", "Panel8", "w w w . b r i s k o . d e"));
     out.push_back(Make("Panel9", ControlKind::Panel, page));

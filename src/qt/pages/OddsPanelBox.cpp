@@ -1,3 +1,4 @@
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -43,16 +44,27 @@ QWidget* OddsPanelBox(ControlBinder& binder) {
     auto* content = new QWidget;
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 8, 0);  // clear of the scroll bar
+    // The jackpot entry first: what is typed there changes the expected return below.
+    auto* entry = new QFormLayout;
+    entry->setContentsMargins(0, 0, 0, 0);
+    entry->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    entry->addRow(binder.widget("JackpotLabel"), binder.widget(kJackpotEdit));
+    entry->addRow(binder.widget("SoldRowsLabel"), binder.widget(kSoldRowsEdit));
+    layout->addLayout(entry);
+    auto* refusal = wrapping("OddsJackpotRefusal");
+    refusal->setStyleSheet("color: #b00000");
+    layout->addWidget(refusal);
     auto* figures = new QWidget;
     auto* grid = new QGridLayout(figures);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setVerticalSpacing(2);
     grid->setHorizontalSpacing(12);
-    // Header, six prize classes, any prize and cash prize: three columns each.
+    // Header, six prize classes, any prize and cash prize: four columns each.
     constexpr int kLines = 1 + 8;
+    constexpr int kColumns = 4;
     std::vector<QLabel*> cells;
     for (int line = 0; line < kLines; ++line)
-        for (int column = 0; column < 3; ++column) {
+        for (int column = 0; column < kColumns; ++column) {
             auto* cell = new QLabel;
             cell->setObjectName(QString("OddsCell%1_%2").arg(line).arg(column));
             if (column > 0)
@@ -85,17 +97,19 @@ QWidget* OddsPanelBox(ControlBinder& binder) {
         if (box->title() != title)
             box->setTitle(title);
         figures->setVisible(view.empty.empty());
-        for (int column = 0; column < 3; ++column)
-            setText(cells[static_cast<std::size_t>(column)],
-                    view.header[static_cast<std::size_t>(column)]);
+        for (std::size_t column = 0; column < kColumns; ++column)
+            setText(cells[column], view.header[column]);
         for (std::size_t line = 0; line + 1 < kLines; ++line) {
             const bool shown = line < view.lines.size();
             const OddsFigureLine none;
             const OddsFigureLine& figure = shown ? view.lines[line] : none;
-            setText(cells[(line + 1) * 3], figure.label);
-            setText(cells[(line + 1) * 3 + 1], figure.ours);
-            setText(cells[(line + 1) * 3 + 2], figure.random);
+            const std::size_t first = (line + 1) * kColumns;
+            setText(cells[first], figure.label);
+            setText(cells[first + 1], figure.ours);
+            setText(cells[first + 2], figure.random);
+            setText(cells[first + 3], figure.expected);
         }
+        setText(refusal, view.jackpotRefusal);
         setText(empty, view.empty);
         setText(expectedReturn, view.expectedReturn);
         setText(meaning, view.meaning);

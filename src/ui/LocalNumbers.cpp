@@ -1,0 +1,97 @@
+#include "ui/LocalNumbers.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "draws/TextConvert.h"
+#include "ui/Localisation.h"
+
+namespace zw {
+
+char DecimalSeparatorOf(int language) {
+    for (const Language& known : kLanguages)
+        if (known.number == language)
+            return std::string_view(known.code) == "en" ? '.' : ',';
+    return ',';
+}
+
+std::string LocalFixed(const TForm1& form, double value, int decimals) {
+    std::string text = FormatFixed(value, decimals);
+    const char separator = DecimalSeparatorOf(form.Sprache);
+    std::replace(text.begin(), text.end(), '.', separator);
+    return text;
+}
+
+std::string LocalSignificant(const TForm1& form, double value) {
+    if (value <= 0 || !std::isfinite(value))
+        return LocalFixed(form, value, 0);
+    const int magnitude = static_cast<int>(std::floor(std::log10(value)));
+    return LocalFixed(form, value, std::clamp(2 - magnitude, 0, 12));
+}
+
+std::string LocalWhole(const TForm1& form, double value) {
+    const std::string digits = FormatFixed(value, 0);
+    const char group = DecimalSeparatorOf(form.Sprache) == ',' ? '.' : ',';
+    std::string text;
+    const std::size_t first = digits.starts_with('-') ? 1 : 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0)
+            text += group;
+        text += digits[i];
+    }
+    return text;
+}
+
+namespace {
+
+bool allDigits(std::string_view text) {
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// "58000000", or groups of three after the first: "58.000.000", "58 000 000".
+std::optional<std::string> wholeDigits(std::string_view text, char group) {
+    if (allDigits(text))
+        return std::string(text);
+    std::string digits;
+    std::size_t start = 0;
+    for (bool first = true;; first = false) {
+        const std::size_t end = text.find_first_of(std::string{group, ' '}, start);
+        const std::string_view part = text.substr(
+            start, end == std::string_view::npos ? std::string_view::npos : end - start);
+        if (!allDigits(part) || (first ? part.size() > 3 : part.size() != 3))
+            return std::nullopt;
+        digits += part;
+        if (end == std::string_view::npos)
+            return digits;
+        start = end + 1;
+    }
+}
+
+}  // namespace
+
+std::optional<double> ParseLocalNumber(const TForm1& form, std::string_view text) {
+    const char decimal = DecimalSeparatorOf(form.Sprache);
+    const char group = decimal == ',' ? '.' : ',';
+    text = TrimBlanks(text);
+    const std::size_t point = text.find(decimal);
+    const auto whole = wholeDigits(text.substr(0, point), group);
+    if (!whole)
+        return std::nullopt;
+    std::string plain = *whole;
+    if (point != std::string_view::npos) {
+        const std::string_view decimals = text.substr(point + 1);
+        if (!allDigits(decimals))
+            return std::nullopt;
+        plain += '.';
+        plain += decimals;
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(plain.data(), plain.data() + plain.size(), value);
+    if (error != std::errc() || end != plain.data() + plain.size() || !std::isfinite(value))
+        return std::nullopt;
+    return value;
+}
+
+}  // namespace zw
