@@ -55,6 +55,37 @@ TEST(OddsPanelWindow, ShowsWhyThereAreNoFiguresThenFollowsTheSheet) {
     TypeRow(f, 7, {"7", "13", "22", "38", "45", "58"});
     EXPECT_EQ(Text(f, "OddsCell0_1"), "Ihre 2 Reihen");
     EXPECT_EQ(Text(f, "OddsCell1_1"), "1 : 22528737");
+    EXPECT_EQ(Text(f, "OddsCell0_3"), "erwartete Gewinnreihen");
+    EXPECT_EQ(Text(f, "OddsCell6_3"), "0,195");
+}
+
+void Type(test::WindowFixture& f, const char* edit, const char* text) {
+    auto* field = f.window->findChild<QLineEdit*>(edit);
+    ASSERT_NE(field, nullptr) << edit;
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+    QApplication::processEvents();
+}
+
+TEST(OddsPanelWindow, TheJackpotEntryAddsItsShareOrSaysWhyNot) {
+    test::WindowFixture f({{"05.03.2016", {3, 12, 25, 33, 41, 59, 7}}});
+    QApplication::setActiveWindow(f.window.get());
+    TypeRow(f, 1, {"7", "13", "22", "38", "45", "58"});
+    EXPECT_TRUE(Text(f, "OddsReturn").contains("ohne Jackpot"));
+    EXPECT_FALSE(Shown(f, "OddsJackpotRefusal"));
+
+    Type(f, "JackpotEdit", "zehn Mio");
+    Type(f, "SoldRowsEdit", "30.000.000");
+    EXPECT_TRUE(Shown(f, "OddsJackpotRefusal"));
+    EXPECT_TRUE(Text(f, "OddsJackpotRefusal").startsWith("Jackpot: \"zehn Mio\" ist keine"));
+    EXPECT_TRUE(Text(f, "OddsReturn").contains("ohne Jackpot"));
+
+    Type(f, "JackpotEdit", "10.000.000");
+    EXPECT_FALSE(Shown(f, "OddsJackpotRefusal"));
+    EXPECT_TRUE(Text(f, "OddsReturn").contains("davon Jackpotanteil 0,16 GBP"))
+        << Text(f, "OddsReturn").toStdString();
 }
 
 }  // namespace

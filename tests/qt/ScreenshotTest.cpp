@@ -133,6 +133,9 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
                     std::to_string(numbers[row][column]) + "\"\n";
     test::WindowFixture f(draws, rows);
     f.main->Click("Label31");
+    // A jackpot and the rows sold, so the panel shows the jackpot share.
+    f.main->form["JackpotEdit"].text = "20000000";
+    f.main->form["SoldRowsEdit"].text = "30000000";
     f.window->binder().refresh();
     CopyLanguageFiles(f.home);
     f.window->resize(f.main->form.width, f.main->form.height);

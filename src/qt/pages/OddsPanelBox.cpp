@@ -1,7 +1,8 @@
-#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <memory>
@@ -45,11 +46,17 @@ QWidget* OddsPanelBox(ControlBinder& binder) {
     auto* layout = new QVBoxLayout(content);
     layout->setContentsMargins(0, 0, 8, 0);  // clear of the scroll bar
     // The jackpot entry first: what is typed there changes the expected return below.
-    auto* entry = new QFormLayout;
+    auto* entry = new QHBoxLayout;
     entry->setContentsMargins(0, 0, 0, 0);
-    entry->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
-    entry->addRow(binder.widget("JackpotLabel"), binder.widget(kJackpotEdit));
-    entry->addRow(binder.widget("SoldRowsLabel"), binder.widget(kSoldRowsEdit));
+    for (const auto& [label, edit] :
+         {std::pair{"JackpotLabel", kJackpotEdit}, std::pair{"SoldRowsLabel", kSoldRowsEdit}}) {
+        auto* field = qobject_cast<QLineEdit*>(binder.widget(edit));
+        field->setMaximumWidth(field->fontMetrics().horizontalAdvance("000.000.000.000") + 16);
+        entry->addWidget(binder.widget(label));
+        entry->addWidget(field, 1);
+        entry->addSpacing(12);
+    }
+    entry->addStretch(1);
     layout->addLayout(entry);
     auto* refusal = wrapping("OddsJackpotRefusal");
     refusal->setStyleSheet("color: #b00000");

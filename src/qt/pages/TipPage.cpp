@@ -59,7 +59,6 @@ QWidget* sheet(ControlBinder& b) {
         grid->addWidget(sum, r, 9);
     }
     grid->setColumnStretch(10, 1);
-    grid->setRowStretch(kTippRows, 1);
     return box;
 }
 
@@ -90,8 +89,7 @@ QWidget* actions(ControlBinder& b) {
     for (const char* name : {"SpeedButton4", "Button6", "SpeedButton11"})
         button(name);
     layout->addWidget(b.widget("CheckBox32"));
-    layout->addSpacing(12);
-    layout->addWidget(OddsPanelBox(b), 1);
+    layout->addStretch(1);
     return column;
 }
 
@@ -115,7 +113,12 @@ void BuildTipPage(ControlBinder& b) {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(drawPanel(b));
     auto* middle = new QHBoxLayout;
-    middle->addWidget(sheet(b), 1);
+    // The odds of the rows under the sheet, as wide as it: four columns of figures and sentences
+    // that need the room.
+    auto* left = new QVBoxLayout;
+    left->addWidget(sheet(b));
+    left->addWidget(OddsPanelBox(b), 1);
+    middle->addLayout(left, 1);
     middle->addWidget(actions(b));
     layout->addLayout(middle, 1);
     layout->addWidget(brand(b));
