@@ -230,6 +230,28 @@ OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
 }
 
 const OddsPanelView& OddsPanel::Update(TForm1& form) {
+    return refresh(form, true);
+}
+
+const OddsPanelView& OddsPanel::UpdateCounted(TForm1& form) {
+    return refresh(form, false);
+}
+
+std::optional<std::vector<odds::RowMask>> OddsPanel::RowsToCount(TForm1& form) const {
+    OddsRows input = SheetOddsRows(form);
+    if (input.rows.empty() || (m_counted && input.rows == m_countedRows))
+        return std::nullopt;
+    return std::move(input.rows);
+}
+
+void OddsPanel::TakeCounts(std::vector<odds::RowMask> rows, const odds::OutcomeCounts& counts) {
+    m_countedRows = std::move(rows);
+    m_counts = counts;
+    m_counted = true;
+    m_valid = false;
+}
+
+const OddsPanelView& OddsPanel::refresh(TForm1& form, bool countHere) {
     std::string key = std::to_string(form.Sprache);
     for (int r = 0; r < kTippRows; ++r)
         for (const std::string& text : RowTexts(form, r))
@@ -238,16 +260,17 @@ const OddsPanelView& OddsPanel::Update(TForm1& form) {
         key += '|' + entryText(form, edit);
     if (const auto latest = latestDraw(form))
         key += '#' + std::to_string(*latest);
-    if (!m_valid || key != m_key) {
-        const OddsRows input = SheetOddsRows(form);
-        if (!m_valid || input.rows != m_countedRows) {
-            m_counts = input.rows.empty() ? odds::OutcomeCounts{} : odds::CountOutcomes(input.rows);
-            m_countedRows = input.rows;
-        }
-        m_view = ComputeOddsPanel(form, input, m_counts);
-        m_key = std::move(key);
-        m_valid = true;
+    if (m_valid && key == m_key)
+        return m_view;
+    const OddsRows input = SheetOddsRows(form);
+    if (!input.rows.empty() && !(m_counted && input.rows == m_countedRows)) {
+        if (!countHere)
+            return m_view;  // the figures of the rows before, until their count comes
+        TakeCounts(input.rows, odds::CountOutcomes(input.rows));
     }
+    m_view = ComputeOddsPanel(form, input, input.rows.empty() ? odds::OutcomeCounts{} : m_counts);
+    m_key = std::move(key);
+    m_valid = true;
     return m_view;
 }
 

@@ -3,6 +3,7 @@
 // next draw, beside those of as many random rows, and what the rows are worth. Every text is in
 // the form's language; the front end only shows it.
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -81,10 +82,22 @@ class OddsPanel {
 public:
     const OddsPanelView& Update(TForm1& form);
 
+    // For a front end that counts on a thread of its own, so that typing never waits for the
+    // count: the sheet's valid rows when they differ from those counted last, else nothing.
+    std::optional<std::vector<odds::RowMask>> RowsToCount(TForm1& form) const;
+    // Takes a count made elsewhere (CountOutcomes of `rows`).
+    void TakeCounts(std::vector<odds::RowMask> rows, const odds::OutcomeCounts& counts);
+    // Like Update, but never counts: while the sheet's rows wait for their count, the view stays
+    // as it was.
+    const OddsPanelView& UpdateCounted(TForm1& form);
+
 private:
+    const OddsPanelView& refresh(TForm1& form, bool countHere);
+
     std::string m_key;
     bool m_valid = false;
     OddsPanelView m_view;
+    bool m_counted = false;
     std::vector<odds::RowMask> m_countedRows;
     odds::OutcomeCounts m_counts{};
 };

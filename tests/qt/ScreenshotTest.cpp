@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTest>
@@ -139,6 +140,9 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
     f.window->binder().refresh();
     CopyLanguageFiles(f.home);
     f.window->resize(f.main->form.width, f.main->form.height);
+    // The odds of the rows are counted on a thread of their own.
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return !f.window->findChild<QLabel*>("OddsCell1_1")->text().isEmpty(); }, 5000));
     auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
     auto* inner = f.window->findChild<QTabWidget*>("PageControl2");
     for (const auto& [code, item] : {std::pair{"de", "Deutsch1"}, std::pair{"en", "Englisch1"},

@@ -4,8 +4,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
+#include <QThread>
 #include <QVBoxLayout>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "qt/pages/Pages.h"
 #include "ui/OddsPanel.h"
@@ -28,6 +31,53 @@ void setText(QLabel* label, const std::string& text) {
         label->setText(shown);
     label->setVisible(!text.empty());
 }
+
+// Counts the outcomes of the sheet's rows on a thread of its own: twelve rows take about a tenth of
+// a second, which typing must not wait for. Rows asked for while a count runs are counted after
+// it; only the latest such request counts.
+class BackgroundCount : public QObject {
+public:
+    using Done = std::function<void(std::vector<odds::RowMask>, const odds::OutcomeCounts&)>;
+
+    BackgroundCount(QObject* parent, Done done) : QObject(parent), m_done(std::move(done)) {}
+    ~BackgroundCount() override {
+        if (m_thread)
+            m_thread->wait();
+    }
+
+    void request(std::vector<odds::RowMask> rows) {
+        if (m_thread && rows == m_counting) {
+            m_next.reset();
+            return;
+        }
+        m_next = std::move(rows);
+        if (!m_thread)
+            startNext();
+    }
+
+private:
+    void startNext() {
+        if (!m_next)
+            return;
+        m_counting = std::move(*m_next);
+        m_next.reset();
+        auto result = std::make_shared<odds::OutcomeCounts>();
+        m_thread =
+            QThread::create([rows = m_counting, result] { *result = odds::CountOutcomes(rows); });
+        connect(m_thread, &QThread::finished, this, [this, result] {
+            m_thread->deleteLater();
+            m_thread = nullptr;
+            m_done(m_counting, *result);
+            startNext();
+        });
+        m_thread->start();
+    }
+
+    Done m_done;
+    QThread* m_thread = nullptr;
+    std::vector<odds::RowMask> m_counting;
+    std::optional<std::vector<odds::RowMask>> m_next;
+};
 
 }  // namespace
 
@@ -98,8 +148,7 @@ QWidget* OddsPanelBox(ControlBinder& binder) {
 
     auto panel = std::make_shared<OddsPanel>();
     MainForm& main = binder.main();
-    binder.onRefresh([=, &main] {
-        const OddsPanelView& view = panel->Update(main.form);
+    const auto show = [=](const OddsPanelView& view) {
         const QString title = QString::fromStdString(view.title);
         if (box->title() != title)
             box->setTitle(title);
@@ -124,6 +173,16 @@ QWidget* OddsPanelBox(ControlBinder& binder) {
         for (const std::string& note : view.notes)
             noteText += (noteText.empty() ? "" : "\n") + note;
         setText(notes, noteText);
+    };
+    auto* counter = new BackgroundCount(
+        box, [=, &main](std::vector<odds::RowMask> rows, const odds::OutcomeCounts& counts) {
+            panel->TakeCounts(std::move(rows), counts);
+            show(panel->UpdateCounted(main.form));
+        });
+    binder.onRefresh([=, &main] {
+        if (auto rows = panel->RowsToCount(main.form))
+            counter->request(std::move(*rows));
+        show(panel->UpdateCounted(main.form));
     });
     return box;
 }
