@@ -131,7 +131,7 @@ JackpotEntry readJackpotEntry(const TForm1& form, std::size_t ourRows) {
     return entry;
 }
 
-// Expected winning rows of the classes whose index passes `counted`.
+// Expected winning rows per draw, summed over the classes that `counted` takes.
 template <typename Counted>
 double expectedRows(const odds::OutcomeCounts& counts, Counted counted) {
     double rows = 0;
