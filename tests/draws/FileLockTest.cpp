@@ -50,7 +50,7 @@ TEST(FileLock, AnotherProgramsLockIsAwaitedThenNamedInAClearMessage) {
             FileLock lock(home.database(), 300ms);
             ADD_FAILURE() << "locked twice";
         } catch (const IoError& e) {
-            EXPECT_EQ(e.what(), FileLock::BusyMessage(home.database()));
+            EXPECT_EQ(e.error(), ErrorValue(ErrorKind::LockBusy, {home.database()}));
         }
         EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
 
