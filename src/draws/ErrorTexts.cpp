@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <ostream>
 
 #include "draws/StatusTextTable.h"
 
@@ -205,6 +206,10 @@ std::string GermanWords(const ErrorValue& error) {
 std::string EnglishWords(const ErrorValue& error) {
     // A Status text has no English here: the service never makes one.
     return words(error, [](const std::string& german) { return german; }, true);
+}
+
+std::ostream& operator<<(std::ostream& out, const ErrorValue& error) {
+    return out << GermanWords(error);
 }
 
 }  // namespace zw

@@ -3,6 +3,7 @@
 // which is also its key in the status text tables (land/status.txt.<code>), and its English
 // text for the service's log.
 #include <functional>
+#include <iosfwd>
 #include <string>
 #include <vector>
 
@@ -30,5 +31,8 @@ using TranslateText = std::function<std::string(const std::string& german)>;
 std::string ErrorWords(const ErrorValue& error, const TranslateText& translate);
 std::string GermanWords(const ErrorValue& error);
 std::string EnglishWords(const ErrorValue& error);
+
+// The German words: for logs and for test failures.
+std::ostream& operator<<(std::ostream& out, const ErrorValue& error);
 
 }  // namespace zw

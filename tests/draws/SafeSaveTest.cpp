@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "draws/ErrorTexts.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawEdits.h"
 #include "draws/DrawFileChange.h"
@@ -246,11 +247,11 @@ TEST(SafeSave, WritesThroughALinkKeepsTheModeRefusesNonRegularFiles) {
     fs::create_directory(home.path("folder"));
     home.writeFile("readonly", "alt");
     ::chmod(home.path("readonly").c_str(), 0444);
-    const std::vector<std::pair<std::string, std::string>> refused = {
-        {"fifo", "keine normale Datei"},
-        {"device", "keine normale Datei"},
-        {"folder", "ist ein Ordner"},
-        {"readonly", "schreibgeschützt"},
+    const std::vector<std::pair<std::string, ErrorKind>> refused = {
+        {"fifo", ErrorKind::NotRegularFile},
+        {"device", ErrorKind::NotRegularFile},
+        {"folder", ErrorKind::IsFolder},
+        {"readonly", ErrorKind::FileReadOnly},
     };
     for (const auto& [name, why] : refused) {
         SCOPED_TRACE(name);
@@ -258,7 +259,7 @@ TEST(SafeSave, WritesThroughALinkKeepsTheModeRefusesNonRegularFiles) {
             WriteFileAtomically(home.path(name), "neu");
             ADD_FAILURE() << "written";
         } catch (const IoError& e) {
-            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+            EXPECT_EQ(e.error(), ErrorValue(why, {home.path(name)})) << e.what();
         }
         SettingsStore store;
         store.WriteInteger("UpDown3", 1);
@@ -282,7 +283,7 @@ TEST(SafeSave, AReadOnlyDatabaseIsNeitherRewrittenNorAppendedTo) {
         file.Schreiben(kNewDraw);
         ADD_FAILURE() << "appended";
     } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("schreibgeschützt"), std::string::npos);
+        EXPECT_EQ(e.error(), ErrorValue(ErrorKind::FileReadOnly, {home.database()}));
     }
     file.Schliessen();
     EXPECT_EQ(home.readFile("ZahlenUK.dat"), bytesOf(kOldDraws));
