@@ -13,7 +13,8 @@ int CheckCommand(Context& context) {
     const auto damaged = DamagedRecords(draws);
     nlohmann::json list = nlohmann::json::array();
     for (const DamagedRecord& record : damaged)
-        list.push_back({{"index", record.index}, {"reason", ErrorText(context.main.form, record.reason)}});
+        list.push_back(
+            {{"index", record.index}, {"reason", ErrorText(context.main.form, record.reason)}});
     context.out["records"] = draws.size();
     context.out["damaged"] = list;
     if (!context.json) {

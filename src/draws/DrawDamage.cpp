@@ -22,8 +22,8 @@ std::optional<ErrorValue> RecordDamage(const TZiehung& draw) {
     if (!std::isfinite(draw.Datum))
         return ErrorValue(ErrorKind::DateNotFinite);
     if (draw.Datum < kEarliestPickerDate || draw.Datum >= kLastRepresentableDate + 1)
-        return ErrorValue(ErrorKind::DateOutOfRange, {FormatDate(kEarliestPickerDate),
-                                                      FormatDate(kLastRepresentableDate)});
+        return ErrorValue(ErrorKind::DateOutOfRange,
+                          {FormatDate(kEarliestPickerDate), FormatDate(kLastRepresentableDate)});
     for (std::size_t i = 0; i < 7; ++i) {
         if (isDrawNumber(draw.Zahlen[i]))
             continue;
@@ -48,8 +48,9 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
         if (auto reason = RecordDamage(draws[i])) {
             damaged.push_back({index, std::move(*reason)});
         } else if (latest && draws[i].Datum < *latest) {
-            damaged.push_back({index, ErrorValue(ErrorKind::DateOutOfOrder,
-                                                 {FormatDate(draws[i].Datum), FormatDate(*latest)})});
+            damaged.push_back(
+                {index, ErrorValue(ErrorKind::DateOutOfOrder,
+                                   {FormatDate(draws[i].Datum), FormatDate(*latest)})});
         } else {
             latest = draws[i].Datum;
         }
@@ -58,10 +59,10 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
     for (const NightFault& fault : NightFaults(draws)) {
         const auto index = static_cast<std::int64_t>(fault.index);
         const std::string day = FormatDate(draws[fault.index].Datum);
-        damaged.push_back({index, ErrorValue(fault.why == NightRefusal::Full
-                                                 ? ErrorKind::ThirdRound
-                                                 : ErrorKind::SameDrawTwice,
-                                             {day})});
+        damaged.push_back(
+            {index, ErrorValue(fault.why == NightRefusal::Full ? ErrorKind::ThirdRound
+                                                               : ErrorKind::SameDrawTwice,
+                               {day})});
     }
     std::stable_sort(
         damaged.begin(), damaged.end(),

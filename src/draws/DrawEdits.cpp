@@ -67,8 +67,8 @@ std::optional<EntryPlacement> PlaceEntry(const std::vector<TZiehung>& stored,
     if (!round)
         return std::nullopt;
     if (*round < 1 || static_cast<std::size_t>(*round) > sameDate.size())
-        throw ConversionError(ErrorValue(ErrorKind::NoSuchRound,
-                                         {std::to_string(*round), FormatDate(record.Datum)}));
+        throw ConversionError(
+            ErrorValue(ErrorKind::NoSuchRound, {std::to_string(*round), FormatDate(record.Datum)}));
     return EntryPlacement{EntryPlacement::Kind::Replace,
                           sameDate[static_cast<std::size_t>(*round - 1)]};
 }

@@ -200,12 +200,14 @@ std::string ErrorWords(const ErrorValue& error, const TranslateText& translate) 
 }
 
 std::string GermanWords(const ErrorValue& error) {
-    return words(error, [](const std::string& german) { return german; }, false);
+    return words(
+        error, [](const std::string& german) { return german; }, false);
 }
 
 std::string EnglishWords(const ErrorValue& error) {
     // A Status text has no English here: the service never makes one.
-    return words(error, [](const std::string& german) { return german; }, true);
+    return words(
+        error, [](const std::string& german) { return german; }, true);
 }
 
 std::ostream& operator<<(std::ostream& out, const ErrorValue& error) {

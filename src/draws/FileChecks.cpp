@@ -39,7 +39,8 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
         for (;;) {
             if (done == content.size()) {
                 if (content.size() > maxBytes)
-                    throw IoError(ErrorValue(ErrorKind::FileTooBig, {path, std::to_string(maxBytes)}));
+                    throw IoError(
+                        ErrorValue(ErrorKind::FileTooBig, {path, std::to_string(maxBytes)}));
                 content.resize(content.size() * 2 + 4096);
             }
             const ssize_t n = Files().pread(fd, content.data() + done, content.size() - done,

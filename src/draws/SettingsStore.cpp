@@ -314,8 +314,8 @@ std::optional<ErrorValue> SettingsStore::Save(const std::string& path) const {
     return std::nullopt;
 }
 
-std::optional<ErrorValue> SettingsStore::Change(
-    const std::string& path, const std::function<void(SettingsStore&)>& change) {
+std::optional<ErrorValue> SettingsStore::Change(const std::string& path,
+                                                const std::function<void(SettingsStore&)>& change) {
     std::error_code ec;
     const std::filesystem::path target(path);
     if (target.has_parent_path())

@@ -44,7 +44,7 @@ public:
     // that two programs closing at once never interleave. Returns the error text on failure
     // (also when another program keeps the file locked).
     static std::optional<ErrorValue> Change(const std::string& path,
-                                             const std::function<void(SettingsStore&)>& change);
+                                            const std::function<void(SettingsStore&)>& change);
 
     bool Has(const std::string& name) const { return get(name) != nullptr; }
 

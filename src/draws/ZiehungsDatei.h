@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ErrorValue.h"
 #include "draws/Ziehung.h"
+#include "platform/ErrorValue.h"
 
 namespace zw {
 

@@ -12,7 +12,8 @@ std::string StatusText(const TForm1& form, const std::string& german) {
 }
 
 std::string ErrorText(const TForm1& form, const ErrorValue& error) {
-    return ErrorWords(error, [&form](const std::string& german) { return StatusText(form, german); });
+    return ErrorWords(error,
+                      [&form](const std::string& german) { return StatusText(form, german); });
 }
 
 }  // namespace zw

@@ -219,7 +219,8 @@ UpdateRun::Reply UpdateRun::ask(double date) {
     m_form.StatusBar1[0] = StatusText(m_form, "Loading");
     const HttpResponse response = platform.httpGet(request);
     if (!response.transportOk) {
-        m_form.StatusBar1[0] = FillIn(StatusText(m_form, "Failed : %1"), {ErrorText(m_form, response.error)});
+        m_form.StatusBar1[0] =
+            FillIn(StatusText(m_form, "Failed : %1"), {ErrorText(m_form, response.error)});
         // A request given up because the user stopped the run needs no message box.
         if (stop.visible)
             fail(ErrorText(m_form, response.error));

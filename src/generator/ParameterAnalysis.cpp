@@ -136,7 +136,9 @@ private:
             SpeedButton5Click(m_form);
             const auto& all = draws();
             if (all.empty())
-                throw IoError(ErrorValue(ErrorKind::Status, {kReadDrawsFirst}));  // the file was emptied under the replay
+                throw IoError(
+                    ErrorValue(ErrorKind::Status,
+                               {kReadDrawsFirst}));  // the file was emptied under the replay
             // The positioning went back: a record ahead in the file is dated after a later one.
             if (picker.date < current) {
                 SayReplayStopped(m_form, steps.made(), current);

@@ -3,11 +3,11 @@
 #include <filesystem>
 #include <tuple>
 
-#include "draws/ErrorTexts.h"
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
 #include "support/TestHome.h"
 
@@ -147,9 +147,8 @@ TEST(DrawCsv, ImpossibleDatesAreBadRowsWithTheirLine) {
     const ErrorValue early(ErrorKind::CsvDateBeforeFirst, {"", "19.11.1994"});
     const ErrorValue late(ErrorKind::CsvDateAfterToday, {"", "12.12.2026"});
     const std::pair<const char*, ErrorValue> cases[] = {
-        {"03-Oct-26", noYear},   {"03.10.26", noYear},   {"3.10.926", noYear},
-        {"0001-01-01", early},   {"18.11.1994", early},  {"31.12.9999", late},
-        {"13-Dec-2026", late},
+        {"03-Oct-26", noYear}, {"03.10.26", noYear}, {"3.10.926", noYear},  {"0001-01-01", early},
+        {"18.11.1994", early}, {"31.12.9999", late}, {"13-Dec-2026", late},
     };
     for (auto [date, why] : cases) {
         const std::string text = std::string(kHistory) + date + ",1,2,3,4,5,6,7\n";

@@ -31,8 +31,7 @@ TEST(DrawDamage, NamesWhatIsWrongWithARecord) {
     const Case cases[] = {
         {"sound", [](TZiehung&) {}, std::nullopt},
         {"the first draw", [](TZiehung& z) { z.Datum = kEarliestPickerDate; }, std::nullopt},
-        {"a Superzahl digit is not checked", [](TZiehung& z) { z.Zahlen[7] = 200; },
-         std::nullopt},
+        {"a Superzahl digit is not checked", [](TZiehung& z) { z.Zahlen[7] = 200; }, std::nullopt},
         {"NaN date", [](TZiehung& z) { z.Datum = nan; }, ErrorValue(ErrorKind::DateNotFinite)},
         {"infinite date", [](TZiehung& z) { z.Datum = inf; }, ErrorValue(ErrorKind::DateNotFinite)},
         {"negative infinite date", [](TZiehung& z) { z.Datum = -inf; },

@@ -5,8 +5,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "draws/ErrorTexts.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
 #include "draws/OldDatabase.h"
 #include "draws/ZiehungsDatei.h"

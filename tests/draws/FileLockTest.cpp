@@ -6,10 +6,10 @@
 #include <filesystem>
 #include <thread>
 
-#include "draws/ErrorTexts.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/FileLock.h"
 #include "draws/IoError.h"
 #include "draws/ZiehungsDatei.h"

@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "draws/ErrorTexts.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
 #include "draws/ReplacementFile.h"
 #include "draws/SettingsStore.h"

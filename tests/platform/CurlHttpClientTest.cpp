@@ -140,10 +140,10 @@ TEST(CurlHttpClient, ReportsRefusedConnectionsAndRefusedProxiesWithTheAddress) {
     const HttpResponse proxyRefused = client.get(viaProxy);
     EXPECT_FALSE(proxyRefused.transportOk);
     EXPECT_EQ(proxyRefused.error.kind, ErrorKind::HttpNoAnswer) << proxyRefused.error;
-    EXPECT_EQ(proxyRefused.error.causes.at(0),
-              ErrorValue(ErrorKind::HttpViaProxy,
-                         {"http://ziehwerk.invalid/",
-                          "127.0.0.1:" + std::to_string(viaProxy.proxyPort)}));
+    EXPECT_EQ(
+        proxyRefused.error.causes.at(0),
+        ErrorValue(ErrorKind::HttpViaProxy, {"http://ziehwerk.invalid/",
+                                             "127.0.0.1:" + std::to_string(viaProxy.proxyPort)}));
 }
 
 TEST(CurlHttpClient, ABodyOverTheCapIsAFailureWithOrWithoutItsLengthAnnounced) {
@@ -156,8 +156,9 @@ TEST(CurlHttpClient, ABodyOverTheCapIsAFailureWithOrWithoutItsLengthAnnounced) {
     for (const LoopbackHttpServer* server : {&announced, &unannounced}) {
         const HttpResponse response = client.get(get(server->url() + "/"));
         EXPECT_FALSE(response.transportOk);
-        EXPECT_EQ(response.error, ErrorValue(ErrorKind::HttpTooBig, {},
-                                             {PlainError(server->url() + "/"), PlainError("1 MiB")}));
+        EXPECT_EQ(response.error,
+                  ErrorValue(ErrorKind::HttpTooBig, {},
+                             {PlainError(server->url() + "/"), PlainError("1 MiB")}));
         EXPECT_TRUE(response.body.empty());
     }
     // Exactly at the cap is still an answer.
@@ -191,7 +192,8 @@ TEST(CurlHttpClient, WaitingRunsTheCallersLoopAndACancelEndsTheRequest) {
     const auto start = std::chrono::steady_clock::now();
     const HttpResponse response = client.get(request, [&rounds] { ++rounds; });
     EXPECT_FALSE(response.transportOk);
-    EXPECT_EQ(response.error, ErrorValue(ErrorKind::HttpCancelled, {}, {PlainError(server.url() + "/")}));
+    EXPECT_EQ(response.error,
+              ErrorValue(ErrorKind::HttpCancelled, {}, {PlainError(server.url() + "/")}));
     EXPECT_EQ(rounds, 3);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }

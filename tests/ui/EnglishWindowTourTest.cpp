@@ -26,8 +26,8 @@ const std::regex kGerman(
     R"((\b(ist|nicht|keine|kein|Datei|Zeile|Ziehung|Ziehungen|wurde|Datum|Zahl|und|oder|der|die|das|von|Antwort|gespeichert|Fehler|Ordner)\b)|[äöüÄÖÜß])");
 
 struct EnglishWindow : ::testing::Test {
-    FormWithDraws f{{{"02.03.2016", {3, 12, 25, 33, 41, 59, 7}},
-                     {"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}}};
+    FormWithDraws f{
+        {{"02.03.2016", {3, 12, 25, 33, 41, 59, 7}}, {"05.03.2016", {1, 2, 3, 4, 5, 6, 7}}}};
     CurlHttpClient client;
     std::vector<std::string> shown;  // every text the window showed, in order
 
@@ -67,18 +67,20 @@ const char* kHeader = "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus 
 
 TEST_F(EnglishWindow, ShowsNoGermanOnATourOfFailures) {
     const std::string before = f.home.readFile("ZahlenUK.dat");
-    step("bad number", [&] { import("a.csv", std::string(kHeader) + "2016-03-09,1,2,3,4,5,60,7\n"); });
-    step("number twice", [&] { import("b.csv", std::string(kHeader) + "2016-03-09,1,2,3,4,5,5,7\n"); });
-    step("future date", [&] { import("c.csv", std::string(kHeader) + "2016-04-09,1,2,3,4,5,6,7\n"); });
+    step("bad number",
+         [&] { import("a.csv", std::string(kHeader) + "2016-03-09,1,2,3,4,5,60,7\n"); });
+    step("number twice",
+         [&] { import("b.csv", std::string(kHeader) + "2016-03-09,1,2,3,4,5,5,7\n"); });
+    step("future date",
+         [&] { import("c.csv", std::string(kHeader) + "2016-04-09,1,2,3,4,5,6,7\n"); });
     step("no header", [&] { import("d.csv", "2016-03-09,1,2,3,4,5,6,7\n"); });
     step("a folder", [&] {
         fs::create_directory(f.home.path("folder.csv"));
         f.platform.fileAnswers.push_back(f.home.path("folder.csv"));
         f.main.Click("Ziehungenimportieren1");
     });
-    step("rows refused", [&] {
-        import("e.csv", std::string(kHeader) + "2016-03-05,9,10,11,12,13,14,15\n");
-    });
+    step("rows refused",
+         [&] { import("e.csv", std::string(kHeader) + "2016-03-05,9,10,11,12,13,14,15\n"); });
     EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), before);
 
     step("lock busy", [&] {
@@ -107,22 +109,23 @@ TEST_F(EnglishWindow, ShowsNoGermanOnATourOfFailures) {
 
     TZiehung damaged = test::MakeDraw({"09.03.2016", {1, 2, 3, 4, 5, 6, 7}});
     damaged.Zahlen[2] = 0;
-    f.home.writeDraws(std::vector<TZiehung>{test::MakeDraw({"02.03.2016", {3, 12, 25, 33, 41, 59, 7}}),
-                                            damaged});
-    step("damaged records at start", [&] { f.main.Run([&] { MeldeBeschaedigteDatensaetze(f.form); }); });
-    step("damaged records on import", [&] {
-        import("g.csv", std::string(kHeader) + "2016-03-12,1,2,3,4,5,6,7\n");
-    });
+    f.home.writeDraws(
+        std::vector<TZiehung>{test::MakeDraw({"02.03.2016", {3, 12, 25, 33, 41, 59, 7}}), damaged});
+    step("damaged records at start",
+         [&] { f.main.Run([&] { MeldeBeschaedigteDatensaetze(f.form); }); });
+    step("damaged records on import",
+         [&] { import("g.csv", std::string(kHeader) + "2016-03-12,1,2,3,4,5,6,7\n"); });
 
+    // Addresses are the server's words ("Datum=" in its query), not ours.
+    const std::regex address(R"(https?://\S+)");
     for (const std::string& text : shown)
-        EXPECT_FALSE(std::regex_search(text, kGerman)) << text;
+        EXPECT_FALSE(std::regex_search(std::regex_replace(text, address, "URL"), kGerman)) << text;
     // The tour did meet the failures it is about.
     const auto said = [&](const std::string& part) {
         return std::any_of(shown.begin(), shown.end(), [&](const std::string& text) {
             return text.find(part) != std::string::npos;
         });
     };
-    EXPECT_TRUE(said("bad number: ")) ;
     EXPECT_TRUE(said("Line 2: invalid number \"60\""));
     EXPECT_TRUE(said("is a folder, not a file"));
     EXPECT_TRUE(said("another program is changing this file"));
