@@ -163,6 +163,7 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
     const std::string settings =
         options.settings.empty() ? SettingsStore::DefaultPath() : options.settings;
     MainForm main(platform, folders, settings);
+    platform.words = [&main](const ErrorValue& error) { return ErrorText(main.form, error); };
     // Without a window the number-selection dialog is confirmed as it stands.
     main.Form6.showModal = [](TForm6&) { return ModalResult::Ok; };
     nlohmann::json fields = nlohmann::json::object();

@@ -1,6 +1,7 @@
 #include "cli/Commands.h"
 #include "draws/DrawDamage.h"
 #include "draws/DrawSnapshot.h"
+#include "form/StatusTexts.h"
 
 namespace zw::cli {
 
@@ -12,13 +13,15 @@ int CheckCommand(Context& context) {
     const auto damaged = DamagedRecords(draws);
     nlohmann::json list = nlohmann::json::array();
     for (const DamagedRecord& record : damaged)
-        list.push_back({{"index", record.index}, {"reason", record.reason}});
+        list.push_back(
+            {{"index", record.index}, {"reason", ErrorText(context.main.form, record.reason)}});
     context.out["records"] = draws.size();
     context.out["damaged"] = list;
     if (!context.json) {
         context.text << draws.size() << " records, " << damaged.size() << " damaged\n";
         for (const DamagedRecord& record : damaged)
-            context.text << record.index << ": " << record.reason << '\n';
+            context.text << record.index << ": " << ErrorText(context.main.form, record.reason)
+                         << '\n';
     }
     return damaged.empty() ? 0 : 1;
 }

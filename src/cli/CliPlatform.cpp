@@ -40,7 +40,7 @@ std::optional<std::size_t> CliPlatform::askChoice(const Choice& choice) {
         questions.push_back({choice.text, choice.caption, taken.has_value()});
         return taken;
     } else {
-        showMessage(choice.text + "\n" + "(no answer given for this question; nothing chosen)");
+        showMessage(choice.text + "\n" + words(ErrorValue(ErrorKind::NoAnswerGiven)));
     }
     if (taken && choice.kind == QuestionKind::DestroysData) {
         std::string text = choice.text;
@@ -69,9 +69,7 @@ bool CliPlatform::confirmDestruction(const std::string& text, const std::string&
         return *answer;
     if (terminal)
         return askOnTerminal(text, caption);
-    showMessage(text + "\n" +
-                "Not confirmed: this step destroys data and needs --answer yes (or y typed on a "
-                "terminal); nothing was changed.");
+    showMessage(text + "\n" + words(ErrorValue(ErrorKind::NotConfirmed)));
     return false;
 }
 

@@ -4,10 +4,12 @@
 // order. A question before data is destroyed never counts as yes by default: it takes an explicit
 // --answer, else it is asked on the terminal, else it is refused with a message.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "draws/ErrorTexts.h"
 #include "platform/CurlHttpClient.h"
 #include "platform/Platform.h"
 
@@ -29,6 +31,8 @@ public:
     };
     std::vector<Question> questions;
     bool echoMessages = true;
+    // The words of the platform's own notes, in the form's language once the form is there.
+    std::function<std::string(const ErrorValue&)> words = GermanWords;
 
     void showMessage(const std::string& text) override;
     using Platform::askYesNo;

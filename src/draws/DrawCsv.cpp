@@ -76,8 +76,9 @@ std::optional<double> parseCsvDate(std::string_view text) {
     return DateFromCivil(*year, m, *day);
 }
 
-[[noreturn]] void badRow(int line, const std::string& why) {
-    throw ConversionError("Zeile " + std::to_string(line) + ": " + why);
+[[noreturn]] void badRow(int line, ErrorKind why, std::vector<std::string> args = {}) {
+    throw ConversionError(
+        ErrorValue(ErrorKind::AtLine, {std::to_string(line)}, {ErrorValue(why, std::move(args))}));
 }
 
 std::optional<std::size_t> findColumn(const std::vector<std::string>& header,
@@ -140,7 +141,7 @@ std::vector<CsvDraw> ParseDrawCsvRows(const std::string& text, double latestDate
             for (const std::string& name : wanted) {
                 const auto column = findColumn(cells, name);
                 if (!column)
-                    badRow(lineNumber, "Spalte \"" + name + "\" fehlt im Kopf");
+                    badRow(lineNumber, ErrorKind::CsvColumnMissing, {name});
                 columns.push_back(static_cast<int>(*column));
             }
             drawNumberColumn = findColumn(cells, "DrawNumber");
@@ -150,32 +151,31 @@ std::vector<CsvDraw> ParseDrawCsvRows(const std::string& text, double latestDate
         const auto cell = [&](int column) -> std::string {
             const auto index = static_cast<std::size_t>(columns[static_cast<std::size_t>(column)]);
             if (index >= cells.size())
-                badRow(lineNumber, "zu wenige Spalten");
+                badRow(lineNumber, ErrorKind::CsvTooFewColumns);
             return cells[index];
         };
         const std::string dateText(TrimBlanks(cell(0)));
         const auto date = parseCsvDate(dateText);
         if (!date)
-            badRow(lineNumber, "ungültiges Datum \"" + dateText + "\"");
+            badRow(lineNumber, ErrorKind::CsvBadDate, {dateText});
         if (yearText(dateText).size() != 4)
-            badRow(lineNumber, "Datum \"" + dateText + "\" ohne vierstellige Jahreszahl");
+            badRow(lineNumber, ErrorKind::CsvDateWithoutYear, {dateText});
         if (*date < kEarliestPickerDate)
-            badRow(lineNumber, "Datum \"" + dateText + "\" liegt vor der ersten Ziehung am " +
-                                   FormatDate(kEarliestPickerDate));
+            badRow(lineNumber, ErrorKind::CsvDateBeforeFirst,
+                   {dateText, FormatDate(kEarliestPickerDate)});
         if (*date > latestDate)
-            badRow(lineNumber, "Datum \"" + dateText + "\" liegt nach dem heutigen Tag (" +
-                                   FormatDate(latestDate) + ")");
+            badRow(lineNumber, ErrorKind::CsvDateAfterToday, {dateText, FormatDate(latestDate)});
         z.Datum = *date;
         std::set<int> mains;
         for (int k = 1; k <= 7; ++k) {
             const std::string raw = cell(k);
             const auto value = StrToIntPlain(TrimBlanks(raw));
             if (!value || *value < 1 || *value > 59)
-                badRow(lineNumber, "ungültige Zahl \"" + raw + "\"");
+                badRow(lineNumber, ErrorKind::CsvBadNumber, {raw});
             if (k <= 6 && !mains.insert(*value).second)
-                badRow(lineNumber, "Zahl " + std::to_string(*value) + " doppelt");
+                badRow(lineNumber, ErrorKind::CsvNumberTwice, {std::to_string(*value)});
             if (k == 7 && mains.count(*value))
-                badRow(lineNumber, "Zusatzzahl " + std::to_string(*value) + " ist auch gezogen");
+                badRow(lineNumber, ErrorKind::CsvBonusDrawn, {std::to_string(*value)});
             z.Zahlen[static_cast<std::size_t>(k - 1)] = static_cast<std::uint8_t>(*value);
         }
         if (drawNumberColumn) {
@@ -183,13 +183,13 @@ std::vector<CsvDraw> ParseDrawCsvRows(const std::string& text, double latestDate
                 *drawNumberColumn < cells.size() ? cells[*drawNumberColumn] : std::string();
             const auto number = StrToIntPlain(TrimBlanks(raw));
             if (!number)
-                badRow(lineNumber, "ungültige Ziehungsnummer \"" + raw + "\"");
+                badRow(lineNumber, ErrorKind::CsvBadDrawNumber, {raw});
             drawNumbers.push_back(*number);
         }
         rows.push_back({z, lineNumber});
     }
     if (columns.empty())
-        throw ConversionError("Zeile 1: Kopfzeile fehlt");
+        badRow(1, ErrorKind::CsvHeaderMissing);
     if (drawNumberColumn)
         putRoundsInDrawNumberOrder(rows, drawNumbers);
     return rows;
@@ -204,7 +204,7 @@ std::vector<CsvDraw> ReadDrawCsvRows(const std::string& path, double latestDate)
     try {
         return ParseDrawCsvRows(bytes, latestDate);
     } catch (const ConversionError& e) {
-        throw ConversionError(path + ", " + e.what());
+        throw ConversionError(ErrorValue(ErrorKind::InFile, {path}, {e.error()}));
     }
 }
 

@@ -18,22 +18,24 @@ bool isDrawNumber(std::uint8_t n) {
 
 }  // namespace
 
-std::optional<std::string> RecordDamage(const TZiehung& draw) {
+std::optional<ErrorValue> RecordDamage(const TZiehung& draw) {
     if (!std::isfinite(draw.Datum))
-        return "Datum ist keine endliche Zahl";
+        return ErrorValue(ErrorKind::DateNotFinite);
     if (draw.Datum < kEarliestPickerDate || draw.Datum >= kLastRepresentableDate + 1)
-        return "Datum liegt nicht zwischen " + FormatDate(kEarliestPickerDate) + " und " +
-               FormatDate(kLastRepresentableDate);
+        return ErrorValue(ErrorKind::DateOutOfRange,
+                          {FormatDate(kEarliestPickerDate), FormatDate(kLastRepresentableDate)});
     for (std::size_t i = 0; i < 7; ++i) {
         if (isDrawNumber(draw.Zahlen[i]))
             continue;
-        const std::string which = i < 6 ? "Zahl " + std::to_string(i + 1) : "Zusatzzahl";
-        return which + " (" + std::to_string(draw.Zahlen[i]) + ") liegt nicht zwischen 1 und 59";
+        const std::string value = std::to_string(draw.Zahlen[i]);
+        if (i < 6)
+            return ErrorValue(ErrorKind::NumberOutOfRange, {std::to_string(i + 1), value});
+        return ErrorValue(ErrorKind::BonusOutOfRange, {value});
     }
     for (std::size_t i = 0; i < 6; ++i)
         for (std::size_t j = i + 1; j < 6; ++j)
             if (draw.Zahlen[i] == draw.Zahlen[j])
-                return "Zahl " + std::to_string(draw.Zahlen[i]) + " ist zweimal gezogen";
+                return ErrorValue(ErrorKind::NumberDrawnTwice, {std::to_string(draw.Zahlen[i])});
     return std::nullopt;
 }
 
@@ -46,9 +48,9 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
         if (auto reason = RecordDamage(draws[i])) {
             damaged.push_back({index, std::move(*reason)});
         } else if (latest && draws[i].Datum < *latest) {
-            damaged.push_back({index, "Datum " + FormatDate(draws[i].Datum) +
-                                          " steht hinter einer späteren Ziehung (" +
-                                          FormatDate(*latest) + "): nicht in Datumsfolge"});
+            damaged.push_back(
+                {index, ErrorValue(ErrorKind::DateOutOfOrder,
+                                   {FormatDate(draws[i].Datum), FormatDate(*latest)})});
         } else {
             latest = draws[i].Datum;
         }
@@ -57,9 +59,10 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
     for (const NightFault& fault : NightFaults(draws)) {
         const auto index = static_cast<std::int64_t>(fault.index);
         const std::string day = FormatDate(draws[fault.index].Datum);
-        damaged.push_back({index, fault.why == NightRefusal::Full
-                                      ? "dritte Ziehung am " + day
-                                      : "dieselbe Ziehung am " + day + " zweimal"});
+        damaged.push_back(
+            {index, ErrorValue(fault.why == NightRefusal::Full ? ErrorKind::ThirdRound
+                                                               : ErrorKind::SameDrawTwice,
+                               {day})});
     }
     std::stable_sort(
         damaged.begin(), damaged.end(),
@@ -67,14 +70,15 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
     return damaged;
 }
 
-std::string DamageList(const std::vector<DamagedRecord>& damaged) {
-    std::string text;
+ErrorValue DamageList(const std::vector<DamagedRecord>& damaged) {
+    ErrorValue list(ErrorKind::List);
     for (std::size_t i = 0; i < damaged.size() && i < kListed; ++i)
-        text += (i ? "; " : "") + std::string("Position ") + std::to_string(damaged[i].index) +
-                ": " + damaged[i].reason;
+        list.causes.push_back(ErrorValue(ErrorKind::DamageAt, {std::to_string(damaged[i].index)},
+                                         {damaged[i].reason}));
     if (damaged.size() > kListed)
-        text += "; und " + std::to_string(damaged.size() - kListed) + " weitere";
-    return text;
+        list.causes.push_back(
+            ErrorValue(ErrorKind::DamageMore, {std::to_string(damaged.size() - kListed)}));
+    return list;
 }
 
 }  // namespace zw

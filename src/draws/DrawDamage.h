@@ -10,22 +10,23 @@
 #include <vector>
 
 #include "draws/Ziehung.h"
+#include "platform/ErrorValue.h"
 
 namespace zw {
 
 struct DamagedRecord {
     std::int64_t index = 0;  // position in the file, counted from 0 like the draw in view
-    std::string reason;
+    ErrorValue reason;
 };
 
 // Why the record is damaged, or nullopt when it is sound.
-std::optional<std::string> RecordDamage(const TZiehung& draw);
+std::optional<ErrorValue> RecordDamage(const TZiehung& draw);
 
 // The damaged records in file order. A record dated before a sound record ahead of it is out of
 // date order: the positioning, the steps and the replays all rely on that order.
 std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws);
 
 // "Position 3: ...; Position 7: ..." for the first few, and how many more there are.
-std::string DamageList(const std::vector<DamagedRecord>& damaged);
+ErrorValue DamageList(const std::vector<DamagedRecord>& damaged);
 
 }  // namespace zw

@@ -45,12 +45,12 @@ std::optional<EntryPlacement> PlaceEntry(const std::vector<TZiehung>& stored,
             night.push_back(stored[i]);
         switch (JoinNight(night, record)) {
             case NightRefusal::Full:
-                throw ConversionError("Der " + FormatDate(record.Datum) + " hat schon " +
-                                      std::to_string(sameDate.size()) +
-                                      " Ziehungen; eine weitere ist nicht möglich");
+                throw ConversionError(
+                    ErrorValue(ErrorKind::NightFull,
+                               {FormatDate(record.Datum), std::to_string(sameDate.size())}));
             case NightRefusal::SameDraw:
-                throw ConversionError("Diese Ziehung ist am " + FormatDate(record.Datum) +
-                                      " schon gespeichert; nichts geändert");
+                throw ConversionError(
+                    ErrorValue(ErrorKind::DrawAlreadyStored, {FormatDate(record.Datum)}));
             case NightRefusal::None:
                 break;
         }
@@ -67,8 +67,8 @@ std::optional<EntryPlacement> PlaceEntry(const std::vector<TZiehung>& stored,
     if (!round)
         return std::nullopt;
     if (*round < 1 || static_cast<std::size_t>(*round) > sameDate.size())
-        throw ConversionError("Es gibt keine " + std::to_string(*round) + ". Ziehung am " +
-                              FormatDate(record.Datum) + "; nichts geändert");
+        throw ConversionError(
+            ErrorValue(ErrorKind::NoSuchRound, {std::to_string(*round), FormatDate(record.Datum)}));
     return EntryPlacement{EntryPlacement::Kind::Replace,
                           sameDate[static_cast<std::size_t>(*round - 1)]};
 }
@@ -117,7 +117,7 @@ void RewriteDatabase(const std::string& database, const std::vector<TZiehung>& r
                      const std::vector<TZiehung>& records) {
     ChangeDrawFile(database, [&](std::vector<TZiehung>& draws) {
         if (!SameRecords(draws, readBefore))
-            throw IoError(ChangedMeanwhileMessage(database));
+            throw IoError(ChangedMeanwhileError(database));
         draws = records;
         return true;
     });

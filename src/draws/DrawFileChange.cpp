@@ -29,9 +29,7 @@ void ChangeDrawFile(const std::string& path,
         if (file.filename() == "ZahlenUK.dat" &&
             AltdateiWartet(file.parent_path().empty() ? std::string()
                                                       : file.parent_path().string() + "/"))
-            throw IoError(path +
-                          ": nicht angelegt, denn die alte Ziehungsdatei \"Zahlen.dat\" wird "
-                          "beim nächsten Start umgewandelt; es wurde nichts geschrieben.");
+            throw IoError(ErrorValue(ErrorKind::OldDatabaseWaits, {path}));
     }
     WriteDrawFile(path, draws);
 }

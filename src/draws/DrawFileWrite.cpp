@@ -10,7 +10,7 @@ namespace zw {
 
 void WriteDrawFile(const std::string& path, const std::vector<TZiehung>& draws) {
     if (static_cast<std::int64_t>(draws.size()) > kMaxDrawRecords)
-        throw IoError(TooManyRecordsMessage(path));
+        throw IoError(TooManyRecordsError(path));
     std::string bytes(draws.size() * TZiehung::kSize, '\0');
     for (std::size_t i = 0; i < draws.size(); ++i)
         draws[i].toBytes(reinterpret_cast<std::uint8_t*>(bytes.data()) + i * TZiehung::kSize);

@@ -145,8 +145,8 @@ ImportResult MergeCsvDraws(const std::string& databasePath, const std::vector<Cs
         // A NaN date compares false with everything: the duplicate and order checks would keep
         // or place rows at random.
         if (const auto damaged = DamagedRecords(stored); !damaged.empty())
-            throw ConversionError(databasePath + " enthält beschädigte Datensätze (" +
-                                  DamageList(damaged) + "); es wird nichts importiert.");
+            throw ConversionError(
+                ErrorValue(ErrorKind::DamagedDatabase, {databasePath}, {DamageList(damaged)}));
         result = MergeDrawRows(stored, rows);
         return result.added > 0 || !existed;
     });

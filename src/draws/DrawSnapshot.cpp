@@ -66,7 +66,7 @@ std::vector<TZiehung> ReadAllDraws(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<std::size_t>(st.st_size) > kMaxBytes)
-        throw IoError(TooManyRecordsMessage(path));
+        throw IoError(TooManyRecordsError(path));
     return parseRecords(ReadWholeFile(path, kMaxBytes));
 }
 

@@ -15,8 +15,8 @@ void RequireRegularFile(const std::string& path, const struct stat& st) {
     if (S_ISREG(st.st_mode))
         return;
     if (S_ISDIR(st.st_mode))
-        throw IoError(path + ": ist ein Ordner, keine Datei");
-    throw IoError(path + ": ist keine normale Datei (Gerät, Pipe oder Socket)");
+        throw IoError(ErrorValue(ErrorKind::IsFolder, {path}));
+    throw IoError(ErrorValue(ErrorKind::NotRegularFile, {path}));
 }
 
 std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
@@ -31,8 +31,7 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
             throwIoError(path);
         RequireRegularFile(path, st);
         if (static_cast<unsigned long long>(st.st_size) > maxBytes)
-            throw IoError(path + ": Datei ist zu groß (mehr als " + std::to_string(maxBytes) +
-                          " Bytes)");
+            throw IoError(ErrorValue(ErrorKind::FileTooBig, {path, std::to_string(maxBytes)}));
         // Read to the end rather than to the size stat gave: files of /proc say 0 and have more,
         // and a file may grow while it is read.
         content.resize(static_cast<std::size_t>(st.st_size) + 1);
@@ -40,8 +39,8 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
         for (;;) {
             if (done == content.size()) {
                 if (content.size() > maxBytes)
-                    throw IoError(path + ": Datei ist zu groß (mehr als " +
-                                  std::to_string(maxBytes) + " Bytes)");
+                    throw IoError(
+                        ErrorValue(ErrorKind::FileTooBig, {path, std::to_string(maxBytes)}));
                 content.resize(content.size() * 2 + 4096);
             }
             const ssize_t n = Files().pread(fd, content.data() + done, content.size() - done,
@@ -55,8 +54,7 @@ std::string ReadWholeFile(const std::string& path, std::size_t maxBytes) {
             done += static_cast<std::size_t>(n);
         }
         if (done > maxBytes)
-            throw IoError(path + ": Datei ist zu groß (mehr als " + std::to_string(maxBytes) +
-                          " Bytes)");
+            throw IoError(ErrorValue(ErrorKind::FileTooBig, {path, std::to_string(maxBytes)}));
         content.resize(done);
     } catch (...) {
         Files().close(fd);
@@ -97,7 +95,7 @@ std::string WriteTarget(const std::string& path) {
         RequireRegularFile(path, st);
         if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 ||
             ::access(target.c_str(), W_OK) != 0)
-            throw IoError(path + ": Datei ist schreibgeschützt und bleibt unverändert");
+            throw IoError(ErrorValue(ErrorKind::FileReadOnly, {path}));
         return target;
     }
 }

@@ -39,10 +39,8 @@ int openLockFile(const std::string& lockPath, const std::string& target) {
 
 }  // namespace
 
-std::string FileLock::BusyMessage(const std::string& path) {
-    return path +
-           ": Ein anderes Programm ändert diese Datei gerade. Bitte versuchen Sie es in einem "
-           "Moment noch einmal.";
+ErrorValue FileLock::BusyError(const std::string& path) {
+    return {ErrorKind::LockBusy, {path}};
 }
 
 namespace {
@@ -79,7 +77,7 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
         if (g_released.wait_until(guard, deadline) == std::cv_status::timeout &&
             g_held.count(m_key)) {
             m_key.clear();
-            throw IoError(BusyMessage(path));
+            throw IoError(BusyError(path));
         }
     }
     // Reserved for this thread while it waits for the other programs.
@@ -113,14 +111,12 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
         const std::string key = m_key;
         m_key.clear();
         if (fd < 0 && openError == ELOOP)
-            throw IoError(key +
-                          ": ist ein symbolischer Verweis, keine Sperrdatei; Ziehwerk folgt ihm "
-                          "nicht. Entfernen Sie den Verweis.");
+            throw IoError(ErrorValue(ErrorKind::LockIsLink, {key}));
         if (fd < 0 && openError != ENOENT)
             throwIoError(key, openError);
         if (fd < 0)
             return;  // no folder yet: nothing to change there, nobody to keep apart
-        throw IoError(BusyMessage(path));
+        throw IoError(BusyError(path));
     }
     g_held[m_key].fd = fd;
 }

@@ -5,6 +5,8 @@
 #include <chrono>
 #include <string>
 
+#include "platform/ErrorValue.h"
+
 namespace zw {
 
 class FileLock {
@@ -23,8 +25,8 @@ public:
     // The wait of FileLock(path); tests shorten it.
     static void SetDefaultWait(std::chrono::milliseconds wait);
 
-    // The text of the error when the wait is over.
-    static std::string BusyMessage(const std::string& path);
+    // The error when the wait is over.
+    static ErrorValue BusyError(const std::string& path);
 
 private:
     std::string m_key;

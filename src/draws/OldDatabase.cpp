@@ -48,10 +48,7 @@ bool KonvertiereAltdatei(const std::string& home) {
         WriteDrawFile(target, draws);
         return true;
     } catch (const IoError& e) {
-        throw IoError(std::string("Die alte Ziehungsdatei \"Zahlen.dat\" konnte nicht "
-                                  "umgewandelt werden; beim nächsten Start wird es erneut "
-                                  "versucht. ") +
-                      e.what());
+        throw IoError(ErrorValue(ErrorKind::OldDatabaseNotConverted, {}, {e.error()}));
     }
 }
 

@@ -80,8 +80,8 @@ ReplacementFile::ReplacementFile(const std::string& path)
             // The new copy is made beside the file: a refusal there is the folder's.
             if (error == EACCES || error == EPERM || error == EROFS) {
                 const std::string folder = std::filesystem::path(m_target).parent_path().string();
-                throw IoError(folder + ": In diesem Ordner kann keine Datei angelegt werden (" +
-                              std::strerror(error) + "); " + m_path + " bleibt unverändert.");
+                throw IoError(ErrorValue(ErrorKind::FolderNotWritable, {folder, m_path},
+                                         {SystemCause(error)}));
             }
             throwIoError(m_path, error);
         }
@@ -113,7 +113,7 @@ void ReplacementFile::fail(int errorNumber) {
 
 void ReplacementFile::write(std::string_view data) {
     if (m_fd < 0)
-        throw IoError(m_path + ": Datei ist nicht geöffnet");
+        throw IoError(ErrorValue(ErrorKind::FileNotOpen, {m_path}));
     std::size_t done = 0;
     while (done < data.size()) {
         const ssize_t n = Files().pwrite(m_fd, data.data() + done, data.size() - done, m_written);
@@ -128,7 +128,7 @@ void ReplacementFile::write(std::string_view data) {
 
 void ReplacementFile::commit() {
     if (m_fd < 0)
-        throw IoError(m_path + ": Datei ist nicht geöffnet");
+        throw IoError(ErrorValue(ErrorKind::FileNotOpen, {m_path}));
     if (Files().fsync(m_fd) != 0)
         fail(errno);
     const int fd = m_fd;

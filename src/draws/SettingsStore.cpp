@@ -294,16 +294,14 @@ SettingsStore SettingsStore::Load(const std::string& path) {
         return FromText(ReadWholeFile(path));
     } catch (const IoError& e) {
         SettingsStore unread;
-        unread.m_loadError = e.what();
+        unread.m_loadError = e.error();
         return unread;
     }
 }
 
-std::optional<std::string> SettingsStore::Save(const std::string& path) const {
+std::optional<ErrorValue> SettingsStore::Save(const std::string& path) const {
     if (m_loadError)
-        return "Die Einstellungen werden nicht gespeichert, damit die Datei, die nicht gelesen "
-               "werden konnte, erhalten bleibt: " +
-               *m_loadError;
+        return ErrorValue(ErrorKind::SettingsKeptUnread, {}, {*m_loadError});
     std::error_code ec;
     const std::filesystem::path target(path);
     if (target.has_parent_path())
@@ -311,13 +309,13 @@ std::optional<std::string> SettingsStore::Save(const std::string& path) const {
     try {
         WriteFileAtomically(path, ToText());
     } catch (const IoError& e) {
-        return e.what();
+        return e.error();
     }
     return std::nullopt;
 }
 
-std::optional<std::string> SettingsStore::Change(
-    const std::string& path, const std::function<void(SettingsStore&)>& change) {
+std::optional<ErrorValue> SettingsStore::Change(const std::string& path,
+                                                const std::function<void(SettingsStore&)>& change) {
     std::error_code ec;
     const std::filesystem::path target(path);
     if (target.has_parent_path())
@@ -328,7 +326,7 @@ std::optional<std::string> SettingsStore::Change(
         change(store);
         return store.Save(path);
     } catch (const IoError& e) {
-        return e.what();
+        return e.error();
     }
 }
 

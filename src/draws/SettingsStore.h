@@ -13,6 +13,8 @@
 #include <variant>
 #include <vector>
 
+#include "platform/ErrorValue.h"
+
 namespace zw {
 
 // A stored value of another kind than the one read, or a line that could not be parsed.
@@ -35,14 +37,14 @@ public:
     // an empty store that refuses to be saved (LoadError says why), so the file is never
     // overwritten with defaults.
     static SettingsStore Load(const std::string& path);
-    const std::optional<std::string>& LoadError() const { return m_loadError; }
+    const std::optional<ErrorValue>& LoadError() const { return m_loadError; }
     // Writes atomically (temporary file, flush, rename). Returns the error text on failure.
-    std::optional<std::string> Save(const std::string& path) const;
+    std::optional<ErrorValue> Save(const std::string& path) const;
     // Under the settings file's lock: loads the file afresh, lets change set values and saves, so
     // that two programs closing at once never interleave. Returns the error text on failure
     // (also when another program keeps the file locked).
-    static std::optional<std::string> Change(const std::string& path,
-                                             const std::function<void(SettingsStore&)>& change);
+    static std::optional<ErrorValue> Change(const std::string& path,
+                                            const std::function<void(SettingsStore&)>& change);
 
     bool Has(const std::string& name) const { return get(name) != nullptr; }
 
@@ -73,7 +75,7 @@ private:
     std::vector<Entry> m_entries;  // in the order of the file, new values at the end
     // Where each named entry is, so that reading and writing a file of many lines stays linear.
     std::unordered_map<std::string, std::size_t> m_index;
-    std::optional<std::string> m_loadError;
+    std::optional<ErrorValue> m_loadError;
     void put(const std::string& name, Value value);
     const Value* get(const std::string& name) const;
 };

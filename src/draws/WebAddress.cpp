@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "draws/IoError.h"
+
 namespace zw {
 
 namespace {
@@ -38,25 +40,17 @@ bool IsWebAddress(std::string_view address) {
     return clean && HasWebScheme(address);
 }
 
-bool OpenWebAddress(Platform& platform, const std::string& address) {
-    if (!IsWebAddress(address)) {
-        platform.showMessage("Die Adresse \"" + address +
-                             "\" wird nicht geöffnet: nur Adressen mit http:// oder https:// "
-                             "werden im Browser geöffnet.");
-        return false;
-    }
+void OpenWebAddress(Platform& platform, const std::string& address) {
+    if (!IsWebAddress(address))
+        throw IoError(ErrorValue(ErrorKind::NotAWebAddress, {address}));
     platform.shellOpen(address);
-    return true;
 }
 
-bool OpenLocalDocument(Platform& platform, const std::string& path) {
+void OpenLocalDocument(Platform& platform, const std::string& path) {
     struct stat st {};
-    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        platform.showMessage("Die Datei \"" + path + "\" ist nicht vorhanden.");
-        return false;
-    }
+    if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
+        throw IoError(ErrorValue(ErrorKind::DocumentMissing, {path}));
     platform.shellOpen(path);
-    return true;
 }
 
 }  // namespace zw

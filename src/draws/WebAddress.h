@@ -16,12 +16,12 @@ bool HasWebScheme(std::string_view address);
 // A web address by its scheme, with no blank or control character anywhere.
 bool IsWebAddress(std::string_view address);
 
-// Opens the address with the desktop's opener when it is a web address; otherwise tells the user
-// why it is not opened. Returns whether it was opened.
-bool OpenWebAddress(Platform& platform, const std::string& address);
+// Opens the address with the desktop's opener when it is a web address; otherwise throws IoError
+// saying why it is not opened.
+void OpenWebAddress(Platform& platform, const std::string& address);
 
 // Opens a document of the program directory (the manual) only when it is there as a regular
-// file; otherwise says that it is missing.
-bool OpenLocalDocument(Platform& platform, const std::string& path);
+// file; otherwise throws IoError saying that it is missing.
+void OpenLocalDocument(Platform& platform, const std::string& path);
 
 }  // namespace zw

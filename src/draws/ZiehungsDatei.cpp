@@ -19,19 +19,17 @@ namespace {
 std::atomic<std::uint64_t> g_writeGeneration{0};
 
 [[noreturn]] void changedMeanwhile(const std::string& path) {
-    throw IoError(ChangedMeanwhileMessage(path));
+    throw IoError(ChangedMeanwhileError(path));
 }
 
 }  // namespace
 
-std::string ChangedMeanwhileMessage(const std::string& path) {
-    return path +
-           ": Die Datei wurde inzwischen von einem anderen Programm geändert. Es wurde "
-           "nichts geschrieben; bitte versuchen Sie es noch einmal.";
+ErrorValue ChangedMeanwhileError(const std::string& path) {
+    return {ErrorKind::ChangedMeanwhile, {path}};
 }
 
-std::string TooManyRecordsMessage(const std::string& path) {
-    return path + ": mehr als 1.000.000 Datensätze – beschädigt oder keine Ziehungsdatei";
+ErrorValue TooManyRecordsError(const std::string& path) {
+    return {ErrorKind::TooManyRecords, {path}};
 }
 
 std::uint64_t drawFileWriteGeneration() {
@@ -85,7 +83,7 @@ void TZiehungsDatei::Oeffnen(const std::string& path) {
     m_count = st.st_size / static_cast<off_t>(m_recordSize);
     if (m_count > kMaxDrawRecords) {
         closeQuietly();
-        throw IoError(TooManyRecordsMessage(path));
+        throw IoError(TooManyRecordsError(path));
     }
     m_device = st.st_dev;
     m_inode = st.st_ino;
@@ -101,7 +99,7 @@ bool TZiehungsDatei::Ende() const {
 void TZiehungsDatei::Lesen(TZiehung& out) {
     requireOpen();
     if (m_position >= m_count)
-        throw IoError(m_path + ": Lesen über das Dateiende hinaus");
+        throw IoError(ErrorValue(ErrorKind::ReadPastEnd, {m_path}));
     std::uint8_t buffer[TZiehung::kSize];
     const off_t offset = static_cast<off_t>(m_position) * static_cast<off_t>(m_recordSize);
     std::size_t done = 0;
@@ -113,7 +111,7 @@ void TZiehungsDatei::Lesen(TZiehung& out) {
         if (n < 0)
             throwIoError(m_path);
         if (n == 0)
-            throw IoError(m_path + ": Lesen über das Dateiende hinaus");
+            throw IoError(ErrorValue(ErrorKind::ReadPastEnd, {m_path}));
         done += static_cast<std::size_t>(n);
     }
     out = m_recordSize == TZiehung::kSize ? TZiehung::fromBytes(buffer)
@@ -137,7 +135,7 @@ void TZiehungsDatei::lockForChange() {
 void TZiehungsDatei::Schreiben(const TZiehung& record) {
     requireOpen();
     if (!m_writable)
-        throw IoError(m_path + ": Datei ist schreibgeschützt und bleibt unverändert");
+        throw IoError(ErrorValue(ErrorKind::FileReadOnly, {m_path}));
     lockForChange();
     std::uint8_t buffer[TZiehung::kSize] = {};
     record.toBytes(buffer);
@@ -189,7 +187,7 @@ void TZiehungsDatei::Schliessen() {
 
 void TZiehungsDatei::requireOpen() const {
     if (m_fd < 0)
-        throw IoError(m_path + ": Datei ist nicht geöffnet");
+        throw IoError(ErrorValue(ErrorKind::FileNotOpen, {m_path}));
 }
 
 }  // namespace zw

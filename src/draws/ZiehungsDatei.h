@@ -7,6 +7,7 @@
 #include <string>
 
 #include "draws/Ziehung.h"
+#include "platform/ErrorValue.h"
 
 namespace zw {
 
@@ -15,9 +16,9 @@ class FileLock;
 // No real history comes near this; a larger file is damaged or not ours, and is refused rather
 // than read into memory.
 inline constexpr std::int64_t kMaxDrawRecords = 1'000'000;
-std::string TooManyRecordsMessage(const std::string& path);
+ErrorValue TooManyRecordsError(const std::string& path);
 // A change refused because another program changed the file after this one read it.
-std::string ChangedMeanwhileMessage(const std::string& path);
+ErrorValue ChangedMeanwhileError(const std::string& path);
 
 class TZiehungsDatei {
 public:

@@ -31,7 +31,7 @@ std::optional<int> AskStopCount(TForm1& form, const std::string& prompt) {
         return std::nullopt;
     const auto stopCount = StrToIntPlain(*answer);
     if (!stopCount)
-        throw ConversionError("'" + *answer + "' ist kein gültiger Integerwert");
+        throw ConversionError(ErrorValue(ErrorKind::NotAnInteger, {*answer}));
     return *stopCount;
 }
 

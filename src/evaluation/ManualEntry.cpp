@@ -140,7 +140,7 @@ void BitBtn8Click(TForm1& form, Form3Host& host) {
                                        return chooseRound(record, rounds);
                                    });
         } catch (const ConversionError& refusal) {
-            form.platform.showMessage(refusal.what());
+            form.platform.showMessage(ErrorText(form, refusal.error()));
             continue;
         }
         if (!placement)

@@ -4,6 +4,7 @@
 
 #include "draws/DrawDamage.h"
 #include "draws/DrawSnapshot.h"
+#include "form/StatusTexts.h"
 
 namespace zw {
 
@@ -15,9 +16,9 @@ void MeldeBeschaedigteDatensaetze(TForm1& form) {
     const auto damaged = DamagedRecords(CurrentDraws(path)->draws);
     if (damaged.empty())
         return;
-    form.platform.showMessage("Die Datenbank " + path + " enthält beschädigte Datensätze (" +
-                              std::to_string(damaged.size()) + "): " + DamageList(damaged) +
-                              ". Ein Import wird abgelehnt, bis die Datei ersetzt ist.");
+    form.platform.showMessage(
+        ErrorText(form, ErrorValue(ErrorKind::DamagedAtStart,
+                                   {path, std::to_string(damaged.size())}, {DamageList(damaged)})));
 }
 
 }  // namespace zw

@@ -19,7 +19,7 @@ std::string upDownName(int n) {
 std::uint8_t digit(const Control& field) {
     const auto value = StrToIntPlain(field.text);
     if (!value || *value < 0 || *value > 255)
-        throw ConversionError("'" + field.text + "' ist kein gültiger Integerwert");
+        throw ConversionError(ErrorValue(ErrorKind::NotAnInteger, {field.text}));
     return static_cast<std::uint8_t>(*value);
 }
 

@@ -62,7 +62,7 @@ std::optional<HttpRequest> ServiceRequest(TForm1& form, const std::string& pathA
     const std::string& portText = form["ProxyPortEdit"].text;
     const auto port = StrToIntPlain(portText);
     if (!port)
-        throw ConversionError("'" + portText + "' ist kein gültiger Integerwert");
+        throw ConversionError(ErrorValue(ErrorKind::NotAnInteger, {portText}));
     const std::string address = ServiceAddress(form);
     if (address.empty())
         return std::nullopt;
@@ -81,9 +81,10 @@ std::optional<HttpRequest> ServiceRequest(TForm1& form, const std::string& pathA
 }
 
 std::string RequestFailure(const TForm1& form, const HttpResponse& response) {
-    if (!response.transportOk)
-        return response.error.empty() ? StatusText(form, "Keine Antwort vom Server")
-                                      : response.error;
+    if (!response.transportOk) {
+        const std::string why = ErrorText(form, response.error);
+        return why.empty() ? StatusText(form, "Keine Antwort vom Server") : why;
+    }
     return std::to_string(response.status) + " " + response.statusText;
 }
 

@@ -11,4 +11,9 @@ std::string StatusText(const TForm1& form, const std::string& german) {
     return translation ? *translation : german;
 }
 
+std::string ErrorText(const TForm1& form, const ErrorValue& error) {
+    return ErrorWords(error,
+                      [&form](const std::string& german) { return StatusText(form, german); });
+}
+
 }  // namespace zw

@@ -2,6 +2,7 @@
 // Our own texts in the form's chosen language.
 #include <string>
 
+#include "draws/ErrorTexts.h"
 #include "draws/StatusTextTable.h"
 
 namespace zw {
@@ -11,5 +12,8 @@ class TForm1;
 // The text in the form's current language (Sprache), or the German text when that language has
 // no translation of it.
 std::string StatusText(const TForm1& form, const std::string& german);
+
+// A failure in the words of the form's current language.
+std::string ErrorText(const TForm1& form, const ErrorValue& error);
 
 }  // namespace zw

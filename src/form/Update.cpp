@@ -212,17 +212,18 @@ UpdateRun::Reply UpdateRun::ask(double date) {
     try {
         request = ServiceRequest(m_form, DrawRequestPath(date)).value();
     } catch (const ConversionError& e) {
-        fail(e.what());
+        fail(ErrorText(m_form, e.error()));
         return Reply::End;
     }
     request.cancelled = [&stop] { return !stop.visible; };
     m_form.StatusBar1[0] = StatusText(m_form, "Loading");
     const HttpResponse response = platform.httpGet(request);
     if (!response.transportOk) {
-        m_form.StatusBar1[0] = FillIn(StatusText(m_form, "Failed : %1"), {response.error});
+        m_form.StatusBar1[0] =
+            FillIn(StatusText(m_form, "Failed : %1"), {ErrorText(m_form, response.error)});
         // A request given up because the user stopped the run needs no message box.
         if (stop.visible)
-            fail(response.error);
+            fail(ErrorText(m_form, response.error));
         return Reply::End;
     }
     showReplyStatus(m_form, response, date);
@@ -386,7 +387,7 @@ UpdateResult FetchNewDraws(TForm1& form) {
     try {
         address = ServiceAddress(form);
     } catch (const ConversionError& e) {
-        form.platform.showMessage(e.what());
+        form.platform.showMessage(ErrorText(form, e.error()));
         return {};
     }
     if (address.empty()) {

@@ -88,10 +88,8 @@ public:
                 return m_result;
             }
             writeReport();
-        } catch (const IoError& e) {
-            fail(e.what());
-        } catch (const ConversionError& e) {
-            fail(e.what());
+        } catch (const ShownError& e) {
+            fail(ErrorText(m_form, e.error()));
         }
         return m_result;
     }
@@ -138,7 +136,9 @@ private:
             SpeedButton5Click(m_form);
             const auto& all = draws();
             if (all.empty())
-                throw IoError(kReadDrawsFirst);  // the file was emptied under the replay
+                throw IoError(
+                    ErrorValue(ErrorKind::Status,
+                               {kReadDrawsFirst}));  // the file was emptied under the replay
             // The positioning went back: a record ahead in the file is dated after a later one.
             if (picker.date < current) {
                 SayReplayStopped(m_form, steps.made(), current);

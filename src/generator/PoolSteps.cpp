@@ -88,7 +88,7 @@ void RebuildFromWeights(NumberPool& pool, const std::array<ReviewBox, 60>& boxes
             continue;
         const auto weight = StrToIntPlain(box.weight);
         if (!weight)
-            throw ConversionError("'" + box.weight + "' ist kein gültiger Integerwert");
+            throw ConversionError(ErrorValue(ErrorKind::NotAnInteger, {box.weight}));
         const int w = *weight == 0 ? 1 : *weight;
         if (w < 0)
             continue;

@@ -74,12 +74,11 @@ struct MultiMember {
     ~MultiMember() { curl_multi_remove_handle(multi, easy); }
 };
 
-std::string describeRoute(const HttpRequest& request) {
-    std::string text = request.url;
-    if (!request.proxyHost.empty())
-        text +=
-            " (über den Proxy " + request.proxyHost + ":" + std::to_string(request.proxyPort) + ")";
-    return text;
+ErrorValue describeRoute(const HttpRequest& request) {
+    if (request.proxyHost.empty())
+        return PlainError(request.url);
+    return {ErrorKind::HttpViaProxy,
+            {request.url, request.proxyHost + ":" + std::to_string(request.proxyPort)}};
 }
 
 }  // namespace
@@ -132,7 +131,7 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request,
     CURLM* multi = multiOwner.get();
     CURL* curl = easyOwner.get();
     if (!curl || !multi) {
-        response.error = "Der HTTP-Client konnte nicht gestartet werden";
+        response.error = ErrorValue(ErrorKind::HttpNotStarted);
         return response;
     }
 
@@ -193,23 +192,23 @@ HttpResponse CurlHttpClient::get(const HttpRequest& request,
         curl_multi_poll(multi, nullptr, 0, kPollMs, nullptr);
     }
 
-    const std::string route = describeRoute(request);
+    const ErrorValue route = describeRoute(request);
     if (cancelled) {
-        response.error = "Die Anfrage an " + route + " wurde abgebrochen";
+        response.error = ErrorValue(ErrorKind::HttpCancelled, {}, {route});
     } else if (result == CURLE_OK) {
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
         response.status = static_cast<int>(status);
         response.transportOk = true;
     } else if (result == CURLE_OPERATION_TIMEDOUT) {
-        response.error = "Zeitüberschreitung: " + route + " hat nicht innerhalb von " +
-                         DescribeTimeout(request.timeoutMs) + " geantwortet";
+        response.error = ErrorValue(ErrorKind::HttpTimedOut, {},
+                                    {route, PlainError(DescribeTimeout(request.timeoutMs))});
     } else if (transfer.tooBig || result == CURLE_FILESIZE_EXCEEDED) {
-        response.error = "Die Antwort von " + route + " ist größer als " +
-                         DescribeSize(request.maxBodyBytes) + " und wurde verworfen";
+        response.error = ErrorValue(ErrorKind::HttpTooBig, {},
+                                    {route, PlainError(DescribeSize(request.maxBodyBytes))});
     } else {
         const std::string detail = errorText[0] ? errorText : curl_easy_strerror(result);
-        response.error = "Keine Antwort von " + route + ": " + detail;
+        response.error = ErrorValue(ErrorKind::HttpNoAnswer, {}, {route, PlainError(detail)});
     }
     if (!response.transportOk) {
         response.status = 0;

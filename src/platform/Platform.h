@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/ErrorValue.h"
+
 namespace zw {
 
 struct FileDialogRequest {
@@ -37,7 +39,7 @@ struct HttpResponse {
     int status = 0;
     std::string statusText;  // the reason phrase of the last status line ("Not Found")
     std::string body;
-    std::string error;
+    ErrorValue error;  // the kind of failure when transportOk is false
     std::size_t size() const { return body.size(); }
 };
 

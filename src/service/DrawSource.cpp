@@ -25,7 +25,7 @@ std::string DownloadText(const std::string& address, const Cancelled& cancelled,
     CurlHttpClient client;
     HttpResponse response = client.get(request);
     if (!response.transportOk)
-        throw std::runtime_error(response.error);
+        throw IoError(response.error);
     if (response.status != 200)
         throw std::runtime_error(address + ": status " + std::to_string(response.status));
     return std::move(response.body);
@@ -44,7 +44,7 @@ std::vector<TZiehung> ReadDrawSource(const std::string& source, const Cancelled&
     try {
         return ParseDrawCsv(DownloadText(source, cancelled, deadline));
     } catch (const ConversionError& e) {
-        throw ConversionError(source + ", " + e.what());
+        throw ConversionError(ErrorValue(ErrorKind::InFile, {source}, {e.error()}));
     }
 }
 

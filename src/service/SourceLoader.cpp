@@ -3,6 +3,8 @@
 #include <stdexcept>
 
 #include "draws/Dates.h"
+#include "draws/ErrorTexts.h"
+#include "draws/IoError.h"
 
 namespace zw::service {
 
@@ -21,9 +23,12 @@ MergeResult LoadSource(SharedHistory& history, const std::string& source, LineLo
                  " in all");
         return result;
     } catch (const std::exception& e) {
-        log.line("cannot read " + Printable(e.what(), 1000));
+        // The log is in English: a failure of the draws library in its English words.
+        const auto* shown = dynamic_cast<const ShownError*>(&e);
+        const std::string why = shown ? EnglishWords(shown->error()) : e.what();
+        log.line("cannot read " + Printable(why, 1000));
         if (required)
-            throw std::runtime_error(e.what());
+            throw std::runtime_error(why);
         return {};
     }
 }

@@ -121,12 +121,10 @@ bool MainForm::Run(const std::function<void()>& operation) {
     m_lastRunFailed = false;
     try {
         operation();
-    } catch (const IoError& e) {
+    } catch (const ShownError& e) {
+        // IoError and ConversionError: the failure in the chosen language.
         m_lastRunFailed = true;
-        platform.showMessage(e.what());
-    } catch (const ConversionError& e) {
-        m_lastRunFailed = true;
-        platform.showMessage(e.what());
+        platform.showMessage(ErrorText(form, e.error()));
     } catch (const std::bad_alloc&) {
         m_lastRunFailed = true;
         platform.showMessage(StatusText(form, "Nicht genug Arbeitsspeicher für diese Aktion"));
@@ -154,10 +152,8 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     // 3-14: the settings.
     const SettingsStore store = SettingsStore::Load(settingsPath);
     if (store.LoadError())
-        platform.showMessage("Die Einstellungen konnten nicht gelesen werden (" +
-                             *store.LoadError() +
-                             "). Das Programm startet mit den vorgegebenen Einstellungen und "
-                             "überschreibt die Datei nicht.");
+        platform.showMessage(
+            ErrorText(form, ErrorValue(ErrorKind::SettingsUnread, {}, {*store.LoadError()})));
     ReadSettingsBeforeLanguage(form, store);
     Run([&] { ApplyLanguageNumber(form, windows(), form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
@@ -199,8 +195,11 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
 }
 
 std::optional<std::string> MainForm::FormClose() {
-    return SettingsStore::Change(settingsPath,
-                                 [&](SettingsStore& store) { WriteSettings(form, store, links); });
+    const auto error = SettingsStore::Change(
+        settingsPath, [&](SettingsStore& store) { WriteSettings(form, store, links); });
+    if (!error)
+        return std::nullopt;
+    return ErrorText(form, *error);
 }
 
 bool MainForm::CloseQuery() {

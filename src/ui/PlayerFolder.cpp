@@ -67,7 +67,7 @@ bool PreparePlayerFolder(TForm1& form, const std::string& bundledDatabase) {
         CopyBundledDatabase(bundledDatabase, database);
     } catch (const IoError& e) {
         return Refuse(form, StatusText(form, "Die Datenbank konnte nicht angelegt werden: %1"),
-                      e.what());
+                      ErrorText(form, e.error()));
     }
     form.platform.showMessage(FillIn(
         StatusText(form, "Die Datenbank %1 wurde aus den mitgelieferten Ziehungen angelegt."),

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <tuple>
 
 #include "draws/Dates.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
 #include "support/TestHome.h"
 
@@ -117,21 +119,23 @@ TEST(DrawCsv, ABadRowNamesItsLineAndWritesNothing) {
     test::TestHome home;
     MergeDraws(home.database(), ParseDrawCsv(kHistory));
     const std::string before = home.readFile("ZahlenUK.dat");
-    const char* bad[] = {
-        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus "
-        "Ball\n2000-01-01,1,2,3,4,5,60,7\n",
-        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-01-01,1,2,3,4,5,5,7\n",
-        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-02-30,1,2,3,4,5,6,7\n",
-        "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n2000-01-01,1,2,3\n",
-        "DrawDate,Ball 1,Ball 2,Ball 3\n",
+    const std::string header = "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n";
+    const std::tuple<std::string, int, ErrorValue> bad[] = {
+        {header + "2000-01-01,1,2,3,4,5,60,7\n", 2, {ErrorKind::CsvBadNumber, {"60"}}},
+        {header + "2000-01-01,1,2,3,4,5,5,7\n", 2, {ErrorKind::CsvNumberTwice, {"5"}}},
+        {header + "2000-02-30,1,2,3,4,5,6,7\n", 2, {ErrorKind::CsvBadDate, {"2000-02-30"}}},
+        {header + "2000-01-01,1,2,3\n", 2, {ErrorKind::CsvTooFewColumns}},
+        {"DrawDate,Ball 1,Ball 2,Ball 3\n", 1, {ErrorKind::CsvColumnMissing, {"Ball 4"}}},
+        {"\n", 1, {ErrorKind::CsvHeaderMissing}},
     };
-    for (const char* text : bad) {
+    for (const auto& [text, line, why] : bad) {
         home.writeFile("bad.csv", text);
         try {
             MergeDraws(home.database(), ReadDrawCsvFile(home.path("bad.csv")));
             ADD_FAILURE() << text;
         } catch (const ConversionError& e) {
-            EXPECT_NE(std::string(e.what()).find("Zeile"), std::string::npos) << e.what();
+            const ErrorValue atLine(ErrorKind::AtLine, {std::to_string(line)}, {why});
+            EXPECT_EQ(e.error(), ErrorValue(ErrorKind::InFile, {home.path("bad.csv")}, {atLine}));
         }
     }
     EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
@@ -139,24 +143,24 @@ TEST(DrawCsv, ABadRowNamesItsLineAndWritesNothing) {
 
 TEST(DrawCsv, ImpossibleDatesAreBadRowsWithTheirLine) {
     const double today = DateFromCivil(2026, 12, 12);
-    const std::pair<const char*, const char*> cases[] = {
-        {"03-Oct-26", "vierstellige"},
-        {"03.10.26", "vierstellige"},
-        {"3.10.926", "vierstellige"},
-        {"0001-01-01", "vor der ersten Ziehung"},
-        {"18.11.1994", "vor der ersten Ziehung"},
-        {"31.12.9999", "nach dem heutigen Tag"},
-        {"13-Dec-2026", "nach dem heutigen Tag"},
+    const ErrorValue noYear(ErrorKind::CsvDateWithoutYear);
+    const ErrorValue early(ErrorKind::CsvDateBeforeFirst, {"", "19.11.1994"});
+    const ErrorValue late(ErrorKind::CsvDateAfterToday, {"", "12.12.2026"});
+    const std::pair<const char*, ErrorValue> cases[] = {
+        {"03-Oct-26", noYear}, {"03.10.26", noYear}, {"3.10.926", noYear},  {"0001-01-01", early},
+        {"18.11.1994", early}, {"31.12.9999", late}, {"13-Dec-2026", late},
     };
-    for (const auto& [date, why] : cases) {
+    for (auto [date, why] : cases) {
         const std::string text = std::string(kHistory) + date + ",1,2,3,4,5,6,7\n";
+        if (why.args.empty())
+            why.args = {date};
+        else
+            why.args[0] = date;
         try {
             ParseDrawCsv(text, today);
             ADD_FAILURE() << date;
         } catch (const ConversionError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find("Zeile 4"), std::string::npos) << message;
-            EXPECT_NE(message.find(why), std::string::npos) << message;
+            EXPECT_EQ(e.error(), ErrorValue(ErrorKind::AtLine, {"4"}, {why}));
         }
     }
     // The first draw and today itself are fine.
@@ -204,7 +208,7 @@ TEST(DrawCsv, AFolderIsNamedAsOne) {
         ReadDrawCsvFile(home.path("draws.csv"));
         ADD_FAILURE();
     } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("ist ein Ordner"), std::string::npos) << e.what();
+        EXPECT_EQ(e.error(), ErrorValue(ErrorKind::IsFolder, {home.path("draws.csv")}));
     }
 }
 
@@ -227,7 +231,8 @@ TEST(DrawCsv, TheOperatorsNewestFirstLayoutKeepsRoundsInDrawNumberOrder) {
             "10-Jun-2026,2,5,12,42,47,54,51,\n");
         ADD_FAILURE();
     } catch (const ConversionError& e) {
-        EXPECT_NE(std::string(e.what()).find("Zeile 2"), std::string::npos) << e.what();
+        EXPECT_EQ(e.error(), ErrorValue(ErrorKind::AtLine, {"2"},
+                                        {ErrorValue(ErrorKind::CsvBadDrawNumber, {""})}));
     }
 }
 

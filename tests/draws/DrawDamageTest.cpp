@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <limits>
+#include <optional>
 
 #include "draws/Dates.h"
 #include "draws/DrawDamage.h"
+#include "draws/ErrorTexts.h"
 
 namespace zw {
 namespace {
@@ -19,38 +21,40 @@ TZiehung sound() {
 TEST(DrawDamage, NamesWhatIsWrongWithARecord) {
     constexpr double nan = std::numeric_limits<double>::quiet_NaN();
     constexpr double inf = std::numeric_limits<double>::infinity();
+    const ErrorValue outside(ErrorKind::DateOutOfRange,
+                             {FormatDate(kEarliestPickerDate), FormatDate(kLastRepresentableDate)});
     struct Case {
         const char* name;
         std::function<void(TZiehung&)> damage;
-        const char* reason;  // part of the reason; nullptr: sound
+        std::optional<ErrorValue> reason;  // nullopt: sound
     };
     const Case cases[] = {
-        {"sound", [](TZiehung&) {}, nullptr},
-        {"the first draw", [](TZiehung& z) { z.Datum = kEarliestPickerDate; }, nullptr},
-        {"a Superzahl digit is not checked", [](TZiehung& z) { z.Zahlen[7] = 200; }, nullptr},
-        {"NaN date", [](TZiehung& z) { z.Datum = nan; }, "keine endliche Zahl"},
-        {"infinite date", [](TZiehung& z) { z.Datum = inf; }, "keine endliche Zahl"},
-        {"negative infinite date", [](TZiehung& z) { z.Datum = -inf; }, "keine endliche Zahl"},
-        {"huge date", [](TZiehung& z) { z.Datum = 1e300; }, "liegt nicht zwischen"},
+        {"sound", [](TZiehung&) {}, std::nullopt},
+        {"the first draw", [](TZiehung& z) { z.Datum = kEarliestPickerDate; }, std::nullopt},
+        {"a Superzahl digit is not checked", [](TZiehung& z) { z.Zahlen[7] = 200; }, std::nullopt},
+        {"NaN date", [](TZiehung& z) { z.Datum = nan; }, ErrorValue(ErrorKind::DateNotFinite)},
+        {"infinite date", [](TZiehung& z) { z.Datum = inf; }, ErrorValue(ErrorKind::DateNotFinite)},
+        {"negative infinite date", [](TZiehung& z) { z.Datum = -inf; },
+         ErrorValue(ErrorKind::DateNotFinite)},
+        {"huge date", [](TZiehung& z) { z.Datum = 1e300; }, outside},
         {"day before the first draw", [](TZiehung& z) { z.Datum = kEarliestPickerDate - 1; },
-         "liegt nicht zwischen"},
-        {"day 0", [](TZiehung& z) { z.Datum = 0; }, "liegt nicht zwischen"},
-        {"number 0", [](TZiehung& z) { z.Zahlen[2] = 0; }, "Zahl 3 (0)"},
-        {"number 60", [](TZiehung& z) { z.Zahlen[5] = 60; }, "Zahl 6 (60)"},
-        {"number 255", [](TZiehung& z) { z.Zahlen[0] = 255; }, "Zahl 1 (255)"},
-        {"bonus 0", [](TZiehung& z) { z.Zahlen[6] = 0; }, "Zusatzzahl (0)"},
-        {"a main number twice", [](TZiehung& z) { z.Zahlen[4] = 12; }, "12 ist zweimal"},
+         outside},
+        {"day 0", [](TZiehung& z) { z.Datum = 0; }, outside},
+        {"number 0", [](TZiehung& z) { z.Zahlen[2] = 0; },
+         ErrorValue(ErrorKind::NumberOutOfRange, {"3", "0"})},
+        {"number 60", [](TZiehung& z) { z.Zahlen[5] = 60; },
+         ErrorValue(ErrorKind::NumberOutOfRange, {"6", "60"})},
+        {"number 255", [](TZiehung& z) { z.Zahlen[0] = 255; },
+         ErrorValue(ErrorKind::NumberOutOfRange, {"1", "255"})},
+        {"bonus 0", [](TZiehung& z) { z.Zahlen[6] = 0; },
+         ErrorValue(ErrorKind::BonusOutOfRange, {"0"})},
+        {"a main number twice", [](TZiehung& z) { z.Zahlen[4] = 12; },
+         ErrorValue(ErrorKind::NumberDrawnTwice, {"12"})},
     };
     for (const Case& c : cases) {
         TZiehung z = sound();
         c.damage(z);
-        const auto reason = RecordDamage(z);
-        if (!c.reason) {
-            EXPECT_FALSE(reason) << c.name << ": " << *reason;
-            continue;
-        }
-        ASSERT_TRUE(reason) << c.name;
-        EXPECT_NE(reason->find(c.reason), std::string::npos) << c.name << ": " << *reason;
+        EXPECT_EQ(RecordDamage(z), c.reason) << c.name;
     }
 }
 
@@ -81,11 +85,10 @@ TEST(DrawDamage, ARecordDatedBeforeOneAheadOfItIsOutOfOrder) {
     ASSERT_EQ(damaged.size(), 3u);
     EXPECT_EQ(damaged[0].index, 2);
     EXPECT_EQ(damaged[0].reason,
-              "Datum 23.09.2026 steht hinter einer späteren Ziehung (26.09.2026): nicht in "
-              "Datumsfolge");
+              ErrorValue(ErrorKind::DateOutOfOrder, {"23.09.2026", "26.09.2026"}));
     EXPECT_EQ(damaged[1].index, 3);
     EXPECT_EQ(damaged[2].index, 4);  // named for its date, not for its order
-    EXPECT_NE(damaged[2].reason.find("keine endliche Zahl"), std::string::npos);
+    EXPECT_EQ(damaged[2].reason.kind, ErrorKind::DateNotFinite);
 
     draws.pop_back();
     std::swap(draws[1], draws[3]);  // 19.09, 23.09, 23.09, 26.09
@@ -101,11 +104,12 @@ TEST(DrawDamage, ListsTheFirstTenAndCountsTheRest) {
     const auto damaged = DamagedRecords(draws);
     ASSERT_EQ(damaged.size(), 13u);
     EXPECT_EQ(damaged[0].index, 1);
-    const std::string list = DamageList(damaged);
-    EXPECT_EQ(list.find("Position 1: "), 0u) << list;
-    EXPECT_NE(list.find("Position 10: "), std::string::npos) << list;
-    EXPECT_EQ(list.find("Position 11: "), std::string::npos) << list;
-    EXPECT_NE(list.find("und 3 weitere"), std::string::npos) << list;
+    const ErrorValue list = DamageList(damaged);
+    ASSERT_EQ(list.causes.size(), 11u) << list;
+    EXPECT_EQ(list.causes[0].kind, ErrorKind::DamageAt);
+    EXPECT_EQ(list.causes[0].args, std::vector<std::string>{"1"});
+    EXPECT_EQ(list.causes[9].args, std::vector<std::string>{"10"});
+    EXPECT_EQ(list.causes[10], ErrorValue(ErrorKind::DamageMore, {"3"}));
 }
 
 TEST(DrawDamage, ANightWithAThirdRoundOrOneDrawTwiceIsDamaged) {
@@ -124,11 +128,11 @@ TEST(DrawDamage, ANightWithAThirdRoundOrOneDrawTwiceIsDamaged) {
     const auto twice = DamagedRecords({first, sameAsFirst});
     ASSERT_EQ(twice.size(), 1u);
     EXPECT_EQ(twice[0].index, 1);
-    EXPECT_EQ(twice[0].reason, "dieselbe Ziehung am 05.03.2016 zweimal");
+    EXPECT_EQ(twice[0].reason, ErrorValue(ErrorKind::SameDrawTwice, {"05.03.2016"}));
     const auto three = DamagedRecords({first, second, third});
     ASSERT_EQ(three.size(), 1u);
     EXPECT_EQ(three[0].index, 2);
-    EXPECT_EQ(three[0].reason, "dritte Ziehung am 05.03.2016");
+    EXPECT_EQ(three[0].reason, ErrorValue(ErrorKind::ThirdRound, {"05.03.2016"}));
 }
 
 }  // namespace

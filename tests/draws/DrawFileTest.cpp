@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
 #include "draws/OldDatabase.h"
 #include "draws/ZiehungsDatei.h"
@@ -66,8 +68,8 @@ TEST(TZiehungsDatei, MissingFileIsAnIoErrorNamingTheFile) {
         file.Oeffnen(home.database());
         FAIL() << "no error";
     } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("ZahlenUK.dat"), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("No such file"), std::string::npos);
+        EXPECT_EQ(e.error(), SystemError(home.database(), ENOENT));
+        EXPECT_EQ(e.error().causes.at(0).kind, ErrorKind::NoSuchFile);
     }
     EXPECT_THROW(ReadAllDraws(home.database()), IoError);
 }

@@ -9,6 +9,7 @@
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/FileLock.h"
 #include "draws/IoError.h"
 #include "draws/ZiehungsDatei.h"
@@ -50,7 +51,7 @@ TEST(FileLock, AnotherProgramsLockIsAwaitedThenNamedInAClearMessage) {
             FileLock lock(home.database(), 300ms);
             ADD_FAILURE() << "locked twice";
         } catch (const IoError& e) {
-            EXPECT_EQ(e.what(), FileLock::BusyMessage(home.database()));
+            EXPECT_EQ(e.error(), ErrorValue(ErrorKind::LockBusy, {home.database()}));
         }
         EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
 
@@ -59,7 +60,7 @@ TEST(FileLock, AnotherProgramsLockIsAwaitedThenNamedInAClearMessage) {
             MergeDraws(home.database(), {kLater});
             ADD_FAILURE() << "merged without the lock";
         } catch (const IoError& e) {
-            EXPECT_NE(std::string(e.what()).find("anderes Programm"), std::string::npos);
+            EXPECT_EQ(e.error(), ErrorValue(ErrorKind::LockBusy, {home.database()}));
         }
         FileLock::SetDefaultWait(FileLock::kDefaultWait);
         EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
@@ -99,7 +100,7 @@ TEST(FileLock, AnAppendRefusesAFileAnotherProgramReplacedSinceItWasRead) {
         file.Schreiben(kLater);
         ADD_FAILURE() << "appended to a file no longer there";
     } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("anderen Programm"), std::string::npos);
+        EXPECT_EQ(e.error(), ErrorValue(ErrorKind::ChangedMeanwhile, {home.database()}));
     }
     file.Schliessen();
     EXPECT_EQ(ReadAllDraws(home.database()).size(), 1u);  // the other program's file, whole
@@ -113,9 +114,7 @@ TEST(FileLock, ALinkInPlaceOfTheLockFileIsNamedAsSuch) {
         FileLock lock(home.database());
         ADD_FAILURE() << "no error";
     } catch (const IoError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("symbolischer Verweis"), std::string::npos) << message;
-        EXPECT_EQ(message.find("Too many levels"), std::string::npos) << message;
+        EXPECT_EQ(e.error(), ErrorValue(ErrorKind::LockIsLink, {home.database() + ".lock"}));
     }
 }
 

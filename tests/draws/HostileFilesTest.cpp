@@ -9,6 +9,7 @@
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
 #include "draws/ReplacementFile.h"
 #include "draws/SettingsStore.h"
@@ -50,7 +51,7 @@ TEST(HostileFiles, WhatIsNoRegularFileOrTooLargeIsRefusedWithAClearMessage) {
         file.Oeffnen(home.database());
         ADD_FAILURE() << "opened";
     } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("1.000.000"), std::string::npos) << e.what();
+        EXPECT_EQ(e.error(), ErrorValue(ErrorKind::TooManyRecords, {home.database()}));
     }
     home.writeFile("rows.csv",
                    "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"

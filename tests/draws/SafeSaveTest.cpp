@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 
@@ -10,6 +11,7 @@
 #include "draws/DrawFileChange.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
+#include "draws/ErrorTexts.h"
 #include "draws/FileLayer.h"
 #include "draws/IoError.h"
 #include "draws/OldDatabase.h"
@@ -108,17 +110,23 @@ struct Fault {
     std::string name;
     long long bytesUntilFull;
     bool failRename;
-    std::string why;  // in the message
+    ErrorKind why;  // what the system said, in the error or among its causes
 };
+
+bool Names(const ErrorValue& error, ErrorKind kind) {
+    return error.kind == kind ||
+           std::any_of(error.causes.begin(), error.causes.end(),
+                       [kind](const ErrorValue& c) { return Names(c, kind); });
+}
 
 TEST(SafeSave, EverySavePathLeavesTheOldOrTheNewFileCompleteAndSaysWhy) {
     const std::vector<Fault> faults = {
-        {"disk full at once", 0, false, "No space left"},
-        {"disk full after 5 bytes", 5, false, "No space left"},
-        {"disk full after 40 bytes", 40, false, "No space left"},
-        {"disk full after 70 bytes", 70, false, "No space left"},
-        {"rename fails", -1, true, "Input/output error"},
-        {"no fault", -1, false, ""},
+        {"disk full at once", 0, false, ErrorKind::NoSpace},
+        {"disk full after 5 bytes", 5, false, ErrorKind::NoSpace},
+        {"disk full after 40 bytes", 40, false, ErrorKind::NoSpace},
+        {"disk full after 70 bytes", 70, false, ErrorKind::NoSpace},
+        {"rename fails", -1, true, ErrorKind::DiskFault},
+        {"no fault", -1, false, ErrorKind::Text},
     };
     for (const SavePath& path : savePaths()) {
         for (const Fault& fault : faults) {
@@ -129,12 +137,14 @@ TEST(SafeSave, EverySavePathLeavesTheOldOrTheNewFileCompleteAndSaysWhy) {
             layer.bytesUntilFull = fault.bytesUntilFull;
             layer.failRename = fault.failRename;
             std::string error;
+            ErrorValue value;
             {
                 ScopedFileLayer scoped(layer);
                 try {
                     path.save(home);
                 } catch (const IoError& e) {
                     error = e.what();
+                    value = e.error();
                 }
             }
             const std::string now = home.readFile(path.file);
@@ -143,12 +153,12 @@ TEST(SafeSave, EverySavePathLeavesTheOldOrTheNewFileCompleteAndSaysWhy) {
             } else {
                 EXPECT_EQ(now, path.before) << error;
                 EXPECT_NE(error.find(path.file), std::string::npos) << error;
-                EXPECT_NE(error.find(fault.why), std::string::npos) << error;
+                EXPECT_TRUE(Names(value, fault.why)) << error;
             }
             if (fault.bytesUntilFull == 0 || (fault.failRename && path.name != "database append")) {
                 EXPECT_FALSE(error.empty()) << "the fault went unnoticed";
             }
-            if (fault.why.empty()) {
+            if (fault.why == ErrorKind::Text) {
                 EXPECT_EQ(error, "");
             }
             EXPECT_EQ(leftovers(home, path.file), std::vector<std::string>{});
@@ -205,10 +215,9 @@ TEST(SafeSave, AFolderWithoutWriteAccessIsNamedAsTheCause) {
         WriteDrawFile(home.database(), {kNewDraw});
         ADD_FAILURE() << "no error";
     } catch (const IoError& e) {
-        const std::string message = e.what();
         const std::string folder = std::filesystem::path(home.database()).parent_path().string();
-        EXPECT_EQ(message.rfind(folder + ": ", 0), 0u) << message;
-        EXPECT_NE(message.find("Ordner"), std::string::npos) << message;
+        EXPECT_EQ(e.error(), ErrorValue(ErrorKind::FolderNotWritable, {folder, home.database()},
+                                        {ErrorValue(ErrorKind::AccessDenied)}));
     }
     EXPECT_EQ(ReadAllDraws(home.database()).size(), kOldDraws.size());
 }
@@ -246,11 +255,11 @@ TEST(SafeSave, WritesThroughALinkKeepsTheModeRefusesNonRegularFiles) {
     fs::create_directory(home.path("folder"));
     home.writeFile("readonly", "alt");
     ::chmod(home.path("readonly").c_str(), 0444);
-    const std::vector<std::pair<std::string, std::string>> refused = {
-        {"fifo", "keine normale Datei"},
-        {"device", "keine normale Datei"},
-        {"folder", "ist ein Ordner"},
-        {"readonly", "schreibgeschützt"},
+    const std::vector<std::pair<std::string, ErrorKind>> refused = {
+        {"fifo", ErrorKind::NotRegularFile},
+        {"device", ErrorKind::NotRegularFile},
+        {"folder", ErrorKind::IsFolder},
+        {"readonly", ErrorKind::FileReadOnly},
     };
     for (const auto& [name, why] : refused) {
         SCOPED_TRACE(name);
@@ -258,7 +267,7 @@ TEST(SafeSave, WritesThroughALinkKeepsTheModeRefusesNonRegularFiles) {
             WriteFileAtomically(home.path(name), "neu");
             ADD_FAILURE() << "written";
         } catch (const IoError& e) {
-            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+            EXPECT_EQ(e.error(), ErrorValue(why, {home.path(name)})) << e.what();
         }
         SettingsStore store;
         store.WriteInteger("UpDown3", 1);
@@ -282,7 +291,7 @@ TEST(SafeSave, AReadOnlyDatabaseIsNeitherRewrittenNorAppendedTo) {
         file.Schreiben(kNewDraw);
         ADD_FAILURE() << "appended";
     } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("schreibgeschützt"), std::string::npos);
+        EXPECT_EQ(e.error(), ErrorValue(ErrorKind::FileReadOnly, {home.database()}));
     }
     file.Schliessen();
     EXPECT_EQ(home.readFile("ZahlenUK.dat"), bytesOf(kOldDraws));

@@ -157,7 +157,7 @@ TEST_F(Cart, AnAnswerEndingWithALineEndIsTakenWithoutIt) {
 TEST_F(Cart, FailuresAreShownAndNothingIsOpened) {
     fill({1});
     HttpResponse refused;
-    refused.error = "Couldn't connect to server";
+    refused.error = PlainError("Couldn't connect to server");
     HttpResponse notFound = ok("https://broker.example/?");
     notFound.status = 404;
     notFound.statusText = "Not Found";

@@ -6,6 +6,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "draws/ErrorTexts.h"
 #include "platform/CurlHttpClient.h"
 #include "support/LoopbackHttpServer.h"
 
@@ -129,7 +130,8 @@ TEST(CurlHttpClient, ReportsRefusedConnectionsAndRefusedProxiesWithTheAddress) {
         "http://127.0.0.1:" + std::to_string(LoopbackHttpServer::UnusedPort()) + "/lotto/x.asp";
     const HttpResponse refused = client.get(get(url));
     EXPECT_FALSE(refused.transportOk);
-    EXPECT_NE(refused.error.find("Keine Antwort von " + url), std::string::npos) << refused.error;
+    EXPECT_EQ(refused.error.kind, ErrorKind::HttpNoAnswer) << refused.error;
+    EXPECT_EQ(refused.error.causes.at(0), PlainError(url));
     EXPECT_TRUE(refused.body.empty());
 
     HttpRequest viaProxy = get("http://ziehwerk.invalid/");
@@ -137,8 +139,11 @@ TEST(CurlHttpClient, ReportsRefusedConnectionsAndRefusedProxiesWithTheAddress) {
     viaProxy.proxyPort = LoopbackHttpServer::UnusedPort();
     const HttpResponse proxyRefused = client.get(viaProxy);
     EXPECT_FALSE(proxyRefused.transportOk);
-    EXPECT_NE(proxyRefused.error.find("über den Proxy 127.0.0.1:"), std::string::npos)
-        << proxyRefused.error;
+    EXPECT_EQ(proxyRefused.error.kind, ErrorKind::HttpNoAnswer) << proxyRefused.error;
+    EXPECT_EQ(
+        proxyRefused.error.causes.at(0),
+        ErrorValue(ErrorKind::HttpViaProxy, {"http://ziehwerk.invalid/",
+                                             "127.0.0.1:" + std::to_string(viaProxy.proxyPort)}));
 }
 
 TEST(CurlHttpClient, ABodyOverTheCapIsAFailureWithOrWithoutItsLengthAnnounced) {
@@ -151,7 +156,9 @@ TEST(CurlHttpClient, ABodyOverTheCapIsAFailureWithOrWithoutItsLengthAnnounced) {
     for (const LoopbackHttpServer* server : {&announced, &unannounced}) {
         const HttpResponse response = client.get(get(server->url() + "/"));
         EXPECT_FALSE(response.transportOk);
-        EXPECT_NE(response.error.find("ist größer als 1 MiB"), std::string::npos) << response.error;
+        EXPECT_EQ(response.error,
+                  ErrorValue(ErrorKind::HttpTooBig, {},
+                             {PlainError(server->url() + "/"), PlainError("1 MiB")}));
         EXPECT_TRUE(response.body.empty());
     }
     // Exactly at the cap is still an answer.
@@ -170,8 +177,8 @@ TEST(CurlHttpClient, AServerThatNeverAnswersTimesOut) {
     const HttpResponse response = client.get(request);
     const auto took = std::chrono::steady_clock::now() - start;
     EXPECT_FALSE(response.transportOk);
-    EXPECT_NE(response.error.find("Zeitüberschreitung"), std::string::npos) << response.error;
-    EXPECT_NE(response.error.find("innerhalb von 1 s"), std::string::npos) << response.error;
+    EXPECT_EQ(response.error, ErrorValue(ErrorKind::HttpTimedOut, {},
+                                         {PlainError(server.url() + "/"), PlainError("1 s")}));
     EXPECT_GE(took, std::chrono::milliseconds(900));
     EXPECT_LT(took, std::chrono::seconds(5));
 }
@@ -185,7 +192,8 @@ TEST(CurlHttpClient, WaitingRunsTheCallersLoopAndACancelEndsTheRequest) {
     const auto start = std::chrono::steady_clock::now();
     const HttpResponse response = client.get(request, [&rounds] { ++rounds; });
     EXPECT_FALSE(response.transportOk);
-    EXPECT_NE(response.error.find("abgebrochen"), std::string::npos) << response.error;
+    EXPECT_EQ(response.error,
+              ErrorValue(ErrorKind::HttpCancelled, {}, {PlainError(server.url() + "/")}));
     EXPECT_EQ(rounds, 3);
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }

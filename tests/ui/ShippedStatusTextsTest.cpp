@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "draws/ErrorTexts.h"
 #include "draws/TextLines.h"
 #include "evaluation/AnalysisProgress.h"
 #include "evaluation/HistorySearch.h"
@@ -36,6 +37,8 @@ std::string Bytes(const fs::path& path) {
     content << in.rdbuf();
     return content.str();
 }
+
+std::vector<std::string> ErrorKeys();
 
 // Every German text written literally as StatusText's second argument in the sources.
 std::set<std::string> TextsInSources() {
@@ -78,7 +81,18 @@ std::set<std::string> TextsInSources() {
                              odds::kVerdictChanceFinding, odds::kVerdictNotRandom, kChiSquareLine,
                              kOverdueLine, kLongestGapLine, kRandomnessCaption})
         texts.insert(text);
+    for (const std::string& text : ErrorKeys())
+        texts.insert(text);
     return texts;
+}
+
+// The German texts of the error kinds that have words (not "%1: %2" alone).
+std::vector<std::string> ErrorKeys() {
+    std::vector<std::string> keys;
+    for (const ErrorTemplate& t : ErrorTemplates())
+        if (std::regex_search(t.german, std::regex("[A-Za-z]")))
+            keys.push_back(t.german);
+    return keys;
 }
 
 std::map<std::string, std::string> Entries(const std::string& code) {
@@ -124,6 +138,16 @@ TEST(ShippedStatusTexts, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
         EXPECT_EQ(keys, germanKeys) << language.code;
         for (const std::string& text : texts)
             EXPECT_TRUE(keys.count(text)) << language.code << " lacks: " << text;
+    }
+}
+
+// The service logs the English words of the table: the English file says the same.
+TEST(ShippedStatusTexts, TheEnglishFileGivesTheErrorKindsTheirEnglishWords) {
+    const auto english = Entries("en");
+    for (const ErrorTemplate& t : ErrorTemplates()) {
+        const auto it = english.find(t.german);
+        if (it != english.end())
+            EXPECT_EQ(it->second, t.english) << t.german;
     }
 }
 
