@@ -158,7 +158,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
                              *store.LoadError() +
                              "). Das Programm startet mit den vorgegebenen Einstellungen und "
                              "überschreibt die Datei nicht.");
-    ReadSettingsBeforeLanguage(form, store);
+    ReadSettingsBeforeLanguage(form, store, links);
     Run([&] { ApplyLanguageNumber(form, windows(), form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
 
