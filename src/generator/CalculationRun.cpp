@@ -110,7 +110,7 @@ private:
     void prepare() {
         m_form.sortieren = false;  // leaving a field during the run does not check the sheet
         TakeRunBudget(m_form);
-        m_form.Fortschritt = {0, m_form.LaufMax, 0};
+        m_form.CalculationProgress = {0, m_form.LaufMax, 0};
         m_form.platform.setBusyCursor(true);
         m_last = LastThreeDraws(m_form);
         RememberSheet(m_form);
@@ -161,7 +161,7 @@ private:
         while (k < 7 && m_runs < m_form.LaufMax && running()) {
             m_form.platform.processEvents();
             ++m_runs;
-            m_form.Fortschritt = {m_runs, m_form.LaufMax, r};
+            m_form.CalculationProgress = {m_runs, m_form.LaufMax, r};
             if (m_runs == m_form.LaufMax / 2)
                 m_options.SetForcePair(false);
             if (r >= 3)
