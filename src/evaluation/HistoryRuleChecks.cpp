@@ -4,6 +4,7 @@
 #include <bit>
 
 #include "evaluation/HistoryIndex.h"
+#include "form/CalculationOptions.h"
 #include "form/DrawView.h"
 #include "form/Zettelcheck.h"
 
@@ -190,13 +191,15 @@ struct Scan {
 // last record it compared (the one that reached the count, or the last of the window).
 bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, const HistoryQuestion& question) {
     const auto index = CurrentHistoryIndex(form.DatabasePath());
-    const Scan scan{*index,
-                    tipp,
-                    question.lower,
-                    question.upper,
-                    HistoryIndex::AllowedWeekdays(form.Checked(16), form.Checked(17)),
-                    form.Checked(35),
-                    question.threshold};
+    const CalculationOptions options(form);
+    const Scan scan{
+        *index,
+        tipp,
+        question.lower,
+        question.upper,
+        HistoryIndex::AllowedWeekdays(options.SaturdayDraws(), options.WednesdayDraws()),
+        options.BonusCountsAsHit(),
+        question.threshold};
     const auto [first, last] = scan.range();
     const long reaching = scan.firstReaching(first, last);
     const long compared = reaching >= 0 ? reaching : scan.lastExamined(first, last);
@@ -214,7 +217,7 @@ bool noDrawReaches(TForm1& form, const std::array<int, 6>& tipp, const HistoryQu
 }  // namespace
 
 HistoryQuestion SecheroderfuenferQuestion(TForm1& form) {
-    const int stopCount = form.Pos(6);
+    const int stopCount = CalculationOptions(form).HighWinHits();
     form.aktDatum = form["DateTimePicker2"].date;
     form.dfb = form["DateTimePicker1"].date;
     form.Chart1.BeginSeries2();

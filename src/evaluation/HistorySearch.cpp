@@ -5,6 +5,7 @@
 #include "draws/IoError.h"
 #include "draws/TextConvert.h"
 #include "draws/TippSchein.h"
+#include "form/CalculationOptions.h"
 #include "form/Chart.h"
 #include "form/DrawView.h"
 #include "form/Komplettcheck.h"
@@ -50,7 +51,8 @@ void SpeedButton4Click(TForm1& form, const std::function<void(const SearchHit&)>
     for (const TZiehung& draw : snapshot->draws) {
         if (!(form.aktDatum <= draw.Datum && draw.Datum <= form.dfb))
             continue;
-        if (!searchedWeekday(draw.Datum, form.Checked(16), form.Checked(17)))
+        if (!searchedWeekday(draw.Datum, CalculationOptions(form).SaturdayDraws(),
+                             CalculationOptions(form).WednesdayDraws()))
             continue;
         TakeDrawNumbers(form, draw);
         ShowDrawLabels(form, draw, kBlanksAfterDateStep);

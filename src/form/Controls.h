@@ -53,6 +53,19 @@ struct ControlDecl {
     int max = 0;
     std::string_view buddy;     // up-down: the edit field that shows its position
     std::string_view shortcut;  // menu item, e.g. "Ctrl+A"
+    // The handlers the control's events run, by name; the main window binds each name to its
+    // operation. A click, and an up-down's mouse press, release and change.
+    std::string_view onClick;
+    std::string_view onMouseDown;
+    std::string_view onMouseUp;
+    std::string_view onChanging;
+
+    // This declaration with a click handler: Bit(...).Runs("Label28Click").
+    ControlDecl Runs(std::string_view clickHandler) const {
+        ControlDecl d = *this;
+        d.onClick = clickHandler;
+        return d;
+    }
 };
 
 struct WindowDecl {

@@ -34,8 +34,9 @@ inline ControlDecl Edit(Sv name, Sv parent, Sv hint = {}) {
 }
 
 // A spin field: the edit field, then its up-down (the order the designer creates them in).
-inline void Spin(std::vector<ControlDecl>& out, Sv edit, Sv upDown, Sv parent, int min, int max,
-                 int byDefault, Sv hint = {}) {
+// Returns the up-down, whose handlers may be named on it.
+inline ControlDecl& Spin(std::vector<ControlDecl>& out, Sv edit, Sv upDown, Sv parent, int min,
+                         int max, int byDefault, Sv hint = {}) {
     out.push_back(Edit(edit, parent, hint));
     ControlDecl d = Make(upDown, ControlKind::UpDown, parent);
     d.min = min;
@@ -43,6 +44,7 @@ inline void Spin(std::vector<ControlDecl>& out, Sv edit, Sv upDown, Sv parent, i
     d.value = byDefault;
     d.buddy = edit;
     out.push_back(d);
+    return out.back();
 }
 
 inline ControlDecl Speed(Sv name, Sv parent, Sv caption, Sv hint = {}) {

@@ -5,6 +5,7 @@
 
 #include "draws/DateWindow.h"
 #include "draws/DrawSnapshot.h"
+#include "form/CalculationOptions.h"
 #include "form/DrawView.h"
 #include "form/Komplettcheck.h"
 #include "form/StatusTexts.h"
@@ -63,7 +64,9 @@ void step(TForm1& form, Direction direction, EndNote note) {
         if (position >= k)
             position = k;
         const TZiehung& draw = draws[static_cast<std::size_t>(k)];
-        if (!WochentagUebersprungen(draw.Datum, form.Checked(16), form.Checked(17))) {
+        const CalculationOptions options(form);
+        if (!WochentagUebersprungen(draw.Datum, options.SaturdayDraws(),
+                                    options.WednesdayDraws())) {
             ShowDrawInView(form, draw, position, kBlanksAfterDateStep);
             sayWhereItEnded(position);
             Komplettcheck(form);

@@ -70,7 +70,7 @@ public:
         int budget = 0;
         int row = 0;
     };
-    RunProgress Fortschritt;
+    RunProgress CalculationProgress;
 
     // Window geometry the settings keep.
     int height = 0;

@@ -6,6 +6,7 @@
 #include "draws/TextConvert.h"
 #include "draws/TippSchein.h"
 #include "evaluation/Positioning.h"
+#include "form/CalculationOptions.h"
 #include "form/DrawNavigation.h"
 #include "form/DrawView.h"
 #include "form/Komplettcheck.h"
@@ -42,20 +43,20 @@ DrawNumbers CurrentDrawNumbers(const TForm1& form) {
 
 // The options a run may change, as they were when it started.
 struct SavedOptions {
-    bool checkBox8;
-    int upDown4, upDown5, upDown6;
+    bool forcePair;
+    int lastDrawLimit, secondLastDrawLimit, highWinHits;
 
-    explicit SavedOptions(TForm1& form)
-        : checkBox8(form.Checked(8)),
-          upDown4(form.Pos(4)),
-          upDown5(form.Pos(5)),
-          upDown6(form.Pos(6)) {}
+    explicit SavedOptions(const CalculationOptions& options)
+        : forcePair(options.ForcePair()),
+          lastDrawLimit(options.SharedWithDrawLimit(1)),
+          secondLastDrawLimit(options.SharedWithDrawLimit(2)),
+          highWinHits(options.HighWinHits()) {}
 
-    void restore(TForm1& form) const {
-        form.CheckBox(8).checked = checkBox8;
-        form.SetPosition(4, upDown4);
-        form.SetPosition(5, upDown5);
-        form.SetPosition(6, upDown6);
+    void restore(CalculationOptions& options) const {
+        options.SetForcePair(forcePair);
+        options.SetSharedWithDrawLimit(1, lastDrawLimit);
+        options.SetSharedWithDrawLimit(2, secondLastDrawLimit);
+        options.SetHighWinHits(highWinHits);
     }
 };
 
@@ -63,11 +64,12 @@ class CalculationRun {
 public:
     CalculationRun(TForm1& form, Form6Host& dialogs, const CalculationCalls& calls)
         : m_form(form),
+          m_options(form),
           m_dialogs(dialogs),
           m_calls(calls),
           m_button(form["BitBtn4"]),
           m_savedCaption(m_button.caption),
-          m_saved(form) {}
+          m_saved(m_options) {}
 
     CalculationOutcome execute() {
         CalculationOutcome outcome{true, false, 0};
@@ -108,7 +110,7 @@ private:
     void prepare() {
         m_form.sortieren = false;  // leaving a field during the run does not check the sheet
         TakeRunBudget(m_form);
-        m_form.Fortschritt = {0, m_form.LaufMax, 0};
+        m_form.CalculationProgress = {0, m_form.LaufMax, 0};
         m_form.platform.setBusyCursor(true);
         m_last = LastThreeDraws(m_form);
         RememberSheet(m_form);
@@ -127,7 +129,8 @@ private:
             if (RowLocked(m_form, r - 1)) {
                 row = lockedRow(r, layout);
             } else {
-                const bool requested = r == 1 || (m_runs < m_form.LaufMax && r - 1 < m_form.Pos(8));
+                const bool requested =
+                    r == 1 || (m_runs < m_form.LaufMax && r - 1 < m_options.RowsToCalculate());
                 if (requested)
                     row = attempts(r);
                 SortAscending(row);
@@ -158,9 +161,9 @@ private:
         while (k < 7 && m_runs < m_form.LaufMax && running()) {
             m_form.platform.processEvents();
             ++m_runs;
-            m_form.Fortschritt = {m_runs, m_form.LaufMax, r};
+            m_form.CalculationProgress = {m_runs, m_form.LaufMax, r};
             if (m_runs == m_form.LaufMax / 2)
-                m_form.CheckBox(8).checked = false;
+                m_options.SetForcePair(false);
             if (r >= 3)
                 relax();
             if (!drawCandidate(row, k)) {
@@ -187,14 +190,14 @@ private:
     void relax() {
         const int budget = m_form.LaufMax;
         if (m_runs == budget - 20000)
-            m_form.SetPosition(6, 6);
+            m_options.SetHighWinHits(6);
         if (m_runs == budget - 10000) {
-            m_form.SetPosition(5, 2);
-            m_form.SetPosition(4, 1);
+            m_options.SetSharedWithDrawLimit(2, 2);
+            m_options.SetSharedWithDrawLimit(1, 1);
         }
         if (m_runs == budget - 5000) {
-            m_form.SetPosition(5, 3);
-            m_form.SetPosition(4, 2);
+            m_options.SetSharedWithDrawLimit(2, 3);
+            m_options.SetSharedWithDrawLimit(1, 2);
         }
     }
 
@@ -242,7 +245,7 @@ private:
         m_form.StatusBar1[1] = m_form.Message(m_runs >= m_form.LaufMax ? 25 : 26);
         if (endedEmpty && CanUndoSheet(m_form))
             m_form.StatusBar1[1] += " – " + UndoHint(m_form);
-        m_saved.restore(m_form);
+        m_saved.restore(m_options);
         m_button.caption = m_savedCaption;
         m_form.Berechnunglaeuft = false;
         SpeedButton5Click(m_form);
@@ -257,7 +260,7 @@ private:
 
     void restoreAfterFailure() {
         restoreChart();
-        m_saved.restore(m_form);
+        m_saved.restore(m_options);
         m_button.caption = m_savedCaption;
         m_form.sortieren = true;
         m_form.platform.setBusyCursor(false);
@@ -272,6 +275,7 @@ private:
     }
 
     TForm1& m_form;
+    CalculationOptions m_options;
     Form6Host& m_dialogs;
     const CalculationCalls& m_calls;
     Control& m_button;

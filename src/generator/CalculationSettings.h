@@ -3,6 +3,7 @@
 // buttons' interlocks: pressing or releasing a spin arrow narrows the partner's range so that the
 // minimum even and odd counts together stay at six or less and the minimum overlap stays at or
 // below the maximum overlap. Typing into the fields bypasses them.
+#include "form/CalculationOptions.h"
 #include "form/Form1.h"
 
 namespace zw {
@@ -24,7 +25,7 @@ void UpDown9MouseUp(TForm1& form);
 
 // The run budget of the calculation: UpDown7 counts thousands of attempts.
 inline void TakeRunBudget(TForm1& form) {
-    form.LaufMax = form.Pos(7) * 1000;
+    form.LaufMax = CalculationOptions(form).BudgetThousands() * 1000;
 }
 
 }  // namespace zw

@@ -8,6 +8,7 @@
 #include "draws/IoError.h"
 #include "draws/TextConvert.h"
 #include "evaluation/Positioning.h"
+#include "form/CalculationOptions.h"
 #include "form/StatusTexts.h"
 #include "form/Zettelcheck.h"
 #include "generator/ChanceRows.h"
@@ -24,7 +25,9 @@ namespace {
 class ListReviewOff {
 public:
     explicit ListReviewOff(TForm1& form)
-        : m_box(form.CheckBox(20)), m_checked(m_box.checked), m_enabled(m_box.enabled) {
+        : m_box(CalculationOptions(form).ReviewPoolBox()),
+          m_checked(m_box.checked),
+          m_enabled(m_box.enabled) {
         m_box.checked = false;
         m_box.enabled = false;
     }
@@ -105,7 +108,7 @@ private:
     // The replay loop; false when the user cancelled it.
     bool replay(double current, std::uint32_t seed) {
         std::optional<ChanceRows> chance;
-        if (m_form.Checked(36)) {
+        if (CalculationOptions(m_form).CompareWithRandomRows()) {
             chance.emplace(seed);
             m_result.control.emplace();
         }
@@ -124,7 +127,7 @@ private:
             }
             previous = current;
             m_form.RandSeed = seed;
-            if (!m_form.Checked(31) || m_form.Gewinn > 0) {
+            if (!CalculationOptions(m_form).RecalculateOnlyAfterThree() || m_form.Gewinn > 0) {
                 Label28Click(m_form, m_dialogs, m_calls);
                 ++m_result.calculations;
             }
@@ -132,7 +135,8 @@ private:
                 return false;  // the run was stopped for it: its rows are no result
 
             Control& picker = m_form["DateTimePicker1"];
-            picker.date += m_form.Checked(16) && m_form.Checked(17) ? 3 : 6;
+            const CalculationOptions options(m_form);
+            picker.date += options.SaturdayDraws() && options.WednesdayDraws() ? 3 : 6;
             SpeedButton5Click(m_form);
             const auto& all = draws();
             if (all.empty())

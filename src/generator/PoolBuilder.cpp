@@ -1,5 +1,6 @@
 #include "generator/PoolBuilder.h"
 
+#include "form/CalculationOptions.h"
 #include "generator/PoolBlocks.h"
 #include "generator/PoolSteps.h"
 
@@ -58,20 +59,20 @@ private:
 // the frequent one when that ran.
 void GroupBlocks(TForm1& form, Builder& b) {
     struct GroupBlock {
-        int frequentBox, rarestBox, size, messageLine;
+        int size, messageLine;
         Statistic statistic;
     };
-    constexpr GroupBlock blocks[] = {
-        {1, 11, 2, 18, kPairs}, {6, 12, 3, 19, kTriples}, {7, 13, 4, 20, kQuadruples}};
+    constexpr GroupBlock blocks[] = {{2, 18, kPairs}, {3, 19, kTriples}, {4, 20, kQuadruples}};
+    const CalculationOptions options(form);
     for (const GroupBlock& g : blocks) {
         // The quadruple statistic switches to the diagram itself; its block does not.
         const bool switchPage = g.statistic != kQuadruples;
-        if (form.Checked(g.frequentBox)) {
+        if (options.PreferFrequentGroups(g.size)) {
             b.run(g.statistic, g.messageLine, switchPage);
             b.groups(g.size, FrequentGroupThresholds(form.Chart1));
         }
-        if (form.Checked(g.rarestBox)) {
-            if (!form.Checked(g.frequentBox))
+        if (options.PreferRarestGroups(g.size)) {
+            if (!options.PreferFrequentGroups(g.size))
                 b.run(g.statistic, g.messageLine, switchPage);
             b.groups(g.size, RarestGroupThresholds(form.Chart1),
                      g.statistic == kQuadruples ? " Max: " : "  Max: ");
@@ -83,37 +84,38 @@ void GroupBlocks(TForm1& form, Builder& b) {
 // twice for P percent of the range and once more for P / 2.
 void NumberBlocks(TForm1& form, Builder& b) {
     const TChart& chart = form.Chart1;
-    if (form.Checked(2)) {
+    const CalculationOptions options(form);
+    if (options.PreferFrequentNumbers()) {
         b.run(kDistribution, 0);
-        b.numbers(FrequentNumberThresholds(chart, form.Pos(12), 100), 2);
+        b.numbers(FrequentNumberThresholds(chart, options.FrequentPercent(), 100), 2);
         b.progress(0);
-        b.numbers(FrequentNumberThresholds(chart, form.Pos(12), 200), 1);
+        b.numbers(FrequentNumberThresholds(chart, options.FrequentPercent(), 200), 1);
     }
-    if (form.Checked(14)) {
-        if (!form.Checked(2))
+    if (options.PreferRarestNumbers()) {
+        if (!options.PreferFrequentNumbers())
             b.run(kDistribution, 0);
-        b.numbers(RarestNumberThresholds(chart, form.Pos(14), 100), 2);
+        b.numbers(RarestNumberThresholds(chart, options.RarestPercent(), 100), 2);
         b.progress(0);
-        b.numbers(RarestNumberThresholds(chart, form.Pos(14), 200), 1);
+        b.numbers(RarestNumberThresholds(chart, options.RarestPercent(), 200), 1);
     }
-    if (form.Checked(10)) {
+    if (options.PreferOverdueNumbers()) {
         b.run(kOverdue, 21);
-        b.numbers(FrequentNumberThresholds(chart, form.Pos(13), 100), 2, " Max: ");
+        b.numbers(FrequentNumberThresholds(chart, options.OverduePercent(), 100), 2, " Max: ");
         b.progress(21);
-        b.numbers(FrequentNumberThresholds(chart, form.Pos(13), 200), 1);
+        b.numbers(FrequentNumberThresholds(chart, options.OverduePercent(), 200), 1);
     }
 }
 
 void Removals(TForm1& form, NumberPool& pool, const LastDraws& last) {
-    if (form.Pos(4) == 0 && form.Checked(4))
-        RemoveDrawNumbers(pool, last.Last);
-    if (form.Pos(5) == 0 && form.Checked(5))
-        RemoveDrawNumbers(pool, last.SecondLast);
-    if (form.Pos(11) == 0 && form.Checked(23))
-        RemoveDrawNumbers(pool, last.ThirdLast);
-    if (form.Checked(29))
+    const CalculationOptions options(form);
+    // A limit of 0 on a draw takes its numbers out of the pool.
+    const DrawNumbers* draws[] = {&last.Last, &last.SecondLast, &last.ThirdLast};
+    for (int back = 1; back <= 3; ++back)
+        if (options.SharedWithDrawLimit(back) == 0 && options.LimitSharedWithDraw(back))
+            RemoveDrawNumbers(pool, *draws[back - 1]);
+    if (options.AvoidMonthNumbers())
         RemoveMonthNumbers(pool);
-    if (form.Checked(30))
+    if (options.LessenDayNumbers())
         RemoveFirstDayEntries(pool);
 }
 
@@ -121,18 +123,19 @@ void Removals(TForm1& form, NumberPool& pool, const LastDraws& last) {
 
 std::optional<NumberPool> BuildPool(TForm1& form, const LastDraws& last,
                                     const PoolStatistics& statistics, const PoolReview& review) {
+    const CalculationOptions options(form);
     Builder b(form, statistics);
     b.pool.Clear();
     GroupBlocks(form, b);
     NumberBlocks(form, b);
-    if (form.Checked(19)) {
+    if (options.PreferNeighboursOfLastDraw()) {
         form.StatusBar1[1] = form.Message(17) + " " + form.Message(22);
         AppendNeighbours(b.pool, last.Last);
     }
-    AddBaseSet(b.pool, form.Checked(15));
+    AddBaseSet(b.pool, options.OnlyPreferredNumbers());
     Removals(form, b.pool, last);
     Compact(b.pool);
-    if (form.Checked(20)) {
+    if (options.ReviewPool()) {
         form.ActivePage = kTipPage;
         if (!review(form, b.pool))
             return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "form/CalculationOptions.h"
+
 namespace zw {
 
 namespace {
@@ -26,32 +28,34 @@ enum : int {
 bool OverlapFails(TForm1& form, const RuleInput& in) {
     if (in.rowsDone <= 0)
         return false;
+    const CalculationOptions options(form);
     int minOv = 7;
     int maxOv = -1;
-    const bool eachRow = form.Checked(27);
+    const bool eachRow = options.SharedBoundsForEveryRow();
     for (int r = 1; r <= in.rowsDone; ++r) {
         // Counted afresh for every settled row.
         const int c = Common(in.Row, &in.Rows[static_cast<std::size_t>(r)][1], 6);
         form.Gewinn = c;
-        if (eachRow && (c > form.Pos(3) || c < form.Pos(9)))
+        if (eachRow && (c > options.MostShared() || c < options.LeastShared()))
             return true;
         minOv = std::min(minOv, c);
         maxOv = std::max(maxOv, c);
     }
-    if (form.Checked(3) && minOv > form.Pos(3))
+    if (options.LimitMostShared() && minOv > options.MostShared())
         return true;
-    if (form.Checked(24) && maxOv < form.Pos(9))
+    if (options.RequireLeastShared() && maxOv < options.LeastShared())
         return true;
     return false;
 }
 
 // Rules 5 to 7: too many numbers of one of the last draws.
-bool TooCloseToDraw(TForm1& form, const RuleInput& in, const DrawNumbers& draw, int checkBox,
-                    int upDown, int places) {
-    if (!form.Checked(checkBox) || form.Pos(upDown) <= 0)
+bool TooCloseToDraw(TForm1& form, const RuleInput& in, const DrawNumbers& draw, int drawsBack,
+                    int places) {
+    const CalculationOptions options(form);
+    if (!options.LimitSharedWithDraw(drawsBack) || options.SharedWithDrawLimit(drawsBack) <= 0)
         return false;
     form.Gewinn = Common(in.Row, &draw[1], places);
-    return form.Gewinn > form.Pos(upDown);
+    return form.Gewinn > options.SharedWithDrawLimit(drawsBack);
 }
 
 int CountEven(const TipRow& row) {
@@ -74,49 +78,52 @@ int Common(const TipRow& row, const int* other, int places) {
 
 int FirstFailedRule(TForm1& form, const RuleInput& in, const RowRuleCalls& calls) {
     const TipRow& row = in.Row;
-    const int places = form.Checked(35) ? 7 : 6;  // M: the bonus counts as a hit
+    const CalculationOptions options(form);
+    const int places = options.BonusCountsAsHit() ? 7 : 6;  // M: the bonus counts as a hit
 
     if (OverlapFails(form, in))
         return kOverlap;
 
-    if (form.Checked(8)) {
+    if (options.ForcePair()) {
         bool pair = false;
         for (int i = 1; i <= 5; ++i)
             pair = pair || row[i] + 1 == row[i + 1];
         if (!pair)
             return kForcedPair;
     }
-    if (form.Checked(18)) {
+    if (options.NoThreeInARow()) {
         for (int i = 1; i <= 4; ++i)
             if (row[i] + 1 == row[i + 1] && row[i + 1] + 1 == row[i + 2])
                 return kNoThreeInARow;
     }
-    if (in.sum < form.Pos(1) || in.sum > form.Pos(2))
+    if (in.sum < options.SmallestSum() || in.sum > options.LargestSum())
         return kCrossSum;
 
-    if (TooCloseToDraw(form, in, in.Last, 4, 4, places))
+    if (TooCloseToDraw(form, in, in.Last, 1, places))
         return kLastDraw;
-    if (TooCloseToDraw(form, in, in.SecondLast, 5, 5, places))
+    if (TooCloseToDraw(form, in, in.SecondLast, 2, places))
         return kSecondLastDraw;
-    if (TooCloseToDraw(form, in, in.ThirdLast, 23, 11, places))
+    if (TooCloseToDraw(form, in, in.ThirdLast, 3, places))
         return kThirdLastDraw;
 
     const int even = CountEven(row);
-    if (form.Checked(25) && even < form.Pos(15))
+    if (options.RequireEven() && even < options.LeastEven())
         return kEvenNumbers;
-    if (form.Checked(26) && 6 - even < form.Pos(16))
+    if (options.RequireOdd() && 6 - even < options.LeastOdd())
         return kOddNumbers;
 
     // The history rules are tested only while "Tipp ergibt keine" is on.
-    if (!form.Checked(28))
+    if (!options.RecentHitsRule())
         return kAccepted;
-    if (!calls.dreierodervierer(form, row, places, form.Pos(17), form.Pos(18)))
+    if (!calls.dreierodervierer(form, row, places, options.RecentHits(), options.RecentDraws()))
         return kRecentHits;
-    if (form.Checked(34) && !calls.dreierodervierer(form, row, places, form.Pos(20), form.Pos(21)))
+    if (options.SecondRecentHitsRule() &&
+        !calls.dreierodervierer(form, row, places, options.SecondRecentHits(),
+                                options.SecondRecentDraws()))
         return kSecondRecentHits;
-    if (form.Checked(9) && !calls.Secheroderfuenfer(form, row))
+    if (options.NoHighWinInHistory() && !calls.Secheroderfuenfer(form, row))
         return kNeverHighWin;
-    if (form.Checked(22) && calls.primzahlen(row) < form.Pos(10))
+    if (options.RequirePrimes() && calls.primzahlen(row) < options.LeastPrimes())
         return kPrimes;
     return kAccepted;
 }

@@ -6,6 +6,7 @@
 
 #include "draws/TippSchein.h"
 #include "draws/WebAddress.h"
+#include "form/CalculationOptions.h"
 #include "form/ServiceRequest.h"
 #include "form/StatusTexts.h"
 #include "form/Zettelcheck.h"
@@ -72,7 +73,8 @@ std::string CartAddressFault(const TForm1& form, const std::string& address) {
 }
 
 void WarenkorbClick(TForm1& form) {
-    const auto request = ServiceRequest(form, CartRequestPath(form.Pos(8)));
+    const auto request =
+        ServiceRequest(form, CartRequestPath(CalculationOptions(form).RowsToCalculate()));
     if (!request) {
         form.platform.showMessage(StatusText(form, "Kein Aktualisierungsserver eingestellt"));
         return;

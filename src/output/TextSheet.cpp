@@ -8,6 +8,7 @@
 #include "draws/TextConvert.h"
 #include "draws/TextFile.h"
 #include "draws/TippSchein.h"
+#include "form/CalculationOptions.h"
 #include "form/StatusTexts.h"
 
 namespace zw {
@@ -37,7 +38,8 @@ int fieldNumber(const TForm1& form, const std::string& text, int row) {
 
 double SheetDate(TForm1& form) {
     const double shown = std::floor(form.Datum1);
-    if (form.Checked(16) && form.Checked(17))
+    const CalculationOptions options(form);
+    if (options.SaturdayDraws() && options.WednesdayDraws())
         return shown + (Wochentag(shown) == kWednesday ? 3 : 4);
     return shown + 7;
 }

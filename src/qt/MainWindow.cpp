@@ -113,7 +113,7 @@ void MainWindow::buildProgressBar(QStatusBar* bar) {
             m_progress->setVisible(running);
         if (!running)
             return;
-        const TForm1::RunProgress& p = form.Fortschritt;
+        const TForm1::RunProgress& p = form.CalculationProgress;
         m_progress->setRange(0, std::max(1, p.budget));
         m_progress->setValue(std::clamp(p.attempts, 0, std::max(1, p.budget)));
         // "3. Tipp: 1234 / 50000", with "Tipp" from the message lines of the language.

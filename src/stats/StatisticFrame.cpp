@@ -4,6 +4,7 @@
 
 #include "draws/DateWindow.h"
 #include "draws/TextConvert.h"
+#include "form/CalculationOptions.h"
 
 namespace zw {
 
@@ -13,7 +14,8 @@ bool DrawSelection::takes(const TZiehung& draw) const {
 }
 
 DrawSelection StandardSelection(TForm1& form, double lower, double upper, bool lowerInclusive) {
-    return {lower, upper, lowerInclusive, form.Checked(16), form.Checked(17)};
+    const CalculationOptions options(form);
+    return {lower, upper, lowerInclusive, options.SaturdayDraws(), options.WednesdayDraws()};
 }
 
 double StartDate(TForm1& form) {

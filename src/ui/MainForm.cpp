@@ -154,7 +154,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     if (store.LoadError())
         platform.showMessage(
             ErrorText(form, ErrorValue(ErrorKind::SettingsUnread, {}, {*store.LoadError()})));
-    ReadSettingsBeforeLanguage(form, store);
+    ReadSettingsBeforeLanguage(form, store, links);
     Run([&] { ApplyLanguageNumber(form, windows(), form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
 
@@ -214,39 +214,6 @@ bool MainForm::CloseQuery() {
         StatusText(form, "Einstellungen nicht gespeichert"), QuestionKind::DestroysData);
 }
 
-namespace {
-
-// During an analysis the replay owns the draw in view, the database and the rows: commands that
-// would change them under it are refused until it has ended.
-bool WaitsForTheAnalysis(std::string_view control) {
-    static constexpr std::string_view kChangeWhatTheReplayUses[] = {
-        "SpeedButton5",  "SpeedButton6",          "SpeedButton7",  "Aktualisieren1",
-        "BitBtn1",       "SpeedButton10",         "BitBtn8",       "BitBtn6",
-        "SpeedButton11", "Ziehungenimportieren1", "SpeedButton16", "Rckgngig1"};
-    return std::find(std::begin(kChangeWhatTheReplayUses), std::end(kChangeWhatTheReplayUses),
-                     control) != std::end(kChangeWhatTheReplayUses);
-}
-
-// The status panels a step writes its outcome into. They are emptied as it starts, so that no
-// text of an earlier step stands beside its outcome or under its error box: the update and the
-// import own both panels (the transfer status and the result), the other steps the second.
-// Switches (a row lock, a spin box, the stop button, a language) own none.
-int PanelsOwnedBy(std::string_view control) {
-    static constexpr std::string_view kTransfers[] = {"Aktualisieren1", "BitBtn1", "SpeedButton10",
-                                                      "Ziehungenimportieren1"};
-    static constexpr std::string_view kSteps[] = {
-        "SpeedButton4",  "SpeedButton5", "SpeedButton6", "SpeedButton7",  "SpeedButton11",
-        "Rckgngig1",     "BitBtn4",      "Berechnen1",   "BitBtn6",       "BitBtn7",
-        "BitBtn8",       "BitBtn9",      "BitBtn19",     "SpeedButton13", "SpeedButton15",
-        "SpeedButton16", "Warenkorb"};
-    const auto in = [&](const auto& list) {
-        return std::find(std::begin(list), std::end(list), control) != std::end(list);
-    };
-    return in(kTransfers) ? 2 : in(kSteps) ? 1 : 0;
-}
-
-}  // namespace
-
 bool MainForm::RefusedDuringAnalysis(bool changesWhatTheReplayUses) {
     if (!analysis.running || !changesWhatTheReplayUses)
         return false;
@@ -260,12 +227,14 @@ bool MainForm::Click(std::string_view control) {
     const auto it = m_clicks.find(std::string(control));
     if (it == m_clicks.end())
         return false;
-    if (RefusedDuringAnalysis(WaitsForTheAnalysis(control)))
+    const Binding& binding = it->second;
+    if (RefusedDuringAnalysis(binding.handler.waitsForTheAnalysis))
         return true;
     // A click that only stops a running calculation or analysis leaves their texts alone.
-    const bool stops = (analysis.running && (control == "BitBtn9" || control == "BitBtn19")) ||
-                       (form.Berechnunglaeuft && (control == "BitBtn4" || control == "Berechnen1"));
-    switch (stops ? 0 : PanelsOwnedBy(control)) {
+    const bool stops =
+        (analysis.running && (binding.name == "BitBtn9Click" || binding.name == "BitBtn19Click")) ||
+        (form.Berechnunglaeuft && binding.name == "Label28Click");
+    switch (stops ? 0 : binding.handler.panels) {
         case 2:
             form.StatusBar1[0].clear();
             [[fallthrough]];
@@ -275,8 +244,12 @@ bool MainForm::Click(std::string_view control) {
         default:
             break;
     }
-    Run(it->second);
+    runBinding(binding);
     return true;
+}
+
+void MainForm::runBinding(const Binding& binding) {
+    Run([&binding] { binding.handler.run(binding.sender); });
 }
 
 bool MainForm::SetChecked(std::string_view checkBox, bool checked) {
@@ -324,12 +297,12 @@ void MainForm::MouseMove(std::string_view control) {
 
 void MainForm::SpinMouseDown(std::string_view upDown) {
     if (const auto it = m_spinDown.find(std::string(upDown)); it != m_spinDown.end())
-        Run(it->second);
+        runBinding(it->second);
 }
 
 void MainForm::SpinMouseUp(std::string_view upDown) {
     if (const auto it = m_spinUp.find(std::string(upDown)); it != m_spinUp.end())
-        Run(it->second);
+        runBinding(it->second);
 }
 
 void MainForm::SpinStep(std::string_view upDown, int delta) {
@@ -363,125 +336,164 @@ void MainForm::onLink(std::string_view label) {
                    caption.find("dovuvave") != std::string::npos ? links.partnerPage : caption);
 }
 
-void MainForm::registerEvents() {
+// The handlers the controls' declarations name (onClick, onMouseDown, onMouseUp, onChanging),
+// each with what it needs from the main window. A handler gets the name of the control that
+// raised the event. A new handler goes here and its name on its control's declaration.
+std::unordered_map<std::string, MainForm::Handler> MainForm::handlers() {
     auto& f = form;
-    m_clicks["Schlieen1"] = [this] { closeRequested = true; };
-    m_clicks["Dokumentationanzeigen1"] = [this] { OpenLocalDocument(platform, manualPath(form)); };
-    for (const char* brand : {"Panel8", "Panel9", "Label43", "Label44"})
-        m_clicks[brand] = [this] { OpenWebAddress(platform, links.programPage); };
-    for (const char* link :
-         {"Label52", "Label54", "Label56", "Label1", "Label2", "Label3", "Label4"})
-        m_clicks[link] = [this, link] { onLink(link); };
-    m_clicks["SpeedButton8"] = [&f] { f["SpeedButton8"].visible = false; };
-    m_clicks["UpDown7Changing"] = [&f] { TakeRunBudget(f); };
-    m_spinDown["UpDown15"] = [&f] { UpDown15MouseDown(f); };
-    m_spinUp["UpDown15"] = [&f] { UpDown15MouseUp(f); };
-    m_spinDown["UpDown16"] = [&f] { UpDown16MouseDown(f); };
-    m_spinUp["UpDown16"] = [&f] { UpDown16MouseUp(f); };
-    m_spinDown["UpDown3"] = [&f] { UpDown3MouseDown(f); };
-    m_spinUp["UpDown9"] = [&f] { UpDown9MouseUp(f); };
+    const auto on = [](std::function<void()> run, int panels = 0,
+                       bool waitsForTheAnalysis = false) {
+        return Handler{[run = std::move(run)](std::string_view) { run(); }, panels,
+                       waitsForTheAnalysis};
+    };
+    const auto onSender = [](std::function<void(std::string_view)> run) {
+        return Handler{std::move(run), 0, false};
+    };
+    // The status panels a step writes its outcome into are emptied as it starts, so that no text
+    // of an earlier step stands beside its outcome or under its error box: the update and the
+    // import own both panels (the transfer status and the result), the other steps the second.
+    // Switches (a row lock, a spin box, the stop button, a language) own none. During an analysis
+    // the replay owns the draw in view, the database and the rows: the steps that would change
+    // them under it wait for it.
+    constexpr int kSecondPanel = 1;
+    constexpr int kBothPanels = 2;
+    constexpr bool kWaits = true;
+    std::unordered_map<std::string, Handler> h;
+    h["CloseWindow"] = on([this] { closeRequested = true; });
+    h["ShowManual"] = on([this] { OpenLocalDocument(platform, manualPath(form)); });
+    h["OpenProgramPage"] = on([this] { OpenWebAddress(platform, links.programPage); });
+    h["OpenLink"] = onSender([this](std::string_view label) { onLink(label); });
+    h["HideStopButton"] = on([&f] { f["SpeedButton8"].visible = false; });
+    h["UpDown7Changing"] = on([&f] { TakeRunBudget(f); });
+    h["UpDown15MouseDown"] = on([&f] { UpDown15MouseDown(f); });
+    h["UpDown15MouseUp"] = on([&f] { UpDown15MouseUp(f); });
+    h["UpDown16MouseDown"] = on([&f] { UpDown16MouseDown(f); });
+    h["UpDown16MouseUp"] = on([&f] { UpDown16MouseUp(f); });
+    h["UpDown3MouseDown"] = on([&f] { UpDown3MouseDown(f); });
+    h["UpDown9MouseUp"] = on([&f] { UpDown9MouseUp(f); });
     for (int row = 1; row <= kTippRows; ++row) {
         const int button = kTippSchein[static_cast<std::size_t>(row - 1)].editButton;
-        m_clicks["Tipp" + std::to_string(button) + "Edit"] = [this, row] {
-            TippEditClick(form, Form6, row);
-        };
+        h["Tipp" + std::to_string(button) + "EditClick"] =
+            on([this, row] { TippEditClick(form, Form6, row); });
     }
-    m_clicks["Aktualisieren1"] = [&f] { ZiehwerkClick(f); };
-    m_clicks["BitBtn1"] = m_clicks["Aktualisieren1"];
-    m_clicks["SpeedButton10"] = m_clicks["Aktualisieren1"];
-    m_clicks["Ziehungenimportieren1"] = [&f] { ZiehungenImportierenClick(f); };
-    m_clicks["Warenkorb"] = [&f] { WarenkorbClick(f); };
-    m_clicks["SpeedButton6"] = [&f] { SpeedButton6Click(f); };
-    m_clicks["SpeedButton7"] = [&f] { SpeedButton7Click(f); };
-    m_clicks["SpeedButton5"] = [&f] { SpeedButton5Click(f); };
-    m_clicks["SpeedButton4"] = [&f] { SpeedButton4Click(f); };
-    m_clicks["SpeedButton11"] = [&f] { Loeschendertipp(f); };
-    m_clicks["Rckgngig1"] = [&f] { UndoNewestStep(f); };
-    m_clicks["Edit1Exit"] = [&f] { Komplettcheck(f); };
-    m_clicks["BitBtn4"] = [this] {
-        // During an analysis the button stops the analysis's own run, but starts none of its own.
-        if (analysis.running && !form.Berechnunglaeuft) {
-            // In a message box, as every refusal during an analysis: its progress texts would
-            // overwrite a status panel at once.
-            platform.showMessage(
-                StatusText(form, "Während einer Analyse ist keine eigene Berechnung möglich."));
-            return;
-        }
-        Label28Click(form, Form6);
-    };
-    m_clicks["BitBtn9"] = [this] {
-        if (!analysis.running)
-            BitBtn9Click(form, Form6, analysis);
-    };
-    m_clicks["BitBtn19"] = [this] {
-        if (!analysis.running)
-            BitBtn19Click(form, analysis);
-    };
-    m_clicks[kCancelAnalysisButton] = [this] {
+    h["ZiehwerkClick"] = on([&f] { ZiehwerkClick(f); }, kBothPanels, kWaits);
+    h["ZiehungenImportierenClick"] =
+        on([&f] { ZiehungenImportierenClick(f); }, kBothPanels, kWaits);
+    h["WarenkorbClick"] = on([&f] { WarenkorbClick(f); }, kSecondPanel);
+    h["SpeedButton6Click"] = on([&f] { SpeedButton6Click(f); }, kSecondPanel, kWaits);
+    h["SpeedButton7Click"] = on([&f] { SpeedButton7Click(f); }, kSecondPanel, kWaits);
+    h["SpeedButton5Click"] = on([&f] { SpeedButton5Click(f); }, kSecondPanel, kWaits);
+    h["SpeedButton4Click"] = on([&f] { SpeedButton4Click(f); }, kSecondPanel);
+    h["SpeedButton11Click"] = on([&f] { Loeschendertipp(f); }, kSecondPanel, kWaits);
+    h["UndoNewestStep"] = on([&f] { UndoNewestStep(f); }, kSecondPanel, kWaits);
+    // Leaving a tip field (FieldExit) runs it by this name.
+    h["Edit1Exit"] = on([&f] { Komplettcheck(f); });
+    h["Label28Click"] = on(
+        [this] {
+            // During an analysis the button stops the analysis's own run, but starts none of
+            // its own.
+            if (analysis.running && !form.Berechnunglaeuft) {
+                // In a message box, as every refusal during an analysis: its progress texts
+                // would overwrite a status panel at once.
+                platform.showMessage(
+                    StatusText(form, "Während einer Analyse ist keine eigene Berechnung möglich."));
+                return;
+            }
+            Label28Click(form, Form6);
+        },
+        kSecondPanel);
+    h["BitBtn9Click"] = on(
+        [this] {
+            if (!analysis.running)
+                BitBtn9Click(form, Form6, analysis);
+        },
+        kSecondPanel);
+    h["BitBtn19Click"] = on(
+        [this] {
+            if (!analysis.running)
+                BitBtn19Click(form, analysis);
+        },
+        kSecondPanel);
+    h["CancelAnalysis"] = on([this] {
         if (!analysis.running)
             return;
         analysis.cancelRequested = true;
         // A calculation run of the parameter analysis stops before its next attempt.
         if (form.Berechnunglaeuft)
             Label28Click(form, Form6);
-    };
-    m_clicks["Berechnen1"] = m_clicks["BitBtn4"];
-    m_clicks["SpeedButton13"] = [&f] { SpeedButton13Click(f); };
-    m_clicks["SpeedButton15"] = [this] { SpeedButton15Click(form, LanguageCodePage()); };
-    m_clicks["SpeedButton16"] = [this] { SpeedButton16Click(form, LanguageCodePage()); };
-    m_clicks["BitBtn7"] = [this] {
-        TextSheetOptions options;
-        if (!links.webDomain.empty())
-            options.webDomain = links.webDomain;
-        options.encoding = TextSheetEncoding();
-        BitBtn7Click(form, options);
-    };
-    m_clicks["BitBtn8"] = [this] { BitBtn8Click(form, Form3); };
-    // "BitBtn6" deletes the draw in view; its handler is named BitBtn4Click, while the button
-    // "BitBtn4" above calculates.
-    m_clicks["BitBtn6"] = [&f] { BitBtn4Click(f); };
-    for (const TippRow& row : kTippSchein) {
-        const std::string label = "Label" + std::to_string(row.rowLabel);
-        m_clicks[label] = [&f, label] { Label30Click(f, f[label]); };
-    }
-    // Statistics and diagrams. The toolbar's "SpeedButton2" and "SpeedButton9" are the
-    // quadruples and the overdue numbers; the operations of those names are started elsewhere.
-    m_clicks["SpeedButton200"] = [&f] { SpeedButton2Click(f); };
-    m_clicks["SpeedButton26"] = [&f] { SpeedButton2Click(f); };
-    m_clicks["SpeedButton900"] = [&f] { SpeedButton9Click(f); };
-    m_clicks["Button2"] = [&f] { Button2Click(f); };
-    m_clicks["SpeedButton1"] = [&f] { Button2Click(f); };
-    m_clicks["Button3"] = [&f] { Button3Click(f); };
-    m_clicks["SpeedButton3"] = [&f] { Button3Click(f); };
-    m_clicks["Button4"] = [&f] { Button4Click(f); };
-    m_clicks["SpeedButton2"] = [&f] { Button4Click(f); };
-    m_clicks["Button5"] = [&f] { Button5Click(f); };
-    m_clicks["SpeedButton9"] = [&f] { Button5Click(f); };
-    m_clicks["SpeedButton22"] = [&f] { Button5Click(f); };
-    m_clicks["SpeedButton1000"] = [&f] { ShowRandomnessTest(f); };
-    m_clicks["Label88"] = [&f] { Label88Click(f); };
-    m_clicks["Label89"] = [&f] { Label89Click(f); };
-    m_clicks["SpeedButton23"] = [&f] { Label89Click(f); };
-    m_clicks["Label91"] = [&f] { Label91Click(f); };
-    m_clicks["SpeedButton24"] = [&f] { Label91Click(f); };
-    m_clicks["Label90"] = [&f] { Label90Click(f); };
-    m_clicks["SpeedButton25"] = [&f] { Label90Click(f); };
-    m_clicks["SpeedButton17"] = [&f] { DiagrammQuersummen(f); };
-    m_clicks["SpeedButton21"] = [&f] { SpeedButton21Click(f); };
-    m_clicks["SpeedButton27"] = [&f] { SpeedButton27Click(f); };
-    m_clicks["SpeedButton28"] = [&f] { SpeedButton28Click(f); };
-    m_clicks["Button9"] = [&f] { Button9Click(f); };
-    m_clicks["SpeedButton29"] = [&f] { Button9Click(f); };
-    m_clicks["Button10"] = [&f] { Button10Click(f); };
-    m_clicks["SpeedButton32"] = [&f] { Button10Click(f); };
-    m_clicks["Button11"] = [&f] { Button11Click(f); };
-    m_clicks["SpeedButton31"] = [&f] { Button11Click(f); };
-    m_clicks["Button6"] = [&f] { Button6Click(f); };
-    m_clicks["Button8"] = [&f] { Button8Click(f); };
+    });
+    h["SpeedButton13Click"] = on([&f] { SpeedButton13Click(f); }, kSecondPanel);
+    h["SpeedButton15Click"] =
+        on([this] { SpeedButton15Click(form, LanguageCodePage()); }, kSecondPanel);
+    h["SpeedButton16Click"] =
+        on([this] { SpeedButton16Click(form, LanguageCodePage()); }, kSecondPanel, kWaits);
+    h["BitBtn7Click"] = on(
+        [this] {
+            TextSheetOptions options;
+            if (!links.webDomain.empty())
+                options.webDomain = links.webDomain;
+            options.encoding = TextSheetEncoding();
+            BitBtn7Click(form, options);
+        },
+        kSecondPanel);
+    h["BitBtn8Click"] = on([this] { BitBtn8Click(form, Form3); }, kSecondPanel, kWaits);
+    // Deletes the draw in view (the button "BitBtn6").
+    h["BitBtn4Click"] = on([&f] { BitBtn4Click(f); }, kSecondPanel, kWaits);
+    h["Label30Click"] = onSender([&f](std::string_view label) { Label30Click(f, f[label]); });
+    // Statistics and diagrams.
+    h["SpeedButton2Click"] = on([&f] { SpeedButton2Click(f); });
+    h["SpeedButton9Click"] = on([&f] { SpeedButton9Click(f); });
+    h["Button2Click"] = on([&f] { Button2Click(f); });
+    h["Button3Click"] = on([&f] { Button3Click(f); });
+    h["Button4Click"] = on([&f] { Button4Click(f); });
+    h["Button5Click"] = on([&f] { Button5Click(f); });
+    h["ShowRandomnessTest"] = on([&f] { ShowRandomnessTest(f); });
+    h["Label88Click"] = on([&f] { Label88Click(f); });
+    h["Label89Click"] = on([&f] { Label89Click(f); });
+    h["Label91Click"] = on([&f] { Label91Click(f); });
+    h["Label90Click"] = on([&f] { Label90Click(f); });
+    h["DiagrammQuersummen"] = on([&f] { DiagrammQuersummen(f); });
+    h["SpeedButton21Click"] = on([&f] { SpeedButton21Click(f); });
+    h["SpeedButton27Click"] = on([&f] { SpeedButton27Click(f); });
+    h["SpeedButton28Click"] = on([&f] { SpeedButton28Click(f); });
+    h["Button9Click"] = on([&f] { Button9Click(f); });
+    h["Button10Click"] = on([&f] { Button10Click(f); });
+    h["Button11Click"] = on([&f] { Button11Click(f); });
+    h["Button6Click"] = on([&f] { Button6Click(f); });
+    h["Button8Click"] = on([&f] { Button8Click(f); });
     for (int n = 0; n < 9; ++n)
-        m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] {
-            ApplyLanguageNumber(form, windows(), n);
-        };
+        h[std::string(kLanguages[n].menuItem) + "Click"] =
+            on([this, n] { ApplyLanguageNumber(form, windows(), n); });
+    return h;
+}
+
+void MainForm::registerEvents() {
+    std::unordered_map<std::string, Handler> all = handlers();
+    std::unordered_map<std::string, bool> named;
+    const auto bind = [&](std::string_view handler, std::string_view control) {
+        const auto it = all.find(std::string(handler));
+        if (it == all.end())
+            throw std::logic_error(std::string(control) + " names the unknown handler " +
+                                   std::string(handler));
+        named[it->first] = true;
+        return Binding{it->first, std::string(control), it->second};
+    };
+    for (const ControlDecl& decl : Form1Declaration().controls) {
+        const std::string name(decl.name);
+        if (!decl.onClick.empty())
+            m_clicks.emplace(name, bind(decl.onClick, name));
+        // A spin arrow's step runs the change handler as "<up-down>Changing".
+        if (!decl.onChanging.empty())
+            m_clicks.emplace(name + "Changing", bind(decl.onChanging, name));
+        if (!decl.onMouseDown.empty())
+            m_spinDown.emplace(name, bind(decl.onMouseDown, name));
+        if (!decl.onMouseUp.empty())
+            m_spinUp.emplace(name, bind(decl.onMouseUp, name));
+    }
+    m_clicks.emplace("Edit1Exit", bind("Edit1Exit", "Edit1"));
+    for (const auto& [handler, unused] : all)
+        if (!named.contains(handler))
+            throw std::logic_error("no control names the handler " + handler);
 }
 
 }  // namespace zw

@@ -78,16 +78,34 @@ public:
     // afresh each time, since the calculation may replace the number-selection dialog.
     std::vector<ControlStore*> windows();
 
+    // An operation a control's event runs, as the declarations name it: what it does with the
+    // name of the control that raised the event, which status panels it empties as it starts
+    // (0 none, 1 the second, 2 both) and whether it waits while an analysis runs.
+    struct Handler {
+        std::function<void(std::string_view sender)> run;
+        int panels = 0;
+        bool waitsForTheAnalysis = false;
+    };
+
 private:
+    struct Binding {
+        std::string name;    // the handler's
+        std::string sender;  // the control's
+        Handler handler;
+    };
+    std::unordered_map<std::string, Handler> handlers();
+    // Binds every handler a declaration names to its control; a name without a handler, or a
+    // handler no control names, is a fault of the program.
     void registerEvents();
+    void runBinding(const Binding& binding);
     // While an analysis runs, an input that would change what its replay uses is refused and the
     // second panel says why; true when refused.
     bool RefusedDuringAnalysis(bool changesWhatTheReplayUses);
     void onLink(std::string_view label);
 
-    std::unordered_map<std::string, std::function<void()>> m_clicks;
-    std::unordered_map<std::string, std::function<void()>> m_spinDown;
-    std::unordered_map<std::string, std::function<void()>> m_spinUp;
+    std::unordered_map<std::string, Binding> m_clicks;
+    std::unordered_map<std::string, Binding> m_spinDown;
+    std::unordered_map<std::string, Binding> m_spinUp;
     bool m_lastRunFailed = false;
     std::string m_bundledDatabase;  // installed: the database of the first start
 };

@@ -209,7 +209,7 @@ TEST_F(CalculationRun, ProgressShowsAttemptsAgainstBudgetAndTheRowBeingDrawn) {
     form().SetPosition(7, 2);
     std::vector<std::array<int, 3>> seen;
     platform.onProcessEvents = [&] {
-        const TForm1::RunProgress& p = form().Fortschritt;
+        const TForm1::RunProgress& p = form().CalculationProgress;
         if (platform.eventsProcessed == 1 || platform.eventsProcessed == 500)
             seen.push_back({p.attempts, p.budget, p.row});
     };
@@ -217,7 +217,7 @@ TEST_F(CalculationRun, ProgressShowsAttemptsAgainstBudgetAndTheRowBeingDrawn) {
     // The run's first attempt is for row 2 (row 1 is locked); an impossible rule set uses up
     // the whole budget there.
     EXPECT_EQ(seen, (std::vector<std::array<int, 3>>{{0, 2000, 0}, {499, 2000, 2}}));
-    EXPECT_EQ(form().Fortschritt.attempts, 2000);
+    EXPECT_EQ(form().CalculationProgress.attempts, 2000);
 }
 
 TEST_F(CalculationRun, ASecondClickStopsTheRun) {

@@ -96,25 +96,37 @@ TEST(CalculationOptions, EveryStoredOptionSurvivesARestart) {
     test::FakePlatform platform;
     MainForm first(platform, home.home(), home.settings());
     first.FormShow();
-    for (int n : kStoredCheckBoxes) {
-        if (n == 16)
-            continue;  // with 17 off as well both would come back on
-        first.form.CheckBox(n).checked = !first.form.Checked(n);
+    // The kept check boxes and up-downs, as the settings table lists them.
+    std::vector<std::string> checkBoxes, upDowns;
+    for (const Setting& s : SettingsTable()) {
+        if (s.storedAs.empty() || s.home != SettingHome::Control)
+            continue;
+        if (s.kind == SettingKind::Bool)
+            checkBoxes.push_back(s.name);
+        else if (s.kind == SettingKind::Integer)
+            upDowns.push_back(s.name);
     }
-    for (int n : kStoredUpDowns) {
-        const Control& u = first.form.UpDown(n);
-        first.form.SetPosition(n, u.position == u.min ? u.max : u.min);
+    ASSERT_EQ(checkBoxes.size(), 34u);
+    ASSERT_EQ(upDowns.size(), 20u);
+    for (const std::string& name : checkBoxes) {
+        if (name == "CheckBox16")
+            continue;  // with 17 off as well both would come back on
+        first.form[name].checked = !first.form[name].checked;
+    }
+    for (const std::string& name : upDowns) {
+        Control& u = first.form[name];
+        first.form.SetPosition(u, u.position == u.min ? u.max : u.min);
     }
     ASSERT_FALSE(first.FormClose());
 
     MainForm second(platform, home.home(), home.settings());
     second.FormShow();
-    for (int n : kStoredCheckBoxes)
-        EXPECT_EQ(second.form.Checked(n), first.form.Checked(n)) << "CheckBox" << n;
-    for (int n : kStoredUpDowns) {
-        EXPECT_EQ(second.form.Pos(n), first.form.Pos(n)) << "UpDown" << n;
-        const Control& u = second.form.UpDown(n);
-        EXPECT_EQ(second.form[u.decl->buddy].text, std::to_string(u.position)) << "UpDown" << n;
+    for (const std::string& name : checkBoxes)
+        EXPECT_EQ(second.form[name].checked, first.form[name].checked) << name;
+    for (const std::string& name : upDowns) {
+        const Control& u = second.form[name];
+        EXPECT_EQ(u.position, first.form[name].position) << name;
+        EXPECT_EQ(second.form[u.decl->buddy].text, std::to_string(u.position)) << name;
     }
     EXPECT_EQ(second.form.LaufMax, 1000);  // UpDown7 at its minimum 1
 }
