@@ -6,8 +6,8 @@
 
 #include "cli/App.h"
 #include "support/CliRun.h"
-#include "support/TestPaths.h"
 #include "support/TestHome.h"
+#include "support/TestPaths.h"
 #include "ui/DescriptionFile.h"
 
 namespace zw {
