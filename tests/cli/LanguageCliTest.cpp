@@ -7,6 +7,7 @@
 #include "cli/App.h"
 #include "support/CliRun.h"
 #include "support/TestHome.h"
+#include "support/TestPaths.h"
 #include "ui/DescriptionFile.h"
 
 namespace zw {
@@ -40,6 +41,33 @@ TEST_F(LanguageCli, ChoosesALanguageAndPrintsTheMessageLines) {
     r = run({"messages"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("24\tLine\n"), std::string::npos);
+}
+
+// Failures of the draws and refusals of the command line itself speak the chosen language.
+TEST_F(LanguageCli, FailuresAreSaidInTheChosenLanguage) {
+    std::filesystem::copy(test::DataDir() + "land", home.path("land"));
+    home.writeDraws({{"02.03.2016", {3, 12, 25, 33, 41, 59, 7}}});
+    ASSERT_EQ(run({"--save", "language", "1"}).status, 0);
+
+    home.writeFile("bad.csv",
+                   "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+                   "2016-03-05,1,2,3,4,5,60,7\n");
+    auto r = run({"--json", "import", home.path("bad.csv")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.json()["messages"],
+              nlohmann::json({home.path("bad.csv") + ", Line 2: invalid number \"60\""}));
+
+    r = run({"--json", "delete"});
+    EXPECT_EQ(r.status, 1);
+    const std::string said = r.json()["messages"].back();
+    EXPECT_NE(said.find("\nNot confirmed: this step destroys data"), std::string::npos) << said;
+
+    TZiehung damaged = test::MakeDraw({"05.03.2016", {1, 2, 3, 4, 5, 6, 7}});
+    damaged.Zahlen[1] = 60;
+    home.writeDraws(std::vector<TZiehung>{damaged});
+    r = run({"--json", "check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.json()["damaged"][0]["reason"], "number 2 (60) is not between 1 and 59");
 }
 
 TEST_F(LanguageCli, ANumberOutsideTheMenuIsAUsageError) {

@@ -142,7 +142,13 @@ TEST(ServiceRefresh, AnUnreadableSourceChangesNothingAndSaysWhy) {
     EXPECT_EQ(LoadSource(history, "http://127.0.0.1:1/none.csv", log, false).added, 0);
     EXPECT_EQ(history.current()->size(), 0u);
     log.flush();
-    EXPECT_NE(logText.str().find("Zeile 2"), std::string::npos) << logText.str();
+    // The log is English throughout, the draws library's failures included.
+    const std::string said = logText.str();
+    EXPECT_NE(said.find(home.path("bad.csv") + ", Line 2: invalid number \"60\""),
+              std::string::npos)
+        << said;
+    EXPECT_NE(said.find(home.path("missing.csv") + ": No such file or folder"), std::string::npos)
+        << said;
 }
 
 TEST(ServiceProgram, PrintsItsPortAnswersAndEndsCleanlyOnSigterm) {

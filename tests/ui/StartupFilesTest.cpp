@@ -50,7 +50,8 @@ TEST(StartupFiles, AFailedConversionIsSaidAndTriedAgainAtTheNextStart) {
         MainForm main(platform, home.home(), home.settings());
         main.FormShow();
         EXPECT_TRUE(saysConversionFailed(platform));
-        EXPECT_NE(platform.messages.front().find("No space left"), std::string::npos);
+        EXPECT_NE(platform.messages.front().find("Kein Platz mehr auf dem Datenträger"),
+                  std::string::npos);
     }
     EXPECT_FALSE(std::filesystem::exists(home.database()));
     {
