@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "draws/DrawContext.h"
 #include "draws/TextConvert.h"
 
 namespace zw {
@@ -35,11 +36,6 @@ CivilDate civilFromDays(long long z) {
 
 // Constant-initialised: other files compute dates while the program starts.
 constexpr long long kEpochOffset = daysFromCivil(1899, 12, 30);
-
-DayNames& dayNamesStore() {
-    static DayNames names = DayNames::german();
-    return names;
-}
 
 std::optional<int> parseNumber(std::string_view text) {
     if (text.empty() || text.size() > 4)
@@ -119,10 +115,10 @@ DayNames DayNames::fromEnvironment() {
 }
 
 void SetDayNames(const DayNames& names) {
-    dayNamesStore() = names;
+    CurrentDrawContext().dayNames = names;
 }
 const DayNames& CurrentDayNames() {
-    return dayNamesStore();
+    return CurrentDrawContext().dayNames;
 }
 
 std::string FormatDate(double date) {

@@ -7,6 +7,8 @@
 
 namespace zw {
 
+struct FileLockTable;
+
 class FileLock {
 public:
     static constexpr std::chrono::milliseconds kDefaultWait{5000};
@@ -14,20 +16,20 @@ public:
     // Waits up to `wait` for the lock of path (of the file a link at path points to), then throws
     // IoError saying that another program is changing the file. Within one thread the lock may
     // be taken again while held (nested operations); other threads wait like other programs.
+    // FileLock(path) waits as long as the context in force says (draws/DrawContext.h), and the
+    // lock is held in that context's table.
     explicit FileLock(const std::string& path);
     FileLock(const std::string& path, std::chrono::milliseconds wait);
     ~FileLock();
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
 
-    // The wait of FileLock(path); tests shorten it.
-    static void SetDefaultWait(std::chrono::milliseconds wait);
-
     // The text of the error when the wait is over.
     static std::string BusyMessage(const std::string& path);
 
 private:
     std::string m_key;
+    FileLockTable* m_table;
 };
 
 }  // namespace zw

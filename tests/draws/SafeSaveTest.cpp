@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "draws/DrawContext.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawEdits.h"
 #include "draws/DrawFileChange.h"
@@ -130,7 +131,8 @@ TEST(SafeSave, EverySavePathLeavesTheOldOrTheNewFileCompleteAndSaysWhy) {
             layer.failRename = fault.failRename;
             std::string error;
             {
-                ScopedFileLayer scoped(layer);
+                DrawContext context(layer);
+                ScopedDrawContext scoped(context);
                 try {
                     path.save(home);
                 } catch (const IoError& e) {
@@ -184,7 +186,8 @@ TEST(SafeSave, AFileThatVanishesWhileOpenIsAnErrorAndNothingIsWritten) {
         home.writeFile("Tipp.tkz", "1,2,3,4,5,6\n");
         test::FailingFileLayer layer;
         layer.vanishAfterOpen = true;
-        ScopedFileLayer scoped(layer);
+        DrawContext context(layer);
+        ScopedDrawContext scoped(context);
         try {
             read();
             ADD_FAILURE() << "no error";
@@ -200,7 +203,8 @@ TEST(SafeSave, AFolderWithoutWriteAccessIsNamedAsTheCause) {
     home.writeDraws(kOldDraws);
     test::FailingFileLayer layer;
     layer.folderReadOnly = true;
-    ScopedFileLayer scoped(layer);
+    DrawContext context(layer);
+    ScopedDrawContext scoped(context);
     try {
         WriteDrawFile(home.database(), {kNewDraw});
         ADD_FAILURE() << "no error";
