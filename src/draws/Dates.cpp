@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "draws/DrawContext.h"
 #include "draws/TextConvert.h"
 
 namespace zw {
@@ -112,13 +111,6 @@ DayNames DayNames::fromEnvironment() {
         }
     }
     return german();
-}
-
-void SetDayNames(const DayNames& names) {
-    CurrentDrawContext().dayNames = names;
-}
-const DayNames& CurrentDayNames() {
-    return CurrentDrawContext().dayNames;
 }
 
 std::string FormatDate(double date) {

@@ -30,6 +30,26 @@ FileLayer& Files() {
     return CurrentDrawContext().files();
 }
 
+FileLockTable& LockTableInForce() {
+    return CurrentDrawContext().locks;
+}
+
+std::chrono::milliseconds LockWaitInForce() {
+    return CurrentDrawContext().lockWait;
+}
+
+std::shared_ptr<const DrawSnapshot> CurrentDraws(const std::string& path) {
+    return CurrentDrawContext().draws.Current(path);
+}
+
+void SetDayNames(const DayNames& names) {
+    CurrentDrawContext().dayNames = names;
+}
+
+const DayNames& CurrentDayNames() {
+    return CurrentDrawContext().dayNames;
+}
+
 ScopedDrawContext::ScopedDrawContext(DrawContext& context) : m_previous(g_inForce.load()) {
     g_inForce = &context;
 }

@@ -2,16 +2,12 @@
 // What the program keeps while it runs for its work on files: the file layer that every read and
 // write of its own files goes through, the table of the file locks it holds, the last reading of
 // the draw file and what the history tests made of it, the day names of the chosen language, and
-// how long a lock is awaited. The window and the command line each own one for their run and put
-// it in force with ScopedDrawContext; a test makes its own to put a failing file layer, a short
-// wait or fresh caches in place without touching anybody else's.
+// how long a lock is awaited. The window, the command line and the update service each own one for
+// their run and put it in force with ScopedDrawContext; a test makes its own to put a failing file
+// layer, a short wait or fresh caches in place without touching anybody else's.
 #include <chrono>
-#include <condition_variable>
-#include <map>
 #include <memory>
 #include <mutex>
-#include <string>
-#include <thread>
 
 #include "draws/Dates.h"
 #include "draws/DrawSnapshot.h"
@@ -19,19 +15,6 @@
 #include "draws/FileLock.h"
 
 namespace zw {
-
-// The locks this process holds, by lock file path: threads of one program wait for each other
-// here, programs wait for each other at the lock file.
-struct FileLockTable {
-    struct Held {
-        int fd = -1;
-        std::thread::id owner;
-        int depth = 0;
-    };
-    std::mutex mutex;
-    std::condition_variable released;
-    std::map<std::string, Held> held;
-};
 
 // One reading a higher layer makes of a snapshot (the history tests' index of the draws), made
 // again only for a new snapshot.

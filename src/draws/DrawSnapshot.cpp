@@ -6,7 +6,6 @@
 
 #include <cerrno>
 
-#include "draws/DrawContext.h"
 #include "draws/FileChecks.h"
 #include "draws/IoError.h"
 #include "draws/ZiehungsDatei.h"
@@ -54,10 +53,6 @@ std::vector<TZiehung> ReadAllDraws(const std::string& path) {
         static_cast<std::size_t>(st.st_size) > kMaxBytes)
         throw IoError(TooManyRecordsMessage(path));
     return parseRecords(ReadWholeFile(path, kMaxBytes));
-}
-
-std::shared_ptr<const DrawSnapshot> CurrentDraws(const std::string& path) {
-    return CurrentDrawContext().draws.Current(path);
 }
 
 std::shared_ptr<const DrawSnapshot> DrawSnapshotCache::Current(const std::string& path) {

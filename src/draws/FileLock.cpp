@@ -5,10 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
-#include <thread>
 
-#include "draws/DrawContext.h"
 #include "draws/FileChecks.h"
 #include "draws/IoError.h"
 
@@ -33,10 +30,10 @@ std::string FileLock::BusyMessage(const std::string& path) {
            "Moment noch einmal.";
 }
 
-FileLock::FileLock(const std::string& path) : FileLock(path, CurrentDrawContext().lockWait) {}
+FileLock::FileLock(const std::string& path) : FileLock(path, LockWaitInForce()) {}
 
 FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait)
-    : m_table(&CurrentDrawContext().locks) {
+    : m_table(&LockTableInForce()) {
     std::string target = path;
     try {
         target = WriteTarget(path);
