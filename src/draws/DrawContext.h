@@ -65,7 +65,7 @@ private:
 DrawContext& CurrentDrawContext();
 
 // Puts a context in force for the lifetime of this object. Done before the threads that use it
-// start and undone after they end: the window's and the command line's main, a test.
+// start and undone after they end: in each program's main, in a test.
 class ScopedDrawContext {
 public:
     explicit ScopedDrawContext(DrawContext& context);
