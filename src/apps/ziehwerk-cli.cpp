@@ -5,11 +5,14 @@
 #include <vector>
 
 #include "cli/App.h"
+#include "draws/DrawContext.h"
 #ifdef ZIEHWERK_WITH_CHART_PNG
 #include "qt/chart/OffscreenChartRenderer.h"
 #endif
 
 int main(int argc, char** argv) {
+    zw::DrawContext context;
+    zw::ScopedDrawContext inForce(context);
     std::vector<std::string> arguments(argv + 1, argv + argc);
 #ifdef ZIEHWERK_WITH_CHART_PNG
     zw::qt::OffscreenChartRenderer chartRenderer;

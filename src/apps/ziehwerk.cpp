@@ -2,6 +2,7 @@
 
 #include "qt/Application.h"
 
+#include "draws/DrawContext.h"
 #include "draws/SettingsStore.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
@@ -9,6 +10,9 @@
 #include "ui/ProgramFolders.h"
 
 int main(int argc, char** argv) {
+    // Made first so that it outlives the window and every thread the window starts.
+    zw::DrawContext context;
+    zw::ScopedDrawContext inForce(context);
     zw::qt::Application app(argc, argv);
     QApplication::setApplicationName("Briskos Dovav");
 

@@ -36,11 +36,6 @@ CivilDate civilFromDays(long long z) {
 // Constant-initialised: other files compute dates while the program starts.
 constexpr long long kEpochOffset = daysFromCivil(1899, 12, 30);
 
-DayNames& dayNamesStore() {
-    static DayNames names = DayNames::german();
-    return names;
-}
-
 std::optional<int> parseNumber(std::string_view text) {
     if (text.empty() || text.size() > 4)
         return std::nullopt;
@@ -116,13 +111,6 @@ DayNames DayNames::fromEnvironment() {
         }
     }
     return german();
-}
-
-void SetDayNames(const DayNames& names) {
-    dayNamesStore() = names;
-}
-const DayNames& CurrentDayNames() {
-    return dayNamesStore();
 }
 
 std::string FormatDate(double date) {

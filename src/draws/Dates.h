@@ -42,6 +42,7 @@ struct DayNames {
     static DayNames fromEnvironment();  // from LC_ALL / LC_TIME / LANG; German unless English
 };
 
+// The day names of the context in force (draws/DrawContext.h).
 void SetDayNames(const DayNames& names);
 const DayNames& CurrentDayNames();
 

@@ -5,7 +5,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <mutex>
 
 #include "draws/FileChecks.h"
 #include "draws/IoError.h"
@@ -15,22 +14,8 @@ namespace zw {
 
 namespace {
 
-struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
-    off_t size = -1;
-    timespec modified{};
-    std::uint64_t generation = 0;
-
-    bool operator==(const FileIdentity& o) const {
-        return device == o.device && inode == o.inode && size == o.size &&
-               modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec &&
-               generation == o.generation;
-    }
-};
-
-FileIdentity identityOf(const struct stat& st) {
-    FileIdentity id;
+DrawSnapshotCache::FileIdentity identityOf(const struct stat& st) {
+    DrawSnapshotCache::FileIdentity id;
     id.device = st.st_dev;
     id.inode = st.st_ino;
     id.size = st.st_size;
@@ -70,20 +55,15 @@ std::vector<TZiehung> ReadAllDraws(const std::string& path) {
     return parseRecords(ReadWholeFile(path, kMaxBytes));
 }
 
-std::shared_ptr<const DrawSnapshot> CurrentDraws(const std::string& path) {
-    static std::mutex mutex;
-    static std::string cachedPath;
-    static FileIdentity cachedIdentity;
-    static std::shared_ptr<const DrawSnapshot> cached;
-
+std::shared_ptr<const DrawSnapshot> DrawSnapshotCache::Current(const std::string& path) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         throwIoError(path);
     const FileIdentity identity = identityOf(st);
 
-    std::lock_guard lock(mutex);
-    if (cached && cachedPath == path && cachedIdentity == identity)
-        return cached;
+    std::lock_guard lock(m_mutex);
+    if (m_snapshot && m_path == path && m_identity == identity)
+        return m_snapshot;
 
     auto snapshot = std::make_shared<DrawSnapshot>();
     snapshot->draws = ReadAllDraws(path);
@@ -93,10 +73,10 @@ std::shared_ptr<const DrawSnapshot> CurrentDraws(const std::string& path) {
         snapshot->mainMasks.push_back(NumberMask(z.Zahlen.data(), 6));
         snapshot->bonusMasks.push_back(NumberMask(z.Zahlen.data() + 6, 1));
     }
-    cachedPath = path;
-    cachedIdentity = identity;
-    cached = snapshot;
-    return cached;
+    m_path = path;
+    m_identity = identity;
+    m_snapshot = snapshot;
+    return m_snapshot;
 }
 
 }  // namespace zw

@@ -7,11 +7,6 @@
 
 namespace zw {
 
-namespace {
-FileLayer g_real;
-FileLayer* g_current = &g_real;
-}  // namespace
-
 int FileLayer::open(const std::string& path, int flags, mode_t mode) {
     return ::open(path.c_str(), flags, mode);
 }
@@ -32,17 +27,6 @@ int FileLayer::access(const std::string& path, int mode) {
 }
 int FileLayer::close(int fd) {
     return ::close(fd);
-}
-
-FileLayer& Files() {
-    return *g_current;
-}
-
-ScopedFileLayer::ScopedFileLayer(FileLayer& layer) : m_previous(g_current) {
-    g_current = &layer;
-}
-ScopedFileLayer::~ScopedFileLayer() {
-    g_current = m_previous;
 }
 
 }  // namespace zw

@@ -21,19 +21,8 @@ public:
     virtual int access(const std::string& path, int mode);
 };
 
-// The layer in force: the real one unless a test has put its own in place.
+// The layer of the context in force (draws/DrawContext.h): the real one unless a test has put a
+// context with its own in place.
 FileLayer& Files();
-
-// Puts a layer in place for the lifetime of this object.
-class ScopedFileLayer {
-public:
-    explicit ScopedFileLayer(FileLayer& layer);
-    ~ScopedFileLayer();
-    ScopedFileLayer(const ScopedFileLayer&) = delete;
-    ScopedFileLayer& operator=(const ScopedFileLayer&) = delete;
-
-private:
-    FileLayer* m_previous;
-};
 
 }  // namespace zw

@@ -4,12 +4,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
-#include <condition_variable>
-#include <map>
-#include <mutex>
-#include <thread>
 
 #include "draws/FileChecks.h"
 #include "draws/IoError.h"
@@ -17,16 +12,6 @@
 namespace zw {
 
 namespace {
-
-struct Held {
-    int fd = -1;
-    std::thread::id owner;
-    int depth = 0;
-};
-
-std::mutex g_mutex;
-std::condition_variable g_released;
-std::map<std::string, Held> g_held;  // by lock file path
 
 // The lock file's descriptor, or -1 when the folder takes no new file (read-only folder): then
 // the file itself is locked, which still keeps in-place appends apart.
@@ -43,18 +28,10 @@ ErrorValue FileLock::BusyError(const std::string& path) {
     return {ErrorKind::LockBusy, {path}};
 }
 
-namespace {
-std::atomic<long long> g_defaultWaitMs{FileLock::kDefaultWait.count()};
-}
+FileLock::FileLock(const std::string& path) : FileLock(path, LockWaitInForce()) {}
 
-void FileLock::SetDefaultWait(std::chrono::milliseconds wait) {
-    g_defaultWaitMs = wait.count();
-}
-
-FileLock::FileLock(const std::string& path)
-    : FileLock(path, std::chrono::milliseconds(g_defaultWaitMs.load())) {}
-
-FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
+FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait)
+    : m_table(&LockTableInForce()) {
     std::string target = path;
     try {
         target = WriteTarget(path);
@@ -65,23 +42,23 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
     const auto deadline = std::chrono::steady_clock::now() + wait;
     const auto me = std::this_thread::get_id();
 
-    std::unique_lock guard(g_mutex);
+    std::unique_lock guard(m_table->mutex);
     for (;;) {
-        auto it = g_held.find(m_key);
-        if (it == g_held.end())
+        auto it = m_table->held.find(m_key);
+        if (it == m_table->held.end())
             break;
         if (it->second.owner == me) {
             ++it->second.depth;
             return;
         }
-        if (g_released.wait_until(guard, deadline) == std::cv_status::timeout &&
-            g_held.count(m_key)) {
+        if (m_table->released.wait_until(guard, deadline) == std::cv_status::timeout &&
+            m_table->held.count(m_key)) {
             m_key.clear();
             throw IoError(BusyError(path));
         }
     }
     // Reserved for this thread while it waits for the other programs.
-    Held& held = g_held[m_key];
+    FileLockTable::Held& held = m_table->held[m_key];
     held.owner = me;
     held.depth = 1;
     guard.unlock();
@@ -103,8 +80,8 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
 
     guard.lock();
     if (!locked) {
-        g_held.erase(m_key);
-        g_released.notify_all();
+        m_table->held.erase(m_key);
+        m_table->released.notify_all();
         guard.unlock();
         if (fd >= 0)
             ::close(fd);
@@ -118,20 +95,20 @@ FileLock::FileLock(const std::string& path, std::chrono::milliseconds wait) {
             return;  // no folder yet: nothing to change there, nobody to keep apart
         throw IoError(BusyError(path));
     }
-    g_held[m_key].fd = fd;
+    m_table->held[m_key].fd = fd;
 }
 
 FileLock::~FileLock() {
     if (m_key.empty())
         return;
-    std::lock_guard guard(g_mutex);
-    auto it = g_held.find(m_key);
-    if (it == g_held.end() || --it->second.depth > 0)
+    std::lock_guard guard(m_table->mutex);
+    auto it = m_table->held.find(m_key);
+    if (it == m_table->held.end() || --it->second.depth > 0)
         return;
     if (it->second.fd >= 0)
         ::close(it->second.fd);  // closing releases the flock
-    g_held.erase(it);
-    g_released.notify_all();
+    m_table->held.erase(it);
+    m_table->released.notify_all();
 }
 
 }  // namespace zw

@@ -2,9 +2,9 @@
 
 #include <bit>
 #include <cmath>
-#include <mutex>
 
 #include "draws/Dates.h"
+#include "draws/DrawContext.h"
 
 namespace zw {
 
@@ -84,13 +84,7 @@ std::uint8_t HistoryIndex::AllowedWeekdays(bool saturday, bool wednesday) {
 }
 
 std::shared_ptr<const HistoryIndex> CurrentHistoryIndex(const std::string& path) {
-    static std::mutex mutex;
-    static std::shared_ptr<const HistoryIndex> cached;
-    auto snapshot = CurrentDraws(path);
-    std::lock_guard lock(mutex);
-    if (!cached || cached->snapshot != snapshot)
-        cached = build(std::move(snapshot));
-    return cached;
+    return CurrentDrawContext().historyIndex.Get<HistoryIndex>(CurrentDraws(path), build);
 }
 
 }  // namespace zw

@@ -7,6 +7,7 @@
 #include <iostream>
 #include <memory>
 
+#include "draws/DrawContext.h"
 #include "service/DrawServer.h"
 #include "service/ServiceOptions.h"
 #include "service/SourceLoader.h"
@@ -27,6 +28,9 @@ void raiseOpenFileLimit() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The file layer the sources are read through, in force before any thread starts.
+    zw::DrawContext context;
+    zw::ScopedDrawContext inForce(context);
     const ParsedOptions parsed =
         ParseServiceOptions(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
     if (!parsed.options)

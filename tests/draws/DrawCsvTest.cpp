@@ -164,8 +164,8 @@ TEST(DrawCsv, ImpossibleDatesAreBadRowsWithTheirLine) {
         }
     }
     // The first draw and today itself are fine.
-    const std::string edges =
-        std::string(kHistory) + "19.11.1994,1,2,3,4,5,6,7\n12-Dec-2026,1,2,3,4,5,6,7\n";
+    std::string edges = kHistory;
+    edges += "19.11.1994,1,2,3,4,5,6,7\n12-Dec-2026,1,2,3,4,5,6,7\n";
     EXPECT_EQ(ParseDrawCsv(edges, today).size(), 4u);
 }
 

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "draws/DrawContext.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
@@ -55,14 +56,17 @@ TEST(FileLock, AnotherProgramsLockIsAwaitedThenNamedInAClearMessage) {
         }
         EXPECT_GE(std::chrono::steady_clock::now() - start, 300ms);
 
-        FileLock::SetDefaultWait(200ms);
-        try {
-            MergeDraws(home.database(), {kLater});
-            ADD_FAILURE() << "merged without the lock";
-        } catch (const IoError& e) {
-            EXPECT_EQ(e.error(), ErrorValue(ErrorKind::LockBusy, {home.database()}));
+        {
+            DrawContext shortWait;
+            shortWait.lockWait = 200ms;
+            ScopedDrawContext scoped(shortWait);
+            try {
+                MergeDraws(home.database(), {kLater});
+                ADD_FAILURE() << "merged without the lock";
+            } catch (const IoError& e) {
+                EXPECT_EQ(e.error(), ErrorValue(ErrorKind::LockBusy, {home.database()}));
+            }
         }
-        FileLock::SetDefaultWait(FileLock::kDefaultWait);
         EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
     }
     // Released when the other program ends, even by a kill.

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "draws/DrawContext.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawEdits.h"
 #include "draws/DrawFileChange.h"
@@ -139,7 +140,8 @@ TEST(SafeSave, EverySavePathLeavesTheOldOrTheNewFileCompleteAndSaysWhy) {
             std::string error;
             ErrorValue value;
             {
-                ScopedFileLayer scoped(layer);
+                DrawContext context(layer);
+                ScopedDrawContext scoped(context);
                 try {
                     path.save(home);
                 } catch (const IoError& e) {
@@ -194,7 +196,8 @@ TEST(SafeSave, AFileThatVanishesWhileOpenIsAnErrorAndNothingIsWritten) {
         home.writeFile("Tipp.tkz", "1,2,3,4,5,6\n");
         test::FailingFileLayer layer;
         layer.vanishAfterOpen = true;
-        ScopedFileLayer scoped(layer);
+        DrawContext context(layer);
+        ScopedDrawContext scoped(context);
         try {
             read();
             ADD_FAILURE() << "no error";
@@ -210,7 +213,8 @@ TEST(SafeSave, AFolderWithoutWriteAccessIsNamedAsTheCause) {
     home.writeDraws(kOldDraws);
     test::FailingFileLayer layer;
     layer.folderReadOnly = true;
-    ScopedFileLayer scoped(layer);
+    DrawContext context(layer);
+    ScopedDrawContext scoped(context);
     try {
         WriteDrawFile(home.database(), {kNewDraw});
         ADD_FAILURE() << "no error";

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "draws/Dates.h"
+#include "draws/DrawContext.h"
 #include "draws/FileLayer.h"
 #include "draws/TippSchein.h"
 #include "generator/TipSheet.h"
@@ -205,7 +206,8 @@ TEST(TipFiles, ASaveIntoAReadOnlyFolderLeavesTheOldFileAndSaysWhy) {
     f.home.writeFile("locked/old.tkz", "old\r\n");
     test::FailingFileLayer layer;
     layer.readOnlyFolder = folder;
-    ScopedFileLayer scoped(layer);
+    DrawContext context(layer);
+    ScopedDrawContext scoped(context);
     f.platform.fileAnswers.push_back(folder + "/old.tkz");
     f.main.Click("SpeedButton15");
     EXPECT_EQ(f.platform.messages.size(), 1u);

@@ -5,9 +5,12 @@
 #include <QDir>
 #include <cstdlib>
 
+#include "draws/DrawContext.h"
 #include "support/PinnedLocale.h"
 
 int main(int argc, char** argv) {
+    zw::DrawContext context;
+    zw::ScopedDrawContext inForce(context);
     zw::test::PinGermanLocale();
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);

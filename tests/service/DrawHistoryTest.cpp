@@ -14,6 +14,12 @@ namespace {
 
 const char* kHeader = "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n";
 
+std::string csv(const char* rows) {
+    std::string text = kHeader;
+    text += rows;
+    return text;
+}
+
 std::string answerOn(const SharedHistory& history, int day) {
     return DrawLines(history.current()->drawsOn(DateFromCivil(2026, 6, day)));
 }
@@ -23,19 +29,19 @@ TEST(ServiceCorrections, ARefreshAppliesCorrectedRowsOfItsOwnDatesOnlyAndLogsThe
     std::ostringstream logText;
     LineLog log(logText);
     SharedHistory history;
-    home.writeFile("a.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n" +
-                                "2026-06-10,1,12,25,29,40,41,16\n");
-    home.writeFile("b.csv", std::string(kHeader) + "2026-06-06,1,2,3,4,5,6,7\n" +
-                                "2026-06-13,3,4,5,6,7,8,9\n");
+    home.writeFile("a.csv", csv("2026-06-06,42,10,26,8,35,30,50\n"
+                                "2026-06-10,1,12,25,29,40,41,16\n"));
+    home.writeFile("b.csv", csv("2026-06-06,1,2,3,4,5,6,7\n"
+                                "2026-06-13,3,4,5,6,7,8,9\n"));
     LoadSource(history, home.path("a.csv"), log, true);
     LoadSource(history, home.path("b.csv"), log, true);
     const std::string given13 = answerOn(history, 13);
 
     // a.csv corrects one number of 10 June and gains a second round there; b.csv still differs
     // on 6 June, which stays a.csv's.
-    home.writeFile("a.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n" +
-                                "2026-06-10,1,12,25,29,40,44,16\n" +
-                                "2026-06-10,2,5,12,42,47,54,51\n");
+    home.writeFile("a.csv", csv("2026-06-06,42,10,26,8,35,30,50\n"
+                                "2026-06-10,1,12,25,29,40,44,16\n"
+                                "2026-06-10,2,5,12,42,47,54,51\n"));
     EXPECT_EQ(LoadSource(history, home.path("a.csv"), log, false).corrections.size(), 1u);
     EXPECT_EQ(LoadSource(history, home.path("b.csv"), log, false).corrections.size(), 0u);
     EXPECT_EQ(answerOn(history, 6), "1,42,10,26,8,35,30,50;\r\n");

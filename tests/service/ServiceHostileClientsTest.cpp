@@ -26,6 +26,14 @@ const char* kCsv =
     "2026-06-06,42,10,26,8,35,30,50\n";
 const char* kDrawTarget = "/lotto/kugelfix.asp?Programm=Kugelfix&Datum=20260606";
 
+// The request line and host of a request for the draws, without the blank line that ends it.
+std::string requestHead() {
+    std::string head = "GET ";
+    head += kDrawTarget;
+    head += " HTTP/1.1\r\nHost: x\r\n";
+    return head;
+}
+
 // A TCP connection to 127.0.0.1 written byte by byte as a hostile client would.
 class RawClient {
 public:
@@ -126,7 +134,7 @@ TEST_F(ServiceHostileClients, EndlessOrCountlessHeadersAreRefusedAndNotBuffered)
     for (const Case& c : cases) {
         RawClient client(port);
         ASSERT_TRUE(client.connected());
-        ASSERT_TRUE(client.send(std::string("GET ") + kDrawTarget + " HTTP/1.1\r\nHost: x\r\n"));
+        ASSERT_TRUE(client.send(requestHead()));
         std::string chunk;
         while (chunk.size() < 4096)
             chunk += c.line;
@@ -164,8 +172,9 @@ TEST_F(ServiceHostileClients, ARequestTrickledByteByByteIsCutAtItsDeadline) {
     serve(limits);
     RawClient client(port);
     ASSERT_TRUE(client.connected());
-    const std::string request = std::string("GET ") + kDrawTarget + " HTTP/1.1\r\nHost: x\r\n" +
-                                std::string(200, 'X') + ": y\r\n";
+    std::string request = requestHead();
+    request.append(200, 'X');
+    request += ": y\r\n";
     // One byte every 50 ms: far within any per-byte time-out, never a whole request.
     const auto start = Clock::now();
     bool cut = false;

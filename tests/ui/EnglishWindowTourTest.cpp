@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <regex>
 
+#include "draws/DrawContext.h"
 #include "draws/FileLock.h"
 #include "form/DrawDamageReport.h"
 #include "platform/CurlHttpClient.h"
@@ -85,9 +86,10 @@ TEST_F(EnglishWindow, ShowsNoGermanOnATourOfFailures) {
 
     step("lock busy", [&] {
         test::OtherProgramHoldsLock other(f.home.database());
-        FileLock::SetDefaultWait(std::chrono::milliseconds(50));
+        DrawContext shortWait;
+        shortWait.lockWait = std::chrono::milliseconds(50);
+        ScopedDrawContext scoped(shortWait);
         import("f.csv", std::string(kHeader) + "2016-03-09,1,2,3,4,5,6,7\n");
-        FileLock::SetDefaultWait(FileLock::kDefaultWait);
     });
 
     step("dead server", [&] {

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "draws/DrawContext.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/FileLayer.h"
 #include "support/FailingFileLayer.h"
@@ -95,7 +96,8 @@ TEST(ProgramFolders, AReadOnlyFolderWithLanguageFilesIsNoPortableHome) {
     // As a read-only folder is for any user but root.
     test::FailingFileLayer layer;
     layer.readOnlyFolder = prefix.bin;
-    ScopedFileLayer scoped(layer);
+    DrawContext context(layer);
+    ScopedDrawContext scoped(context);
     const ProgramFolders folders = FindProgramFolders(prefix.environment());
     EXPECT_TRUE(folders.installed());
     EXPECT_EQ(folders.home, prefix.user + "/.local/share/ziehwerk/");

@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "draws/DrawContext.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
@@ -46,7 +47,8 @@ TEST(StartupFiles, AFailedConversionIsSaidAndTriedAgainAtTheNextStart) {
         test::FakePlatform platform;
         test::FailingFileLayer full;
         full.bytesUntilFull = 40;
-        ScopedFileLayer scoped(full);
+        DrawContext context(full);
+        ScopedDrawContext scoped(context);
         MainForm main(platform, home.home(), home.settings());
         main.FormShow();
         EXPECT_TRUE(saysConversionFailed(platform));
@@ -89,9 +91,13 @@ TEST(StartupFiles, SettingsChangedByAnotherProgramAreKeptAtClose) {
     main.FormShow();
 
     test::OtherProgramHoldsLock other(home.settings());
-    FileLock::SetDefaultWait(std::chrono::milliseconds(200));
-    const auto error = main.FormClose();
-    FileLock::SetDefaultWait(FileLock::kDefaultWait);
+    std::optional<std::string> error;
+    {
+        DrawContext shortWait;
+        shortWait.lockWait = std::chrono::milliseconds(200);
+        ScopedDrawContext scoped(shortWait);
+        error = main.FormClose();
+    }
     other.release();
     ASSERT_TRUE(error.has_value());
     EXPECT_NE(error->find("anderes Programm"), std::string::npos) << *error;
