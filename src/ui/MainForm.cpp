@@ -479,6 +479,20 @@ void MainForm::registerEvents() {
     m_clicks["SpeedButton31"] = [&f] { Button11Click(f); };
     m_clicks["Button6"] = [&f] { Button6Click(f); };
     m_clicks["Button8"] = [&f] { Button8Click(f); };
+    // The page "Systeme".
+    m_clicks["WheelFromSheet"] = [this] { wheels.PoolFromSheet(); };
+    m_clicks["WheelFromPool"] = [this] { wheels.PoolFromCalculation(); };
+    m_clicks["WheelAll"] = [this] { wheels.PoolAll(); };
+    m_clicks["WheelClear"] = [this] { wheels.PoolClear(); };
+    m_clicks["WheelBuild"] = [this] { wheels.Build(); };
+    m_clicks["WheelCancel"] = [this] { wheels.Cancel(); };
+    m_clicks["WheelVerify"] = [this] { wheels.Verify(); };
+    m_clicks["WheelLoad"] = [this] { wheels.LoadCsv(); };
+    m_clicks["WheelSave"] = [this] { wheels.SaveCsv(); };
+    m_clicks["WheelSaveTips"] = [this] { wheels.SaveTipFiles(LanguageCodePage()); };
+    m_clicks["WheelToSheet"] = [this] { wheels.ToSheet(); };
+    m_clicks["WheelHistory"] = [this] { wheels.History(); };
+    m_clicks["WheelPrint"] = [this] { wheels.Print(); };
     for (int n = 0; n < 9; ++n)
         m_clicks[std::string(kLanguages[n].menuItem)] = [this, n] {
             ApplyLanguageNumber(form, windows(), n);

@@ -102,6 +102,11 @@ void ReadSettingsAfterLanguage(TForm1& form, const SettingsStore& store, LinkAdd
         readString(store, "PartnerPage", links.partnerPage);
     });
     ReadGroup([&] { readString(store, "WebDomain", links.webDomain); });
+    // The time budget of the page "Systeme"; the spin field keeps it within its range.
+    ReadGroup([&] {
+        if (const auto seconds = store.ReadInteger("WheelSeconds"))
+            form.SetPosition(form["WheelSecondsUpDown"], *seconds);
+    });
 
     Control& start = form["DateTimePicker2"];
     try {
@@ -143,6 +148,7 @@ void WriteSettings(TForm1& form, SettingsStore& store, const LinkAddresses& link
     store.WriteString("ProgramPage", links.programPage);
     store.WriteString("PartnerPage", links.partnerPage);
     store.WriteString("WebDomain", links.webDomain);
+    store.WriteInteger("WheelSeconds", form["WheelSecondsUpDown"].position);
     store.WriteDate("DateTimePicker2", form["DateTimePicker2"].date);
 }
 
