@@ -10,6 +10,7 @@
 #include "generator/CalculationRun.h"
 #include "generator/PoolBuilder.h"
 #include "generator/PoolReview.h"
+#include "ui/WheelTexts.h"
 
 namespace zw {
 
@@ -135,9 +136,7 @@ std::optional<WheelTask> WheelPage::TaskFromInput() {
             {std::to_string(Count(pool))}));
     const Guarantee guarantee{m_form["WheelTUpDown"].position, m_form["WheelPUpDown"].position};
     if (guarantee.t < 2 || guarantee.p > kRowSize || guarantee.t > guarantee.p)
-        return refuse(FillIn(StatusText(m_form,
-                                        "Garantie: %1 Richtige, wenn %2 Zahlen im Pool "
-                                        "liegen, ist nicht möglich (2 ≤ t ≤ p ≤ 6)."),
+        return refuse(FillIn(StatusText(m_form, kWheelImpossibleGuarantee),
                              {std::to_string(guarantee.t), std::to_string(guarantee.p)}));
     Mask keys = 0;
     std::string text = m_form["WheelKeysEdit"].text;
@@ -165,9 +164,7 @@ std::optional<WheelTask> WheelPage::TaskFromInput() {
         return MakeWheelTask(pool, guarantee, keys);
     } catch (const WheelInputError&) {
         // The remaining checks are about room: a row must keep t places and the rest p numbers.
-        return refuse(FillIn(StatusText(m_form,
-                                        "Feste Zahlen: zu viele (%1) für die Garantie %2 "
-                                        "Richtige, wenn %3 Zahlen im Pool liegen."),
+        return refuse(FillIn(StatusText(m_form, kWheelTooManyKeys),
                              {std::to_string(Count(keys)), std::to_string(guarantee.t),
                               std::to_string(guarantee.p)}));
     }
@@ -275,14 +272,10 @@ bool WheelPage::Poll() {
     m_result = std::move(job->result);
     m_nextSheetRow = 0;
     if (m_result && m_result->noConstruction)
-        status = StatusText(m_form,
-                            "Für diese Aufgabe passt keine Konstruktion in den "
-                            "Speicher einer Suche: keine Reihen.");
+        status = StatusText(m_form, kWheelNoConstruction);
     else if (m_result && m_result->cancelled)
-        status = StatusText(m_form, m_result->verification.verified
-                                        ? "Abgebrochen: das beste vollständige System bisher."
-                                        : "Abgebrochen, bevor ein vollständiges System gefunden "
-                                          "war: die Reihen haben Lücken.");
+        status = StatusText(m_form, m_result->verification.verified ? kWheelCancelledComplete
+                                                                    : kWheelCancelledWithHoles);
     return true;
 }
 

@@ -15,6 +15,7 @@
 #include "output/TipFiles.h"
 #include "ui/OddsRows.h"
 #include "ui/WheelPage.h"
+#include "ui/WheelTexts.h"
 #include "wheel/WheelFile.h"
 #include "wheel/WheelHistory.h"
 
@@ -220,6 +221,9 @@ void WheelPage::ToSheet() {
                                                       : std::array<std::string, 6>{};
         for (std::size_t f = 0; f < fields.size(); ++f)
             m_form.SetTipField(row.fields[f], fields[f]);
+        // The hits shown beside a row were those of the row it replaces.
+        m_form.Label(row.hitsLabel).caption.clear();
+        m_form.Label(row.sumLabel).caption.clear();
     }
     status = FillIn(
         StatusText(m_form, "Reihen %1 bis %2 von %3 im Tippschein"),
@@ -248,9 +252,7 @@ void WheelPage::History() {
     }
     const WheelReplay replay = ReplayWheel(m_result->rows, draws);
     std::string text =
-        FillIn(StatusText(m_form,
-                          "Rückblick seit dem %1: %2 Ziehungen, Einsatz %3 GBP, feste Gewinne "
-                          "%4 GBP (Jackpots nicht gezählt), %5 Lucky Dips."),
+        FillIn(StatusText(m_form, kWheelHistory),
                {FormatDate(from), std::to_string(replay.draws), std::to_string(replay.costGbp),
                 std::to_string(replay.prizeGbp), std::to_string(replay.luckyDips)});
     for (int c = 0; c < kPrizeClasses; ++c) {

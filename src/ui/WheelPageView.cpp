@@ -6,6 +6,7 @@
 #include "odds/ExpectedReturn.h"
 #include "odds/RandomRows.h"
 #include "ui/WheelPage.h"
+#include "ui/WheelTexts.h"
 
 namespace zw {
 
@@ -58,7 +59,7 @@ std::string proofText(const TForm1& form, const Verification& check) {
     if (!check.complete)
         return StatusText(form, "nicht garantiert: die Prüfung wurde abgebrochen");
     return FillIn(
-        StatusText(form, "nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3"),
+        StatusText(form, kWheelHoles),
         {std::to_string(check.holes), std::to_string(check.checked),
          check.firstHoles.empty() ? std::string("-") : NumbersText(check.firstHoles.front(), " ")});
 }
@@ -106,10 +107,7 @@ void addFigures(const TForm1& form, const WheelResult& result, WheelPageView& vi
     const odds::ReturnFigures randomValue = odds::ExpectedReturn(plain, std::nullopt);
     const double ours = valueOfWinningRows(counts, randomValue.luckyDipValueGbp);
     view.expectedValue =
-        FillIn(StatusText(form,
-                          "Erwartungswert je Ziehung: %1 GBP für %2 GBP Einsatz, bei %3 zufälligen "
-                          "Reihen %4 GBP. Keine Anordnung der Reihen ändert ihn: jede Reihe hat "
-                          "dieselben Gewinnchancen."),
+        FillIn(StatusText(form, kWheelExpectedValue),
                {FormatFixed(ours, 2), FormatFixed(randomValue.costGbp, 2),
                 std::to_string(result.rows.size()), FormatFixed(randomValue.expectedReturnGbp, 2)});
 }
@@ -131,9 +129,7 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
     const WheelTask& task = result->task;
     const Guarantee g = task.guarantee;
     std::string what = FillIn(
-        StatusText(form,
-                   "%1 Reihen: mindestens %2 Richtige, wenn %3 der 6 gezogenen Zahlen unter "
-                   "den %4 Zahlen des Pools sind; Einsatz %5 GBP je Ziehung"),
+        StatusText(form, kWheelSummary),
         {std::to_string(result->rows.size()), std::to_string(g.t), std::to_string(g.p),
          std::to_string(Count(task.rest())),
          std::to_string(result->rows.size() * static_cast<std::size_t>(odds::kRowPriceGbp))});
@@ -149,9 +145,7 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
     view.guaranteed = result->verification.verified;
     const double chance = result->facts.conditionProbability;
     view.summary.push_back(FillIn(
-        StatusText(form,
-                   "Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen "
-                   "im Pool liegen: in %2 % der Ziehungen (%3)."),
+        StatusText(form, kWheelCondition),
         {std::to_string(g.p), FormatFixed(chance * 100, chance < 0.01 ? 6 : 4), oneIn(chance)}));
     addFigures(form, *result, view);
     return view;

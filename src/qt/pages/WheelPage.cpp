@@ -185,7 +185,6 @@ void BuildWheelPage(ControlBinder& b) {
     leftLayout->addWidget(progressText);
     leftLayout->addWidget(actionsBox(b));
     leftLayout->addStretch(1);
-    left->setMaximumWidth(left->sizeHint().width() + 40);
     layout->addWidget(left);
 
     auto* right = new QWidget;
