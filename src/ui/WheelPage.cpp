@@ -55,7 +55,8 @@ WheelPage::WheelPage(TForm1& form, Form6Host& dialogs) : m_form(form), m_dialogs
 
 void WheelPage::showRunning(bool running) {
     m_form["WheelCancel"].enabled = running;
-    for (const char* name : {"WheelBuild", "WheelVerify", "WheelLoad"})
+    for (const char* name : {"WheelBuild", "WheelVerify", "WheelLoad", "WheelSave", "WheelSaveTips",
+                             "WheelToSheet", "WheelHistory", "WheelPrint"})
         m_form[name].enabled = !running;
 }
 

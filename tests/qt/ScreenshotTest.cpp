@@ -138,6 +138,19 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
     f.window->resize(f.main->form.width, f.main->form.height);
     auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
     auto* inner = f.window->findChild<QTabWidget*>("PageControl2");
+    // The page "Systeme" during a search on all 59 numbers, stopped with Esc.
+    pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet11"));
+    f.main->wheels.PoolAll();
+    f.main->form.SetPosition(f.main->form["WheelPUpDown"], 3);
+    f.main->form.SetPosition(f.main->form["WheelSecondsUpDown"], 600);
+    f.main->Click("WheelBuild");
+    f.window->binder().refresh();
+    QTest::qWait(1500);
+    save(f.window.get(), "de-wheels-running");
+    QTest::keyClick(f.window.get(), Qt::Key_Escape);
+    for (int wait = 0; wait < 400 && f.main->wheels.Running(); ++wait)
+        QTest::qWait(50);
+    f.main->wheels.PoolClear();
     // A proven wheel "3 if 3" on 1..12 for the page "Systeme".
     for (int n = 1; n <= 12; ++n)
         f.main->wheels.Toggle(n);

@@ -49,5 +49,18 @@ TEST(WheelPageWindow, EscapeStopsTheSearch) {
     EXPECT_FALSE(f.main->wheels.Running());
 }
 
+// "Als PDF..." writes the report through the window's PDF writer.
+TEST(WheelPageWindow, TheReportIsWrittenAsPdf) {
+    test::WindowFixture f;
+    ASSERT_TRUE(f.main->wheels.writePdf);
+    const std::string path = f.home.path("wheel.pdf");
+    std::vector<std::string> lines(120, "1 - 2 - 3 - 4 - 5 - 6");
+    lines.front() = "Ziehwerk: System – geprüft über alle 220 Kombinationen";
+    ASSERT_TRUE(f.main->wheels.writePdf(path, lines));
+    const std::string pdf = f.home.readFile("wheel.pdf");
+    EXPECT_TRUE(pdf.starts_with("%PDF")) << pdf.substr(0, 10);
+    EXPECT_FALSE(f.main->wheels.writePdf(f.home.path("no/such/folder/wheel.pdf"), lines));
+}
+
 }  // namespace
 }  // namespace zw

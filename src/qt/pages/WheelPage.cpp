@@ -69,6 +69,10 @@ QWidget* poolGrid(ControlBinder& b, std::vector<QToolButton*>& buttons) {
     auto* layout = new QGridLayout(grid);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(2);
+    // A chosen number must stand out at a glance, whatever the style draws for a checked button.
+    grid->setStyleSheet(
+        "QToolButton:checked { background-color: #2e7d32; color: white; font-weight: bold; "
+        "border: 1px solid #1b5e20; border-radius: 3px; }");
     MainForm& main = b.main();
     for (int n = 1; n <= 59; ++n) {
         auto* button = new QToolButton;
