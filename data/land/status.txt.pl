@@ -198,3 +198,4 @@ Erwartungswert je Ziehung: %1 GBP für %2 GBP Einsatz, bei %3 zufälligen Reihen
 %1 Reihen: mindestens %2 Richtige, wenn %3 der 6 gezogenen Zahlen unter den %4 Zahlen des Pools sind; Einsatz %5 GBP je Ziehung=%1 zakładów: co najmniej %2 trafień, jeśli %3 z 6 wylosowanych liczb jest wśród %4 liczb puli; stawka %5 GBP na losowanie
 Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen: in %2 % der Ziehungen (%3).=Gwarancja obowiązuje tylko wtedy, gdy co najmniej %1 z 6 wylosowanych liczb jest w puli: w %2 % losowań (%3).
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=niegwarantowane: %1 z %2 kombinacji to luki, pierwsza: %3
+Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=Czas obliczeń nie wystarczył na pełny system: zakłady mają luki. Pomoże więcej czasu lub mniejsze zadanie.

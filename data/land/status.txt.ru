@@ -198,3 +198,4 @@ Erwartungswert je Ziehung: %1 GBP für %2 GBP Einsatz, bei %3 zufälligen Reihen
 %1 Reihen: mindestens %2 Richtige, wenn %3 der 6 gezogenen Zahlen unter den %4 Zahlen des Pools sind; Einsatz %5 GBP je Ziehung=%1 рядов: не менее %2 совпадений, если %3 из 6 выпавших чисел среди %4 чисел набора; ставка %5 GBP за тираж
 Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen: in %2 % der Ziehungen (%3).=Гарантия действует, только если не менее %1 из 6 выпавших чисел входят в набор: в %2 % тиражей (%3).
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=не гарантировано: %1 из %2 комбинаций — пробелы, первый: %3
+Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=Времени расчёта не хватило для полной системы: в рядах есть пробелы. Поможет больше времени или задача поменьше.

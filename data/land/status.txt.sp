@@ -198,3 +198,4 @@ Erwartungswert je Ziehung: %1 GBP für %2 GBP Einsatz, bei %3 zufälligen Reihen
 %1 Reihen: mindestens %2 Richtige, wenn %3 der 6 gezogenen Zahlen unter den %4 Zahlen des Pools sind; Einsatz %5 GBP je Ziehung=%1 combinaciones: al menos %2 aciertos si %3 de los 6 números sorteados están entre los %4 números de la reserva; apuesta %5 GBP por sorteo
 Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen: in %2 % der Ziehungen (%3).=La garantía solo vale si al menos %1 de los 6 números sorteados están en la reserva: en el %2 % de los sorteos (%3).
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=no garantizado: %1 de %2 combinaciones son huecos, el primero: %3
+Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=El tiempo de cálculo no bastó para un sistema completo: las combinaciones tienen huecos. Ayuda más tiempo o una tarea más pequeña.

@@ -174,9 +174,10 @@ std::optional<WheelTask> WheelPage::TaskFromInput() {
 namespace {
 
 // The figures every result carries beside its rows.
-void completeResult(WheelResult& result) {
+void completeResult(WheelResult& result, bool stopped) {
     result.facts = FactsOf(result.task);
-    if (result.rows.size() <= kMostCountedRows && !result.rows.empty())
+    // The count cannot be stopped halfway: it is left out once the user stopped the check too.
+    if (result.rows.size() <= kMostCountedRows && !result.rows.empty() && !stopped)
         result.counts = odds::CountOutcomes(result.rows);
 }
 
@@ -211,7 +212,7 @@ void WheelPage::Build() {
                 result.verification =
                     CheckWheel(result.rows, task, [&job] { return job.stopCheck.load(); });
             }
-            completeResult(result);
+            completeResult(result, job.stopCheck);
             result.seconds = built.seconds;
             return result;
         },
@@ -229,7 +230,7 @@ void WheelPage::StartCheck(const WheelTask& task, std::vector<Mask> rows) {
             result.task = task;
             result.rows = rows;
             result.verification = CheckWheel(rows, task, [&job] { return job.stopCheck.load(); });
-            completeResult(result);
+            completeResult(result, job.stopCheck);
             result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
             return result;
         },
@@ -277,6 +278,9 @@ bool WheelPage::Poll() {
     else if (m_result && m_result->cancelled)
         status = StatusText(m_form, m_result->verification.verified ? kWheelCancelledComplete
                                                                     : kWheelCancelledWithHoles);
+    else if (m_result && m_result->built && m_result->verification.complete &&
+             !m_result->verification.verified)
+        status = StatusText(m_form, kWheelBudgetEndedWithHoles);
     return true;
 }
 

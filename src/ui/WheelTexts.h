@@ -13,6 +13,9 @@ inline constexpr const char* kWheelCancelledComplete =
     "Abgebrochen: das beste vollständige System bisher.";
 inline constexpr const char* kWheelCancelledWithHoles =
     "Abgebrochen, bevor ein vollständiges System gefunden war: die Reihen haben Lücken.";
+inline constexpr const char* kWheelBudgetEndedWithHoles =
+    "Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr "
+    "Rechenzeit oder eine kleinere Aufgabe hilft.";
 inline constexpr const char* kWheelHistory =
     "Rückblick seit dem %1: %2 Ziehungen, Einsatz %3 GBP, feste Gewinne %4 GBP (Jackpots nicht "
     "gezählt), %5 Lucky Dips.";

@@ -73,9 +73,10 @@ std::set<std::string> TextsInSources() {
                              odds::kVerdictChanceFinding, odds::kVerdictNotRandom, kChiSquareLine,
                              kOverdueLine, kLongestGapLine, kRandomnessCaption})
         texts.insert(text);
-    for (const char* text : {kWheelImpossibleGuarantee, kWheelTooManyKeys, kWheelNoConstruction,
-                             kWheelCancelledComplete, kWheelCancelledWithHoles, kWheelHistory,
-                             kWheelExpectedValue, kWheelSummary, kWheelCondition, kWheelHoles})
+    for (const char* text :
+         {kWheelImpossibleGuarantee, kWheelTooManyKeys, kWheelNoConstruction,
+          kWheelCancelledComplete, kWheelCancelledWithHoles, kWheelBudgetEndedWithHoles,
+          kWheelHistory, kWheelExpectedValue, kWheelSummary, kWheelCondition, kWheelHoles})
         texts.insert(text);
     return texts;
 }
