@@ -257,10 +257,9 @@ void WheelPage::History() {
                 std::to_string(replay.prizeGbp), std::to_string(replay.luckyDips)});
     for (int c = 0; c < kPrizeClasses; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        text += "\n" +
-                FillIn(StatusText(m_form, "%1 Richtige: %2-mal, %3 GBP"),
-                       {PrizeClassName(static_cast<PrizeClass>(c)), std::to_string(replay.wins[k]),
-                        std::to_string(replay.wins[k] * kFixedPrizeGbp[k])});
+        text += "\n" + FillIn(StatusText(m_form, "%1: %2-mal, %3 GBP"),
+                              {WheelClassName(m_form, c), std::to_string(replay.wins[k]),
+                               std::to_string(replay.wins[k] * kFixedPrizeGbp[k])});
     }
     status = text;
 }

@@ -37,6 +37,14 @@ std::string className(const TForm1& form, odds::PrizeClass prizeClass) {
     return {};
 }
 
+}  // namespace
+
+std::string WheelClassName(const TForm1& form, int prizeClass) {
+    return className(form, static_cast<odds::PrizeClass>(prizeClass));
+}
+
+namespace {
+
 std::string progressText(const TForm1& form, const WheelProgress& progress) {
     std::string text =
         progress.checking
