@@ -264,6 +264,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    if (event->key() == Qt::Key_Escape && m_main.wheels.Running()) {
+        m_binder.forward([this] { m_main.Click("WheelCancel"); });
+        event->accept();
+        return;
+    }
     QMainWindow::keyPressEvent(event);
 }
 

@@ -147,9 +147,11 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
     f.window->binder().refresh();
     QTest::qWait(1500);
     save(f.window.get(), "de-wheels-running");
-    QTest::keyClick(f.window.get(), Qt::Key_Escape);
-    for (int wait = 0; wait < 400 && f.main->wheels.Running(); ++wait)
+    // "Abbrechen" (a key sent to a window Xvfb has not made active reaches no shortcut).
+    f.window->findChild<QPushButton*>("WheelCancel")->click();
+    for (int wait = 0; wait < 1200 && f.main->wheels.Running(); ++wait)
         QTest::qWait(50);
+    ASSERT_FALSE(f.main->wheels.Running());
     f.main->wheels.PoolClear();
     // A proven wheel "3 if 3" on 1..12 for the page "Systeme".
     for (int n = 1; n <= 12; ++n)
