@@ -386,6 +386,56 @@ https://www.brisko.de/totofix
 
 https://www.dovuvave.de
 
+Systemy
+
+Pula liczb (kliknij liczby):
+
+Z kuponu
+Liczby z kuponu jako pula
+Z puli liczb obliczenia
+Liczby, które zawiera pula liczb obliczenia
+Wszystkie 59
+Wszystkie liczby od 1 do 59
+Wyczyść
+Opróżnia pulę
+Gwarancja: co najmniej
+
+
+trafień w jednym zakładzie
+trafień, jeśli
+
+
+tyle z sześciu wylosowanych liczb jest w puli
+z 6 wylosowanych liczb jest w puli
+
+Stałe liczby:
+
+
+Liczby zawarte w każdym zakładzie, np. 7, 11
+Czas obliczeń w sekundach:
+
+
+Tak długo obliczenie szuka mniejszej liczby zakładów
+Oblicz
+Oblicza zakłady z tą gwarancją
+Anuluj
+Przerywa i zachowuje najlepszy pełny system (Esc)
+Sprawdź...
+Sprawdza zakłady z pliku lub z kuponu pod kątem gwarancji
+Wczytaj (CSV)...
+Wczytuje zakłady z pliku CSV
+Zapisz (CSV)...
+Zapisuje zakłady jako plik CSV
+Jako pliki zakładów...
+Zapisuje zakłady jako pliki po 12 zakładów
+Na kupon
+Przenosi następne 12 zakładów na kupon
+Jako PDF...
+Zakłady, gwarancja, dowód i data w pliku PDF
+Przegląd od:
+
+Przegląd
+Co zakłady wygrałyby od tej daty
 Bonus:
 
 S:

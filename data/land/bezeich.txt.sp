@@ -386,6 +386,56 @@ https://www.brisko.de/totofix
 
 https://www.dovuvave.de
 
+Sistemas
+
+Reserva de números (haga clic en los números):
+
+Del boleto
+Los números del boleto como reserva
+De la reserva del cálculo
+Los números que contiene la reserva de números del cálculo
+Los 59
+Todos los números del 1 al 59
+Vaciar
+Vacía la reserva
+Garantía: al menos
+
+
+aciertos en una combinación
+aciertos si
+
+
+tantos de los seis números sorteados están en la reserva
+de los 6 números sorteados están en la reserva
+
+Números fijos:
+
+
+Números que contiene cada combinación, p. ej. 7, 11
+Tiempo de cálculo en segundos:
+
+
+Tiempo durante el que el cálculo busca menos combinaciones
+Calcular
+Calcula combinaciones con esta garantía
+Cancelar
+Detiene y conserva el mejor sistema completo (Esc)
+Comprobar...
+Comprueba combinaciones de un archivo o del boleto frente a la garantía
+Cargar (CSV)...
+Carga combinaciones de un archivo CSV
+Guardar (CSV)...
+Guarda las combinaciones en un archivo CSV
+Como archivos de apuesta...
+Guarda las combinaciones en archivos de 12 combinaciones cada uno
+Al boleto
+Pasa las 12 combinaciones siguientes al boleto
+Como PDF...
+Combinaciones, garantía, prueba y fecha en un archivo PDF
+Repaso desde:
+
+Repaso
+Lo que las combinaciones habrían ganado desde esta fecha
 Bonus:
 
 S:

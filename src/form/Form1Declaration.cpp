@@ -13,6 +13,7 @@ const WindowDecl& Form1Declaration() {
         DeclareDiagramPage(w.controls);
         DeclareDatabasePage(w.controls);
         DeclareInternetPage(w.controls);
+        DeclareWheelPage(w.controls);
         return w;
     }();
     return window;

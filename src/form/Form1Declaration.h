@@ -17,5 +17,6 @@ void DeclareCalculationPages(std::vector<ControlDecl>& out);
 void DeclareDiagramPage(std::vector<ControlDecl>& out);
 void DeclareDatabasePage(std::vector<ControlDecl>& out);
 void DeclareInternetPage(std::vector<ControlDecl>& out);
+void DeclareWheelPage(std::vector<ControlDecl>& out);
 
 }  // namespace zw

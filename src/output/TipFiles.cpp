@@ -57,16 +57,28 @@ std::string ProposedTipFileName(TForm1& form) {
 }
 
 std::string TipFileText(TForm1& form) {
-    std::string text;
+    std::vector<std::array<std::string, 6>> rows;
     for (const TippRow& row : kTippSchein) {
-        for (std::size_t f = 0; f < row.fields.size(); ++f) {
+        std::array<std::string, 6>& fields = rows.emplace_back();
+        for (std::size_t f = 0; f < row.fields.size(); ++f)
+            fields[f] = form.Edit(row.fields[f]).text;
+    }
+    return TipFileText(rows, form.LosNr);
+}
+
+std::string TipFileText(const std::vector<std::array<std::string, 6>>& rows,
+                        const std::string& ticketNumber) {
+    std::string text;
+    for (std::size_t r = 0; r < kTippSchein.size(); ++r) {
+        for (std::size_t f = 0; f < 6; ++f) {
             if (f > 0)
                 text += ',';
-            text += form.Edit(row.fields[f]).text;
+            if (r < rows.size())
+                text += rows[r][f];
         }
         text += "\r\n";
     }
-    text += form.LosNr + "\r\n";
+    text += ticketNumber + "\r\n";
     return text;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // Tip files ("tkz"): the twelve rows of the tip sheet, one line each with the six field texts
 // joined by ",", then the ticket number; 8-bit code page, CR LF.
+#include <array>
 #include <string>
+#include <vector>
 
 #include "draws/CodePages.h"
 #include "form/Form1.h"
@@ -14,6 +16,9 @@ std::string ProposedTipFileName(TForm1& form);
 
 // The thirteen lines of the sheet as UTF-8 text, each ended by CR LF.
 std::string TipFileText(TForm1& form);
+// The same lines for any rows (at most twelve; missing rows are written empty) and ticket number.
+std::string TipFileText(const std::vector<std::array<std::string, 6>>& rows,
+                        const std::string& ticketNumber);
 
 // "Speichern des Tipps": asks for the file and writes it as a complete copy that replaces the old
 // file in one step, so a failed save leaves the old file as it was (IoError says why).

@@ -54,13 +54,15 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
 
     buildMenu();
     m_pages = m_binder.as<QTabWidget>("PageControl1");
-    for (const char* page : {"TabSheet1", "TabSheet6", "TabSheet5", "TabSheet2", "TabSheet3"})
+    for (const char* page :
+         {"TabSheet1", "TabSheet6", "TabSheet11", "TabSheet5", "TabSheet2", "TabSheet3"})
         m_pages->addTab(m_binder.widget(page), QString());
     BuildTipPage(m_binder);
     BuildCalculationPages(m_binder);
     BuildDiagramPage(m_binder);
     BuildDatabasePage(m_binder);
     BuildInternetPage(m_binder);
+    BuildWheelPage(m_binder);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (QWidget* page = m_pages->widget(index))
             m_main.form.ActivePage = page->objectName().toStdString();
@@ -81,6 +83,8 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     connect(escape, &QShortcut::activated, this, [this] {
         if (m_main.analysis.running)
             m_binder.forward([this] { m_main.Click(kCancelAnalysisButton); });
+        else if (m_main.wheels.Running())
+            m_binder.forward([this] { m_main.Click("WheelCancel"); });
     });
     setStatusBar(bar);
     m_binder.widget("Memo2");
@@ -257,6 +261,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Esc where no shortcut saw it (a key sent to the window itself).
     if (event->key() == Qt::Key_Escape && m_main.analysis.running) {
         m_binder.forward([this] { m_main.Click(kCancelAnalysisButton); });
+        event->accept();
+        return;
+    }
+    if (event->key() == Qt::Key_Escape && m_main.wheels.Running()) {
+        m_binder.forward([this] { m_main.Click("WheelCancel"); });
         event->accept();
         return;
     }

@@ -461,6 +461,20 @@ std::unordered_map<std::string, MainForm::Handler> MainForm::handlers() {
     h["Button11Click"] = on([&f] { Button11Click(f); });
     h["Button6Click"] = on([&f] { Button6Click(f); });
     h["Button8Click"] = on([&f] { Button8Click(f); });
+    // The page "Systeme".
+    h["PoolFromSheet"] = on([this] { wheels.PoolFromSheet(); });
+    h["PoolFromCalculation"] = on([this] { wheels.PoolFromCalculation(); });
+    h["PoolAll"] = on([this] { wheels.PoolAll(); });
+    h["PoolClear"] = on([this] { wheels.PoolClear(); });
+    h["BuildWheel"] = on([this] { wheels.Build(); });
+    h["CancelWheel"] = on([this] { wheels.Cancel(); });
+    h["VerifyWheel"] = on([this] { wheels.Verify(); });
+    h["LoadWheel"] = on([this] { wheels.LoadCsv(); });
+    h["SaveWheel"] = on([this] { wheels.SaveCsv(); });
+    h["SaveWheelAsTipFiles"] = on([this] { wheels.SaveTipFiles(LanguageCodePage()); });
+    h["MoveWheelToSheet"] = on([this] { wheels.ToSheet(); });
+    h["ReplayWheel"] = on([this] { wheels.History(); });
+    h["PrintWheel"] = on([this] { wheels.Print(); });
     for (int n = 0; n < 9; ++n)
         h[std::string(kLanguages[n].menuItem) + "Click"] =
             on([this, n] { ApplyLanguageNumber(form, windows(), n); });

@@ -14,6 +14,7 @@
 #include "generator/Form6Host.h"
 #include "ui/ProgramFolders.h"
 #include "ui/Settings.h"
+#include "ui/WheelPage.h"
 
 namespace zw {
 
@@ -33,9 +34,10 @@ public:
     Form6Host Form6;  // the number-selection dialog; its front end sets Form6.showModal
     LinkAddresses links;
     std::string settingsPath;
-    bool closeRequested = false;  // the window should close (menu, or command line "D")
-    bool startFailed = false;     // start-up said why the program cannot run (its folders)
-    AnalysisProgress analysis;    // the analysis of the draw history that is running, if any
+    bool closeRequested = false;    // the window should close (menu, or command line "D")
+    bool startFailed = false;       // start-up said why the program cannot run (its folders)
+    AnalysisProgress analysis;      // the analysis of the draw history that is running, if any
+    WheelPage wheels{form, Form6};  // the page "Systeme"
 
     // The 8-bit code page of the language in use, which files without a byte-order mark use.
     CodePage LanguageCodePage() const;

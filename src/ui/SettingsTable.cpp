@@ -93,6 +93,8 @@ std::vector<Setting> buildTable() {
     t.push_back(notSettable(row("ProgramPage", Text, H::ProgramPage, "ProgramPage", G::Links)));
     t.push_back(notSettable(row("PartnerPage", Text, H::PartnerPage, "PartnerPage", G::Links)));
     t.push_back(notSettable(row("WebDomain", Text, H::WebDomain, "WebDomain", G::WebDomain)));
+    t.push_back(ranged(
+        row("WheelSecondsUpDown", Integer, H::Control, "WheelSeconds", G::WheelSeconds), 1, 3600));
     t.push_back(ranged(row("DateTimePicker2", Date, H::Control, "DateTimePicker2", G::StartDate),
                        earliestDay, std::nullopt));
 

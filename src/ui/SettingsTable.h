@@ -51,6 +51,7 @@ enum class SettingGroup {
     HttpTimeout,
     Links,
     WebDomain,
+    WheelSeconds,  // the time budget of the page "Systeme"
     StartDate,
 };
 

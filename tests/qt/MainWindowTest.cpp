@@ -12,14 +12,14 @@
 namespace zw {
 namespace {
 
-TEST(MainWindow, FivePagesMenuAndEveryControlPlaced) {
+TEST(MainWindow, SixPagesMenuAndEveryControlPlaced) {
     test::WindowFixture f;
     auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
     ASSERT_NE(pages, nullptr);
     QStringList captions;
     for (int i = 0; i < pages->count(); ++i)
         captions << pages->tabText(i);
-    EXPECT_EQ(captions, QStringList({"Lottotipp", "Berechnung", "Diagramm", "Datenbank",
+    EXPECT_EQ(captions, QStringList({"Lottotipp", "Berechnung", "Systeme", "Diagramm", "Datenbank",
                                      "Internet-Optionen"}));
     auto* inner = f.window->findChild<QTabWidget*>("PageControl2");
     ASSERT_NE(inner, nullptr);

@@ -145,6 +145,30 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
         [&] { return !f.window->findChild<QLabel*>("OddsCell1_1")->text().isEmpty(); }, 5000));
     auto* pages = f.window->findChild<QTabWidget*>("PageControl1");
     auto* inner = f.window->findChild<QTabWidget*>("PageControl2");
+    // The page "Systeme" during a search on all 59 numbers, stopped with Esc.
+    pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet11"));
+    f.main->wheels.PoolAll();
+    f.main->form.SetPosition(f.main->form["WheelPUpDown"], 3);
+    f.main->form.SetPosition(f.main->form["WheelSecondsUpDown"], 600);
+    f.main->Click("WheelBuild");
+    f.window->binder().refresh();
+    QTest::qWait(1500);
+    save(f.window.get(), "de-wheels-running");
+    // "Abbrechen" (a key sent to a window Xvfb has not made active reaches no shortcut).
+    f.window->findChild<QPushButton*>("WheelCancel")->click();
+    for (int wait = 0; wait < 1200 && f.main->wheels.Running(); ++wait)
+        QTest::qWait(50);
+    ASSERT_FALSE(f.main->wheels.Running());
+    f.main->wheels.PoolClear();
+    // A proven wheel "3 if 3" on 1..12 for the page "Systeme".
+    for (int n = 1; n <= 12; ++n)
+        f.main->wheels.Toggle(n);
+    f.main->form.SetPosition(f.main->form["WheelPUpDown"], 3);
+    f.main->form.SetPosition(f.main->form["WheelSecondsUpDown"], 2);
+    f.main->Click("WheelBuild");
+    for (int wait = 0; wait < 200 && f.main->wheels.Running(); ++wait)
+        QTest::qWait(50);
+    f.window->binder().refresh();
     for (const auto& [code, item] : {std::pair{"de", "Deutsch1"}, std::pair{"en", "Englisch1"},
                                      std::pair{"ru", "Russisch1"}}) {
         f.window->findChild<QAction*>(item)->trigger();
@@ -154,6 +178,9 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
             QTest::qWait(50);
             save(f.window.get(), QString("%1-%2").arg(code, page));
         }
+        pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet11"));
+        QTest::qWait(50);
+        save(f.window.get(), QString("%1-wheels").arg(code));
         // The tests of chance on "Diagramm", then the distribution again for the next language.
         pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet5"));
         f.window->findChild<QToolButton*>("SpeedButton1000")->click();

@@ -21,6 +21,7 @@
 #include "ui/Localisation.h"
 #include "ui/OddsPanel.h"
 #include "ui/RandomnessChart.h"
+#include "ui/WheelTexts.h"
 
 // The shipped status text files: one per language of the menu, each naming every text the
 // program passes to StatusText, with the same placeholders as the German text.
@@ -80,6 +81,11 @@ std::set<std::string> TextsInSources() {
     for (const char* text : {odds::kVerdictTooFewDraws, odds::kVerdictLooksRandom,
                              odds::kVerdictChanceFinding, odds::kVerdictNotRandom, kChiSquareLine,
                              kOverdueLine, kLongestGapLine, kRandomnessCaption})
+        texts.insert(text);
+    for (const char* text :
+         {kWheelImpossibleGuarantee, kWheelTooManyKeys, kWheelNoConstruction,
+          kWheelCancelledComplete, kWheelCancelledWithHoles, kWheelBudgetEndedWithHoles,
+          kWheelHistory, kWheelExpectedValue, kWheelSummary, kWheelCondition, kWheelHoles})
         texts.insert(text);
     for (const std::string& text : ErrorKeys())
         texts.insert(text);

@@ -11,6 +11,7 @@ void BuildCalculationPages(ControlBinder& binder);  // "Berechnung" with its fou
 void BuildDiagramPage(ControlBinder& binder);       // "Diagramm"
 void BuildDatabasePage(ControlBinder& binder);      // "Datenbank"
 void BuildInternetPage(ControlBinder& binder);      // "Internet-Optionen"
+void BuildWheelPage(ControlBinder& binder);         // "Systeme"
 
 // "1. Ziehung" or "2. Ziehung" beside the draw in view on a night of two rounds, else empty.
 QWidget* DrawRoundLabel(ControlBinder& binder, const char* objectName);

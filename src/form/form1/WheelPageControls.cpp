@@ -1,0 +1,63 @@
+#include "form/DeclarationBuilder.h"
+#include "form/Form1Declaration.h"
+
+namespace zw {
+
+using namespace decl;
+
+// "Systeme": the pool, the guarantee and the actions on a wheel. The 1..59 grid, the rows and the
+// figures are drawn from the page's model (src/ui/WheelPage) and need no declared control.
+void DeclareWheelPage(std::vector<ControlDecl>& out) {
+    const Sv page = "TabSheet11";
+    out.push_back(Page(page, "PageControl1", "Systeme"));
+    out.push_back(Label("WheelPoolLabel", page, "Zahlenpool (Zahlen anklicken):"));
+    out.push_back(
+        Push("WheelFromSheet", page, "Vom Tippschein", "Die Zahlen des Tippscheins als Zahlenpool")
+            .Runs("PoolFromSheet"));
+    out.push_back(Push("WheelFromPool", page, "Aus dem Zahlenpool der Berechnung",
+                       "Die Zahlen, die der Zahlenpool der Berechnung enthält")
+                      .Runs("PoolFromCalculation"));
+    out.push_back(Push("WheelAll", page, "Alle 59", "Alle Zahlen von 1 bis 59").Runs("PoolAll"));
+    out.push_back(Push("WheelClear", page, "Leeren", "Leert den Zahlenpool").Runs("PoolClear"));
+    out.push_back(Label("WheelGuaranteeLabel", page, "Garantie: mindestens"));
+    Spin(out, "WheelTEdit", "WheelTUpDown", page, 2, 6, 3, "Richtige in einer Reihe");
+    out.push_back(Label("WheelIfLabel", page, "Richtige, wenn"));
+    Spin(out, "WheelPEdit", "WheelPUpDown", page, 2, 6, 4,
+         "so viele der sechs gezogenen Zahlen liegen im Pool");
+    out.push_back(Label("WheelOfLabel", page, "der 6 gezogenen Zahlen im Pool liegen"));
+    out.push_back(Label("WheelKeysLabel", page, "Feste Zahlen:"));
+    out.push_back(Edit("WheelKeysEdit", page, "Zahlen, die jede Reihe enthält, z. B. 7, 11"));
+    out.push_back(Label("WheelSecondsLabel", page, "Rechenzeit in Sekunden:"));
+    Spin(out, "WheelSecondsEdit", "WheelSecondsUpDown", page, 1, 3600, 10,
+         "So lange sucht die Berechnung nach weniger Reihen");
+    out.push_back(Bit("WheelBuild", page, "Berechnen", "Berechnet Reihen mit dieser Garantie")
+                      .Runs("BuildWheel"));
+    out.push_back(Bit("WheelCancel", page, "Abbrechen",
+                      "Bricht ab und behält das beste vollständige System (Esc)")
+                      .Runs("CancelWheel"));
+    out.push_back(Push("WheelVerify", page, "Prüfen...",
+                       "Prüft Reihen aus einer Datei oder vom Tippschein gegen die Garantie")
+                      .Runs("VerifyWheel"));
+    out.push_back(Push("WheelLoad", page, "Laden (CSV)...", "Lädt Reihen aus einer CSV-Datei")
+                      .Runs("LoadWheel"));
+    out.push_back(
+        Push("WheelSave", page, "Speichern (CSV)...", "Speichert die Reihen als CSV-Datei")
+            .Runs("SaveWheel"));
+    out.push_back(Push("WheelSaveTips", page, "Als Tippdateien...",
+                       "Speichert die Reihen als Tippdateien zu je 12 Reihen")
+                      .Runs("SaveWheelAsTipFiles"));
+    out.push_back(Push("WheelToSheet", page, "In den Tippschein",
+                       "Überträgt die nächsten 12 Reihen in den Tippschein")
+                      .Runs("MoveWheelToSheet"));
+    out.push_back(
+        Push("WheelPrint", page, "Als PDF...", "Reihen, Garantie, Prüfung und Datum als PDF-Datei")
+            .Runs("PrintWheel"));
+    out.push_back(Label("WheelHistoryLabel", page, "Rückblick ab:"));
+    out.push_back(Make("WheelHistoryDate", ControlKind::DatePicker, page, {},
+                       "Beginn des Rückblicks auf die gezogenen Zahlen"));
+    out.push_back(
+        Push("WheelHistory", page, "Rückblick", "Was die Reihen seit diesem Datum gewonnen hätten")
+            .Runs("ReplayWheel"));
+}
+
+}  // namespace zw

@@ -1,0 +1,307 @@
+#include "ui/WheelPage.h"
+
+#include <algorithm>
+#include <cctype>
+#include <chrono>
+
+#include "draws/Dates.h"
+#include "draws/TippSchein.h"
+#include "form/StatusTexts.h"
+#include "generator/CalculationRun.h"
+#include "generator/PoolBuilder.h"
+#include "generator/PoolReview.h"
+#include "ui/WheelTexts.h"
+
+namespace zw {
+
+using namespace wheel;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// A number 1..59 in the text of a tip field, or 0.
+int fieldNumber(const std::string& text) {
+    if (text.empty() || text.size() > 2 ||
+        !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(c); }))
+        return 0;
+    const int n = std::stoi(text);
+    return n >= 1 && n <= kHighestNumber ? n : 0;
+}
+
+}  // namespace
+
+// What the worker and the window share: the stop requests and the progress go one way, the
+// result the other.
+struct WheelPage::Job {
+    std::atomic<bool> stopSearch{false};
+    std::atomic<bool> stopCheck{false};
+    std::atomic<bool> checking{false};
+    std::atomic<bool> done{false};
+    std::atomic<int> bestRows{0};
+    Clock::time_point started = Clock::now();
+    double budget = 0;
+    std::mutex mutex;
+    std::optional<WheelResult> result;
+    std::exception_ptr failure;
+};
+
+WheelPage::WheelPage(TForm1& form, Form6Host& dialogs) : m_form(form), m_dialogs(dialogs) {
+    Control& from = m_form["WheelHistoryDate"];
+    from.minDate = kEarliestPickerDate;
+    from.date = kEarliestPickerDate;
+    showRunning(false);
+}
+
+void WheelPage::showRunning(bool running) {
+    m_form["WheelCancel"].enabled = running;
+    for (const char* name : {"WheelBuild", "WheelVerify", "WheelLoad", "WheelSave", "WheelSaveTips",
+                             "WheelToSheet", "WheelHistory", "WheelPrint"})
+        m_form[name].enabled = !running;
+}
+
+WheelPage::~WheelPage() {
+    if (m_job) {
+        m_job->stopSearch = m_job->stopCheck = true;
+        m_thread.join();
+    }
+}
+
+void WheelPage::Toggle(int number) {
+    if (number >= 1 && number <= kHighestNumber)
+        pool ^= Bit(number);
+}
+
+void WheelPage::PoolFromSheet() {
+    Mask numbers = 0;
+    for (const TippRow& row : kTippSchein)
+        for (int field : row.fields)
+            if (const int n = fieldNumber(m_form.Edit(field).text))
+                numbers |= Bit(n);
+    if (!numbers) {
+        status = StatusText(m_form, "Der Tippschein enthält keine Zahlen.");
+        return;
+    }
+    pool = numbers;
+    status.clear();
+}
+
+void WheelPage::PoolFromCalculation() {
+    // The pool's statistics draw into the chart; the chart shows what it showed before.
+    const TChart chart = m_form.Chart1;
+    std::optional<NumberPool> built;
+    try {
+        built = BuildPool(m_form, LastThreeDraws(m_form), ProgramPoolStatistics(),
+                          [this](TForm1& f, NumberPool& p) { return ReviewPool(f, m_dialogs, p); });
+    } catch (...) {
+        m_form.Chart1 = chart;
+        throw;
+    }
+    m_form.Chart1 = chart;
+    if (!built)
+        return;  // abandoned in the number selection
+    Mask numbers = 0;
+    for (int cell = 0; cell <= built->PoolCount && cell <= NumberPool::kLastCell; ++cell)
+        if (const int n = built->cells[static_cast<std::size_t>(cell)]; n >= 1 && n <= 59)
+            numbers |= Bit(n);
+    if (!numbers) {
+        status = StatusText(m_form, "Der Zahlenpool der Berechnung ist leer.");
+        return;
+    }
+    pool = numbers;
+    status.clear();
+}
+
+void WheelPage::PoolAll() {
+    pool = kAllNumbers;
+    status.clear();
+}
+
+void WheelPage::PoolClear() {
+    pool = 0;
+    status.clear();
+}
+
+double WheelPage::BudgetSeconds() const {
+    return static_cast<double>(m_form["WheelSecondsUpDown"].position);
+}
+
+std::optional<WheelTask> WheelPage::TaskFromInput() {
+    const auto refuse = [this](const std::string& text) {
+        m_form.platform.showMessage(text);
+        return std::nullopt;
+    };
+    if (Count(pool) < kRowSize)
+        return refuse(FillIn(
+            StatusText(m_form, "Zahlenpool: %1 Zahlen gewählt; ein Pool braucht mindestens 6."),
+            {std::to_string(Count(pool))}));
+    const Guarantee guarantee{m_form["WheelTUpDown"].position, m_form["WheelPUpDown"].position};
+    if (guarantee.t < 2 || guarantee.p > kRowSize || guarantee.t > guarantee.p)
+        return refuse(FillIn(StatusText(m_form, kWheelImpossibleGuarantee),
+                             {std::to_string(guarantee.t), std::to_string(guarantee.p)}));
+    Mask keys = 0;
+    std::string text = m_form["WheelKeysEdit"].text;
+    for (char& c : text)
+        if (c == ',' || c == ';')
+            c = ' ';
+    std::size_t at = 0;
+    while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
+        const std::size_t end = std::min(text.find(' ', at), text.size());
+        const std::string item = text.substr(at, end - at);
+        at = end;
+        const int n = fieldNumber(item.size() == 2 && item[0] == '0' ? item.substr(1) : item);
+        if (!n)
+            return refuse(FillIn(
+                StatusText(m_form, "Feste Zahlen: „%1“ ist keine Zahl von 1 bis 59."), {item}));
+        if (keys & Bit(n))
+            return refuse(
+                FillIn(StatusText(m_form, "Feste Zahlen: %1 steht doppelt."), {std::to_string(n)}));
+        if (!(pool & Bit(n)))
+            return refuse(FillIn(StatusText(m_form, "Feste Zahlen: %1 liegt nicht im Zahlenpool."),
+                                 {std::to_string(n)}));
+        keys |= Bit(n);
+    }
+    try {
+        return MakeWheelTask(pool, guarantee, keys);
+    } catch (const WheelInputError&) {
+        // The remaining checks are about room: a row must keep t places and the rest p numbers.
+        return refuse(FillIn(StatusText(m_form, kWheelTooManyKeys),
+                             {std::to_string(Count(keys)), std::to_string(guarantee.t),
+                              std::to_string(guarantee.p)}));
+    }
+}
+
+namespace {
+
+// The figures every result carries beside its rows.
+void completeResult(WheelResult& result, bool stopped) {
+    result.facts = FactsOf(result.task);
+    // The count cannot be stopped halfway: it is left out once the user stopped the check too.
+    if (result.rows.size() <= kMostCountedRows && !result.rows.empty() && !stopped)
+        result.counts = odds::CountOutcomes(result.rows);
+}
+
+}  // namespace
+
+void WheelPage::Build() {
+    if (Running())
+        return;
+    const auto task = TaskFromInput();
+    if (!task)
+        return;
+    status.clear();
+    const double budget = BudgetSeconds();
+    start(
+        [task = *task, budget](Job& job) {
+            BuildOptions options;
+            options.seconds = budget;
+            options.cancelled = [&job] { return job.stopSearch.load(); };
+            options.improved = [&job](int rows) { job.bestRows = rows; };
+            BuiltWheel built = BuildWheel(task, options);
+            WheelResult result;
+            result.task = task;
+            result.built = true;
+            result.noConstruction = !built.problem.empty();
+            result.cancelled = job.stopSearch;
+            result.rows = std::move(built.rows);
+            result.verification = std::move(built.verification);
+            // A stopped search leaves its best rows unchecked: the check is what makes them a
+            // guarantee, so it runs to the end unless it is stopped too.
+            if (!result.rows.empty() && !result.verification.complete) {
+                job.checking = true;
+                result.verification =
+                    CheckWheel(result.rows, task, [&job] { return job.stopCheck.load(); });
+            }
+            completeResult(result, job.stopCheck);
+            result.seconds = built.seconds;
+            return result;
+        },
+        budget);
+}
+
+void WheelPage::StartCheck(const WheelTask& task, std::vector<Mask> rows) {
+    if (Running())
+        return;
+    start(
+        [task, rows = std::move(rows)](Job& job) {
+            job.checking = true;
+            const auto begin = Clock::now();
+            WheelResult result;
+            result.task = task;
+            result.rows = rows;
+            result.verification = CheckWheel(rows, task, [&job] { return job.stopCheck.load(); });
+            completeResult(result, job.stopCheck);
+            result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
+            return result;
+        },
+        0);
+}
+
+void WheelPage::start(std::function<WheelResult(Job&)> work, double budget) {
+    m_job = std::make_shared<Job>();
+    m_job->budget = budget;
+    showRunning(true);
+    m_thread = std::thread([job = m_job, work = std::move(work)] {
+        try {
+            WheelResult result = work(*job);
+            const std::lock_guard lock(job->mutex);
+            job->result = std::move(result);
+        } catch (...) {
+            const std::lock_guard lock(job->mutex);
+            job->failure = std::current_exception();
+        }
+        job->done = true;
+    });
+}
+
+void WheelPage::Cancel() {
+    if (!m_job)
+        return;
+    if (m_job->stopSearch || m_job->checking)
+        m_job->stopCheck = true;
+    m_job->stopSearch = true;
+}
+
+bool WheelPage::Poll() {
+    if (!m_job || !m_job->done)
+        return false;
+    m_thread.join();
+    const std::shared_ptr<Job> job = std::move(m_job);
+    m_job.reset();
+    showRunning(false);
+    if (job->failure)
+        std::rethrow_exception(job->failure);
+    m_result = std::move(job->result);
+    m_nextSheetRow = 0;
+    if (m_result && m_result->noConstruction)
+        status = StatusText(m_form, kWheelNoConstruction);
+    else if (m_result && m_result->cancelled)
+        status = StatusText(m_form, m_result->verification.verified ? kWheelCancelledComplete
+                                                                    : kWheelCancelledWithHoles);
+    else if (m_result && m_result->built && m_result->verification.complete &&
+             !m_result->verification.verified)
+        status = StatusText(m_form, kWheelBudgetEndedWithHoles);
+    return true;
+}
+
+void WheelPage::Wait() {
+    if (!m_job)
+        return;
+    while (!m_job->done)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    Poll();
+}
+
+WheelProgress WheelPage::Progress() const {
+    WheelProgress progress;
+    if (!m_job)
+        return progress;
+    progress.running = true;
+    progress.checking = m_job->checking;
+    progress.budget = m_job->budget;
+    progress.elapsed = std::chrono::duration<double>(Clock::now() - m_job->started).count();
+    progress.bestRows = m_job->bestRows;
+    return progress;
+}
+
+}  // namespace zw

@@ -1,0 +1,162 @@
+// The texts of the page "Systeme": the pool, the progress, the rows and the figures of a wheel.
+#include <cmath>
+
+#include "draws/TextConvert.h"
+#include "form/StatusTexts.h"
+#include "odds/ExpectedReturn.h"
+#include "odds/RandomRows.h"
+#include "ui/WheelPage.h"
+#include "ui/WheelTexts.h"
+
+namespace zw {
+
+using namespace wheel;
+
+namespace {
+
+std::string oneIn(double chance) {
+    return chance <= 0 ? "-" : "1 : " + FormatFixed(1 / chance, chance > 0.01 ? 2 : 0);
+}
+
+// The prize classes with the names the odds panel of the tip page uses.
+std::string className(const TForm1& form, odds::PrizeClass prizeClass) {
+    switch (prizeClass) {
+        case odds::PrizeClass::Six:
+            return StatusText(form, "6 Richtige");
+        case odds::PrizeClass::FivePlusBonus:
+            return StatusText(form, "5 + Zusatzzahl");
+        case odds::PrizeClass::Five:
+            return StatusText(form, "5 Richtige");
+        case odds::PrizeClass::Four:
+            return StatusText(form, "4 Richtige");
+        case odds::PrizeClass::Three:
+            return StatusText(form, "3 Richtige");
+        case odds::PrizeClass::Two:
+            return StatusText(form, "2 Richtige (Lucky Dip)");
+    }
+    return {};
+}
+
+}  // namespace
+
+std::string WheelClassName(const TForm1& form, int prizeClass) {
+    return className(form, static_cast<odds::PrizeClass>(prizeClass));
+}
+
+namespace {
+
+std::string progressText(const TForm1& form, const WheelProgress& progress) {
+    std::string text =
+        progress.checking
+            ? StatusText(form, "Die Reihen werden über alle Kombinationen geprüft ...")
+            : FillIn(StatusText(form, "Suche läuft: %1 von %2 Sekunden"),
+                     {std::to_string(static_cast<int>(progress.elapsed)),
+                      std::to_string(static_cast<int>(progress.budget))});
+    if (progress.budget > 0)
+        text += "  " + (progress.bestRows > 0
+                            ? FillIn(StatusText(form, "Bestes System bisher: %1 Reihen"),
+                                     {std::to_string(progress.bestRows)})
+                            : StatusText(form, "Noch kein vollständiges System"));
+    return text;
+}
+
+std::string proofText(const TForm1& form, const Verification& check) {
+    if (check.verified)
+        return FillIn(StatusText(form, "garantiert: geprüft über alle %1 Kombinationen"),
+                      {std::to_string(check.checked)});
+    if (!check.complete)
+        return StatusText(form, "nicht garantiert: die Prüfung wurde abgebrochen");
+    return FillIn(
+        StatusText(form, kWheelHoles),
+        {std::to_string(check.holes), std::to_string(check.checked),
+         check.firstHoles.empty() ? std::string("-") : NumbersText(check.firstHoles.front(), " ")});
+}
+
+// The value of one outcome for a row of each class: the fixed prize, or for the free Lucky Dip
+// the value of a row; the jackpot is left out on both sides of the comparison.
+double valueOfWinningRows(const odds::OutcomeCounts& counts, double luckyDip) {
+    double value = 0;
+    for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
+        const double rows =
+            static_cast<double>(
+                counts.winningRows[static_cast<std::size_t>(odds::Index(info.prizeClass))]) /
+            static_cast<double>(odds::kOutcomes);
+        if (info.prizeGbp)
+            value += rows * *info.prizeGbp;
+        else if (info.kind == odds::PrizeKind::LuckyDip)
+            value += rows * luckyDip;
+    }
+    return value;
+}
+
+void addFigures(const TForm1& form, const WheelResult& result, WheelPageView& view) {
+    if (!result.counts) {
+        view.expectedValue = FillIn(
+            StatusText(form, "Die Verteilung der Gewinnklassen wird bis %1 Reihen berechnet."),
+            {std::to_string(kMostCountedRows)});
+        return;
+    }
+    const odds::OutcomeCounts& counts = *result.counts;
+    const odds::RandomRowChances random = odds::RandomRows(result.rows.size());
+    const double outcomes = static_cast<double>(odds::kOutcomes);
+    view.header = {StatusText(form, "beste Klasse je Ziehung"),
+                   FillIn(StatusText(form, "Ihre %1 Reihen"), {std::to_string(result.rows.size())}),
+                   StatusText(form, "zufällige Reihen")};
+    for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
+        const auto k = static_cast<std::size_t>(odds::Index(info.prizeClass));
+        view.lines.push_back({className(form, info.prizeClass),
+                              oneIn(static_cast<double>(counts.best[k]) / outcomes),
+                              oneIn(random.best[k])});
+    }
+    view.lines.push_back({StatusText(form, "kein Gewinn"),
+                          oneIn(static_cast<double>(counts.noPrize) / outcomes),
+                          oneIn(1 - random.anyPrize)});
+    const std::vector<double> plain(result.rows.size(), 1.0);
+    const odds::ReturnFigures randomValue = odds::ExpectedReturn(plain, std::nullopt);
+    const double ours = valueOfWinningRows(counts, randomValue.luckyDipValueGbp);
+    view.expectedValue =
+        FillIn(StatusText(form, kWheelExpectedValue),
+               {FormatFixed(ours, 2), FormatFixed(randomValue.costGbp, 2),
+                std::to_string(result.rows.size()), FormatFixed(randomValue.expectedReturnGbp, 2)});
+}
+
+}  // namespace
+
+WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
+    WheelPageView view;
+    view.poolText =
+        FillIn(StatusText(form, "Zahlenpool: %1 Zahlen"), {std::to_string(Count(page.pool))});
+    const WheelProgress progress = page.Progress();
+    if (progress.running)
+        view.progress = progressText(form, progress);
+    const auto& result = page.Result();
+    if (!result)
+        return view;
+    for (Mask row : result->rows)
+        view.rows.push_back(NumbersText(row, " - "));
+    const WheelTask& task = result->task;
+    const Guarantee g = task.guarantee;
+    std::string what = FillIn(
+        StatusText(form, kWheelSummary),
+        {std::to_string(result->rows.size()), std::to_string(g.t), std::to_string(g.p),
+         std::to_string(Count(task.rest())),
+         std::to_string(result->rows.size() * static_cast<std::size_t>(odds::kRowPriceGbp))});
+    if (task.keys)
+        what += "; " + FillIn(StatusText(form, "feste Zahlen: %1"), {NumbersText(task.keys, ", ")});
+    view.summary.push_back(what);
+    view.summary.push_back(FillIn(
+        StatusText(form, "Untere Schranke: %1 Reihen; beste veröffentlichte Größe: %2"),
+        {std::to_string(result->facts.lowerBound), result->facts.bestKnown
+                                                       ? std::to_string(*result->facts.bestKnown)
+                                                       : StatusText(form, "unbekannt")}));
+    view.summary.push_back(proofText(form, result->verification));
+    view.guaranteed = result->verification.verified;
+    const double chance = result->facts.conditionProbability;
+    view.summary.push_back(FillIn(
+        StatusText(form, kWheelCondition),
+        {std::to_string(g.p), FormatFixed(chance * 100, chance < 0.01 ? 6 : 4), oneIn(chance)}));
+    addFigures(form, *result, view);
+    return view;
+}
+
+}  // namespace zw

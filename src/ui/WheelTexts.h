@@ -1,0 +1,34 @@
+#pragma once
+// The longer texts of the page "Systeme", named so the check of the shipped translations finds
+// them.
+namespace zw {
+
+inline constexpr const char* kWheelImpossibleGuarantee =
+    "Garantie: %1 Richtige, wenn %2 Zahlen im Pool liegen, ist nicht möglich (2 ≤ t ≤ p ≤ 6).";
+inline constexpr const char* kWheelTooManyKeys =
+    "Feste Zahlen: zu viele (%1) für die Garantie %2 Richtige, wenn %3 Zahlen im Pool liegen.";
+inline constexpr const char* kWheelNoConstruction =
+    "Für diese Aufgabe passt keine Konstruktion in den Speicher einer Suche: keine Reihen.";
+inline constexpr const char* kWheelCancelledComplete =
+    "Abgebrochen: das beste vollständige System bisher.";
+inline constexpr const char* kWheelCancelledWithHoles =
+    "Abgebrochen, bevor ein vollständiges System gefunden war: die Reihen haben Lücken.";
+inline constexpr const char* kWheelBudgetEndedWithHoles =
+    "Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr "
+    "Rechenzeit oder eine kleinere Aufgabe hilft.";
+inline constexpr const char* kWheelHistory =
+    "Rückblick seit dem %1: %2 Ziehungen, Einsatz %3 GBP, feste Gewinne %4 GBP (Jackpots nicht "
+    "gezählt), %5 Lucky Dips.";
+inline constexpr const char* kWheelExpectedValue =
+    "Erwartungswert je Ziehung: %1 GBP für %2 GBP Einsatz, bei %3 zufälligen Reihen %4 GBP. Keine "
+    "Anordnung der Reihen ändert ihn: jede Reihe hat dieselben Gewinnchancen.";
+inline constexpr const char* kWheelSummary =
+    "%1 Reihen: mindestens %2 Richtige, wenn %3 der 6 gezogenen Zahlen unter den %4 Zahlen des "
+    "Pools sind; Einsatz %5 GBP je Ziehung";
+inline constexpr const char* kWheelCondition =
+    "Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen: in %2 % der "
+    "Ziehungen (%3).";
+inline constexpr const char* kWheelHoles =
+    "nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3";
+
+}  // namespace zw
