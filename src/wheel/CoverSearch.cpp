@@ -17,15 +17,20 @@ using Clock = std::chrono::steady_clock;
 // the list of those no row serves (the holes), kept up to date move by move.
 class HoleCounts {
 public:
-    explicit HoleCounts(const SearchSpace& space)
+    // A p-set that is not needed counts as served once from the start, so it is never a hole.
+    explicit HoleCounts(const SearchSpace& space, const std::function<bool(Mask)>& needed = {})
         : s_(space), counts_(Binomial(space.n, space.p), 0), position_(counts_.size(), kNone) {
         for (int n = 0; n < 64; ++n)
             for (int k = 0; k <= 6; ++k)
                 binomial_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
                     static_cast<std::uint32_t>(std::min<std::uint64_t>(Binomial(n, k), ~0u));
         holes_.reserve(counts_.size());
-        for (std::uint32_t r = 0; r < counts_.size(); ++r)
-            addHole(r);
+        for (std::uint32_t r = 0; r < counts_.size(); ++r) {
+            if (needed && !needed(unrank(r)))
+                counts_[r] = 1;
+            else
+                addHole(r);
+        }
     }
 
     std::size_t holes() const { return holes_.size(); }
@@ -322,18 +327,19 @@ void designStarts(const SearchSpace& s, Random& random, Start& best) {
 // each rotation tried with ever fewer base rows while they beat the start; the last orbits that
 // leave holes are completed greedily. The work is counted in moves, not time, so that one seed
 // gives one result; the deadline only cuts it short.
-void orbitStarts(const SearchSpace& s, Random& random, const SearchLimits& limits, Start& best) {
+Start orbitStart(const SearchSpace& s, Random& random, const SearchLimits& limits,
+                 std::size_t beat) {
+    Start best;
     const auto until = now(limits) + (limits.deadline - now(limits)) / 4;
     const std::uint64_t touched = Binomial(s.m - 1, s.t - 1) * Binomial(s.n - s.m - 1, s.p - s.t);
-    for (const Rotation& rotation : CandidateRotations(s.n)) {
-        for (int base = (static_cast<int>(best.rows.size()) - 1) / rotation.order; base >= 1;
-             --base) {
+    for (const NumberGroup& rotation : CandidateRotations(s.n)) {
+        for (int base = static_cast<int>(beat - 1) / rotation.order(); base >= 1; --base) {
             const int enough = std::max(limits.target, limits.aim);
-            if (static_cast<int>(best.rows.size()) <= enough || now(limits) >= until ||
+            if (static_cast<int>(beat) <= enough || now(limits) >= until ||
                 (limits.cancelled && limits.cancelled()))
-                return;
+                return best;
             const std::uint64_t moves =
-                15'000'000 / (2 * touched + static_cast<std::uint64_t>(rotation.order * base));
+                15'000'000 / (2 * touched + static_cast<std::uint64_t>(rotation.order() * base));
             OrbitWheel found = SearchOrbitWheel(s, rotation, base, moves, random);
             if (!found.complete) {
                 HoleCounts counts(s);
@@ -341,16 +347,21 @@ void orbitStarts(const SearchSpace& s, Random& random, const SearchLimits& limit
                     counts.addRow(row);
                 completeGreedily(counts, s, found.rows, random);
             }
-            if (found.rows.size() < best.rows.size())
+            if (found.rows.size() < beat) {
+                beat = found.rows.size();
                 best = {std::move(found.rows), 0};
+            }
             if (!found.complete)
                 break;
         }
     }
+    return best;
 }
 
 Start bestStart(const SearchSpace& space, Random& random, const SearchLimits& limits) {
-    Start best{GreedyWheel(space, random), 0};
+    Start best{GreedyWheel(space, random, limits.needed), 0};
+    if (limits.needed)
+        return best;
     if (space.t == space.p) {
         // The packing completed greedily, when it is the better start.
         HoleCounts packed(space);
@@ -374,45 +385,26 @@ Start bestStart(const SearchSpace& space, Random& random, const SearchLimits& li
         }
     }
     designStarts(space, random, best);
-    if (best.fixed == 0 && static_cast<int>(best.rows.size()) > limits.target)
-        orbitStarts(space, random, limits, best);
     return best;
 }
 
-}  // namespace
-
-bool Searchable(const SearchSpace& space) {
-    if (space.n > 63 || space.m > space.n || Binomial(space.n, space.p) > kMostCountedSets)
-        return false;
-    // The p-sets one exchange touches.
-    const std::uint64_t touched =
-        Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
-    return touched <= kMostTouchedSets;
-}
-
-std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
-    HoleCounts counts(space);
-    std::vector<Mask> rows;
-    completeGreedily(counts, space, rows, random);
-    return rows;
-}
-
-SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits) {
+// Lowers the number of rows from a start as far as the limits allow.
+SearchResult descend(Start start, const SearchSpace& space, Random& random,
+                     const SearchLimits& limits) {
     SearchResult result;
-    Start start = bestStart(space, random, limits);
     std::vector<Mask> rows = std::move(start.rows);
     const std::size_t fixed = start.fixed;
-    HoleCounts counts(space);
+    HoleCounts counts(space, limits.needed);
     for (Mask row : rows)
         counts.addRow(row);
     result.rows = rows;
-    if (limits.improved)
-        limits.improved(static_cast<int>(rows.size()));
     // Aim straight at the published size first, in big steps while the gap is wide; a step that
     // does not succeed in its share of the time is completed greedily and the step halved.
     const int floor = std::max({limits.target, 1, static_cast<int>(fixed)});
     const int aim = std::max(floor, limits.aim);
-    int step = std::max(1, (static_cast<int>(rows.size()) - aim) / 2);
+    // Without a published size the lower bound is far below reach: small steps from the start.
+    int step = limits.aim > 0 ? std::max(1, (static_cast<int>(rows.size()) - aim) / 2)
+                              : std::max(1, static_cast<int>(rows.size()) / 50);
     while (static_cast<int>(result.rows.size()) > floor) {
         const int size = static_cast<int>(result.rows.size());
         const int goal = std::max(floor, size - step);
@@ -463,6 +455,55 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
             break;
     }
     return result;
+}
+
+}  // namespace
+
+bool Searchable(const SearchSpace& space) {
+    if (space.n > 63 || space.m > space.n || Binomial(space.n, space.p) > kMostCountedSets)
+        return false;
+    // The p-sets one exchange touches.
+    const std::uint64_t touched =
+        Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
+    return touched <= kMostTouchedSets;
+}
+
+std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random,
+                              const std::function<bool(Mask)>& needed) {
+    HoleCounts counts(space, needed);
+    std::vector<Mask> rows;
+    completeGreedily(counts, space, rows, random);
+    return rows;
+}
+
+SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits) {
+    Start plain = bestStart(space, random, limits);
+    if (limits.improved)
+        limits.improved(static_cast<int>(plain.rows.size()));
+    Start orbits;
+    if (!limits.needed && plain.fixed == 0 && static_cast<int>(plain.rows.size()) > limits.target)
+        orbits = orbitStart(space, random, limits, plain.rows.size());
+    if (orbits.rows.empty())
+        return descend(std::move(plain), space, random, limits);
+    // Wheels made of orbits are smaller at once but rigid: the descent from them gets half the
+    // time, the other start the rest, and the smaller wheel is kept.
+    if (limits.improved)
+        limits.improved(static_cast<int>(orbits.rows.size()));
+    SearchLimits half = limits;
+    half.deadline = now(limits) + (limits.deadline - now(limits)) / 2;
+    SearchResult first = descend(std::move(orbits), space, random, half);
+    if (first.stopped || static_cast<int>(first.rows.size()) <= limits.target)
+        return first;
+    SearchLimits rest = limits;
+    const int toBeat = static_cast<int>(first.rows.size());
+    rest.improved = [&](int size) {
+        if (size < toBeat && limits.improved)
+            limits.improved(size);
+    };
+    SearchResult second = descend(std::move(plain), space, random, rest);
+    if (second.stopped || second.rows.size() < first.rows.size())
+        return second.rows.size() < first.rows.size() ? second : SearchResult{first.rows, true};
+    return first;
 }
 
 }  // namespace zw::wheel

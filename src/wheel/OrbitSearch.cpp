@@ -12,7 +12,7 @@ namespace {
 // (base row, p-set) pairs serve it. The holes are the orbits nobody serves.
 class OrbitCounts {
 public:
-    OrbitCounts(const SearchSpace& space, const Rotation& rotation) : s_(space) {
+    OrbitCounts(const SearchSpace& space, const NumberGroup& group) : s_(space) {
         for (int n = 0; n < 64; ++n)
             for (int k = 0; k <= 6; ++k)
                 binomial_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
@@ -24,9 +24,8 @@ public:
                 continue;
             const std::uint32_t id = static_cast<std::uint32_t>(representative_.size());
             representative_.push_back(unrank(r));
-            for (Mask set = representative_.back(); orbit_[rank(set)] == kNone;
-                 set = Apply(rotation.image, set))
-                orbit_[rank(set)] = id;
+            for (const auto& element : group.elements)
+                orbit_[rank(Apply(element, representative_.back()))] = id;
         }
         counts_.assign(representative_.size(), 0);
         position_.assign(representative_.size(), kNone);
@@ -147,14 +146,17 @@ Mask randomRow(const SearchSpace& s, Random& random) {
 
 }  // namespace
 
-Rotation CyclesWithFixedPoints(int n, int cycleLength, int cycles) {
-    Rotation rotation;
-    rotation.order = cycleLength;
-    for (int x = 0; x < n; ++x) {
-        const int cycle = x / cycleLength;
-        rotation.image.push_back(cycle < cycles ? cycle * cycleLength + (x + 1) % cycleLength : x);
+NumberGroup CyclesWithFixedPoints(int n, int cycleLength, int cycles) {
+    NumberGroup group;
+    for (int k = 0; k < cycleLength; ++k) {
+        std::vector<int> image;
+        for (int x = 0; x < n; ++x) {
+            const int cycle = x / cycleLength;
+            image.push_back(cycle < cycles ? cycle * cycleLength + (x + k) % cycleLength : x);
+        }
+        group.elements.push_back(std::move(image));
     }
-    return rotation;
+    return group;
 }
 
 Mask Apply(const std::vector<int>& image, Mask set) {
@@ -164,19 +166,19 @@ Mask Apply(const std::vector<int>& image, Mask set) {
     return result;
 }
 
-std::vector<Mask> OrbitsOf(const std::vector<Mask>& baseRows, const Rotation& rotation) {
+std::vector<Mask> OrbitsOf(const std::vector<Mask>& baseRows, const NumberGroup& group) {
     std::vector<Mask> rows;
     for (Mask row : baseRows)
-        for (int k = 0; k < rotation.order; ++k, row = Apply(rotation.image, row))
-            rows.push_back(row);
+        for (const auto& element : group.elements)
+            rows.push_back(Apply(element, row));
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
-OrbitWheel SearchOrbitWheel(const SearchSpace& s, const Rotation& rotation, int baseRows,
+OrbitWheel SearchOrbitWheel(const SearchSpace& s, const NumberGroup& group, int baseRows,
                             std::uint64_t moves, Random& random) {
-    OrbitCounts counts(s, rotation);
+    OrbitCounts counts(s, group);
     std::vector<Mask> rows;
     for (int i = 0; i < baseRows; ++i) {
         rows.push_back(randomRow(s, random));
@@ -191,15 +193,18 @@ OrbitWheel SearchOrbitWheel(const SearchSpace& s, const Rotation& rotation, int 
     for (std::uint64_t step = 0; step < moves && counts.holes() > 0; ++step) {
         // A base row that meets an image of the hole in t-1 numbers serves its orbit after one
         // exchange.
-        Mask hole = counts.randomHole(random);
+        const Mask original = counts.randomHole(random);
         near.clear();
         images.clear();
-        for (int k = 0; k < rotation.order; ++k, hole = Apply(rotation.image, hole))
+        for (const auto& element : group.elements) {
+            const Mask image = Apply(element, original);
             for (std::size_t i = 0; i < rows.size(); ++i)
-                if (Count(rows[i] & hole) == s.t - 1) {
+                if (Count(rows[i] & image) == s.t - 1) {
                     near.push_back(i);
-                    images.push_back(hole);
+                    images.push_back(image);
                 }
+        }
+        Mask hole = original;
         if (near.empty()) {
             near.push_back(random.below(rows.size()));
             images.push_back(hole);
@@ -222,11 +227,11 @@ OrbitWheel SearchOrbitWheel(const SearchSpace& s, const Rotation& rotation, int 
             counts.undo();
         }
     }
-    return {OrbitsOf(best, rotation), fewest == 0};
+    return {OrbitsOf(best, group), fewest == 0};
 }
 
-std::vector<Rotation> CandidateRotations(int n) {
-    std::vector<Rotation> rotations;
+std::vector<NumberGroup> CandidateRotations(int n) {
+    std::vector<NumberGroup> rotations;
     for (int length = n; length >= 5; --length)
         for (int cycles = 1; cycles <= 6; ++cycles) {
             const int fixed = n - cycles * length;

@@ -1,8 +1,8 @@
 #pragma once
-// Wheels made of whole orbits under a cyclic group of the numbers: the search picks a few base
-// rows, and every image of them under the group joins the wheel. A p-set is served when some
-// image of a base row serves it, so the search only has to serve one p-set of every orbit, which
-// shrinks it by the group's order. Many published covering designs are built this way.
+// Wheels made of whole orbits under a group of permutations of the numbers: the search picks a
+// few base rows, and every image of them under the group joins the wheel. A p-set is served when
+// some image of a base row serves it, so the search only has to serve one p-set of every orbit,
+// which shrinks it by the group's order. Many published covering designs are built this way.
 #include <cstdint>
 #include <vector>
 
@@ -10,19 +10,22 @@
 
 namespace zw::wheel {
 
-// The permutation of 0..n-1 made of c cycles of length L (0..L-1, L..2L-1, ...) that leaves the
-// other n - c·L numbers fixed. image[x] is where x goes.
-struct Rotation {
-    std::vector<int> image;
-    int order = 1;  // the cycle length: the group's order
+// A group of permutations of 0..n-1, every element listed (the identity first); element[x] is
+// where x goes.
+struct NumberGroup {
+    std::vector<std::vector<int>> elements;
+    int order() const { return static_cast<int>(elements.size()); }
 };
-Rotation CyclesWithFixedPoints(int n, int cycleLength, int cycles);
+
+// The rotations of c cycles of length L (0..L-1, L..2L-1, ...), which leave the other
+// n - c·L numbers fixed: a cyclic group of order L.
+NumberGroup CyclesWithFixedPoints(int n, int cycleLength, int cycles);
 
 // The image of a set under a permutation.
 Mask Apply(const std::vector<int>& image, Mask set);
 
-// Every image of the rows under the group the rotation generates, each once, sorted.
-std::vector<Mask> OrbitsOf(const std::vector<Mask>& baseRows, const Rotation& rotation);
+// Every image of the rows under the group, each once, sorted.
+std::vector<Mask> OrbitsOf(const std::vector<Mask>& baseRows, const NumberGroup& group);
 
 // Searches baseRows base rows whose orbits serve every p-set, for at most the given number of
 // moves. The union of the orbits of the base rows that left the fewest holes; complete when it
@@ -31,11 +34,11 @@ struct OrbitWheel {
     std::vector<Mask> rows;
     bool complete = false;
 };
-OrbitWheel SearchOrbitWheel(const SearchSpace& space, const Rotation& rotation, int baseRows,
+OrbitWheel SearchOrbitWheel(const SearchSpace& space, const NumberGroup& group, int baseRows,
                             std::uint64_t moves, Random& random);
 
 // The rotations worth trying on n numbers: one to six cycles of at least five numbers with at
 // most three numbers fixed, longest cycles first.
-std::vector<Rotation> CandidateRotations(int n);
+std::vector<NumberGroup> CandidateRotations(int n);
 
 }  // namespace zw::wheel

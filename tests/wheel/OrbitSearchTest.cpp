@@ -23,16 +23,17 @@ TEST(SteinerSystem26, HoldsEveryTripleExactlyOnce) {
 
 TEST(OrbitSearch, RotationsAndTheirOrbits) {
     // Two cycles of five and two fixed numbers.
-    const Rotation rotation = CyclesWithFixedPoints(12, 5, 2);
-    EXPECT_EQ(rotation.order, 5);
-    EXPECT_EQ(rotation.image, (std::vector<int>{1, 2, 3, 4, 0, 6, 7, 8, 9, 5, 10, 11}));
-    EXPECT_EQ(Apply(rotation.image, MaskOf({0, 4, 5, 10})), MaskOf({1, 0, 6, 10}));
+    const NumberGroup rotation = CyclesWithFixedPoints(12, 5, 2);
+    ASSERT_EQ(rotation.order(), 5);
+    const std::vector<int>& step = rotation.elements[1];
+    EXPECT_EQ(step, (std::vector<int>{1, 2, 3, 4, 0, 6, 7, 8, 9, 5, 10, 11}));
+    EXPECT_EQ(Apply(step, MaskOf({0, 4, 5, 10})), MaskOf({1, 0, 6, 10}));
     // A row and its images, each once; a row the rotation keeps is one row.
     EXPECT_EQ(OrbitsOf({MaskOf({0, 1, 5, 6, 10, 11})}, rotation).size(), 5u);
     EXPECT_EQ(OrbitsOf({MaskOf({0, 1, 2, 3, 4, 10})}, rotation).size(), 1u);
-    for (const Rotation& r : CandidateRotations(30)) {
-        EXPECT_GE(r.order, 5);
-        EXPECT_EQ(static_cast<int>(r.image.size()), 30);
+    for (const NumberGroup& r : CandidateRotations(30)) {
+        EXPECT_GE(r.order(), 5);
+        EXPECT_EQ(static_cast<int>(r.elements.front().size()), 30);
     }
 }
 
