@@ -52,16 +52,6 @@ std::vector<Mask> SteinerSystem26() {
     return rows;
 }
 
-bool InTuranSystem(Mask triple, const std::vector<Mask>& parts) {
-    const std::size_t n = parts.size();
-    for (std::size_t i = 0; i < n; ++i) {
-        const int here = Count(triple & parts[i]);
-        if (here == 3 || (here == 2 && Count(triple & parts[(i + 1) % n]) == 1))
-            return true;
-    }
-    return false;
-}
-
 std::vector<Mask> ConsecutiveGroups(const std::vector<int>& sizes) {
     std::vector<Mask> groups;
     int first = 0;

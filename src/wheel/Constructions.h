@@ -17,12 +17,6 @@ std::vector<Mask> TwoIfSixOnAll59();
 // inversive plane of order 5), as the five orbits of base rows under x -> x+1 mod 26.
 std::vector<Mask> SteinerSystem26();
 
-// Turán's triples on three parts of the numbers: those inside one part, and those with two
-// numbers in one part and the third in the next (the first part follows the last). Any four
-// numbers hold such a triple (if no part holds three of them, some part holds two and the next
-// part one), so rows that hold every one of these triples guarantee "3 if 4".
-bool InTuranSystem(Mask triple, const std::vector<Mask>& parts);
-
 // Splits n numbers into groups for "t if p": with g = (p-1)/(t-1) groups any p numbers put t
 // into one group, so a covering of the t-sets of every group guarantees "t if p". sizeOf gives
 // the rows a group of a given size needs (an estimate); the split minimises their sum.

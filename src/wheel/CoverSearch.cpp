@@ -17,20 +17,15 @@ using Clock = std::chrono::steady_clock;
 // the list of those no row serves (the holes), kept up to date move by move.
 class HoleCounts {
 public:
-    // A p-set that is not needed counts as served once from the start, so it is never a hole.
-    explicit HoleCounts(const SearchSpace& space, const std::function<bool(Mask)>& needed = {})
+    explicit HoleCounts(const SearchSpace& space)
         : s_(space), counts_(Binomial(space.n, space.p), 0), position_(counts_.size(), kNone) {
         for (int n = 0; n < 64; ++n)
             for (int k = 0; k <= 6; ++k)
                 binomial_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
                     static_cast<std::uint32_t>(std::min<std::uint64_t>(Binomial(n, k), ~0u));
         holes_.reserve(counts_.size());
-        for (std::uint32_t r = 0; r < counts_.size(); ++r) {
-            if (needed && !needed(unrank(r)))
-                counts_[r] = 1;
-            else
-                addHole(r);
-        }
+        for (std::uint32_t r = 0; r < counts_.size(); ++r)
+            addHole(r);
     }
 
     std::size_t holes() const { return holes_.size(); }
@@ -358,10 +353,8 @@ Start orbitStart(const SearchSpace& s, Random& random, const SearchLimits& limit
     return best;
 }
 
-Start bestStart(const SearchSpace& space, Random& random, const SearchLimits& limits) {
-    Start best{GreedyWheel(space, random, limits.needed), 0};
-    if (limits.needed)
-        return best;
+Start bestStart(const SearchSpace& space, Random& random) {
+    Start best{GreedyWheel(space, random), 0};
     if (space.t == space.p) {
         // The packing completed greedily, when it is the better start.
         HoleCounts packed(space);
@@ -394,7 +387,7 @@ SearchResult descend(Start start, const SearchSpace& space, Random& random,
     SearchResult result;
     std::vector<Mask> rows = std::move(start.rows);
     const std::size_t fixed = start.fixed;
-    HoleCounts counts(space, limits.needed);
+    HoleCounts counts(space);
     for (Mask row : rows)
         counts.addRow(row);
     result.rows = rows;
@@ -402,9 +395,11 @@ SearchResult descend(Start start, const SearchSpace& space, Random& random,
     // does not succeed in its share of the time is completed greedily and the step halved.
     const int floor = std::max({limits.target, 1, static_cast<int>(fixed)});
     const int aim = std::max(floor, limits.aim);
-    // Without a published size the lower bound is far below reach: small steps from the start.
-    int step = limits.aim > 0 ? std::max(1, (static_cast<int>(rows.size()) - aim) / 2)
-                              : std::max(1, static_cast<int>(rows.size()) / 50);
+    // Without a published size, or with rows kept fixed that the published wheel does not have,
+    // the goal is far below reach: small steps from the start.
+    int step = limits.aim > 0 && fixed == 0
+                   ? std::max(1, (static_cast<int>(rows.size()) - aim) / 2)
+                   : std::max(1, static_cast<int>(rows.size() - fixed) / 50);
     while (static_cast<int>(result.rows.size()) > floor) {
         const int size = static_cast<int>(result.rows.size());
         const int goal = std::max(floor, size - step);
@@ -468,20 +463,19 @@ bool Searchable(const SearchSpace& space) {
     return touched <= kMostTouchedSets;
 }
 
-std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random,
-                              const std::function<bool(Mask)>& needed) {
-    HoleCounts counts(space, needed);
+std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
+    HoleCounts counts(space);
     std::vector<Mask> rows;
     completeGreedily(counts, space, rows, random);
     return rows;
 }
 
 SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits) {
-    Start plain = bestStart(space, random, limits);
+    Start plain = bestStart(space, random);
     if (limits.improved)
         limits.improved(static_cast<int>(plain.rows.size()));
     Start orbits;
-    if (!limits.needed && plain.fixed == 0 && static_cast<int>(plain.rows.size()) > limits.target)
+    if (plain.fixed == 0 && static_cast<int>(plain.rows.size()) > limits.target)
         orbits = orbitStart(space, random, limits, plain.rows.size());
     if (orbits.rows.empty())
         return descend(std::move(plain), space, random, limits);

@@ -34,10 +34,6 @@ struct SearchLimits {
     // The clock the deadline is read on; the steady clock when empty (a benchmark may pass the
     // processor time used, so that a busy machine does not shorten its budget).
     std::function<std::chrono::steady_clock::time_point()> now;
-    // The p-sets the rows must serve, when not all of them (a system of t-sets that guarantees
-    // more, such as Turán's triples for "3 if 4"); the searches from designs and orbits are then
-    // left out.
-    std::function<bool(Mask)> needed;
 };
 
 // Rows over 0..n-1 that cover every p-set (hole-free), as small as the limits allowed, and
@@ -49,7 +45,6 @@ struct SearchResult {
 SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits);
 
 // The greedy wheel alone (every row covers as many holes as it can), for comparison.
-std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random,
-                              const std::function<bool(Mask)>& needed = {});
+std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random);
 
 }  // namespace zw::wheel

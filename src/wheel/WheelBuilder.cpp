@@ -96,14 +96,11 @@ private:
     }
 
     std::vector<Mask> search(const SearchSpace& space, Clock::time_point deadline,
-                             std::optional<int> aim, bool report,
-                             std::function<bool(Mask)> needed = {}) {
+                             std::optional<int> aim, bool report) {
         SearchLimits limits;
-        limits.needed = std::move(needed);
         limits.deadline = deadline;
         limits.cancelled = options_.cancelled;
-        // The bounds speak of all p-sets; a part of them has none here.
-        limits.target = limits.needed ? 1 : LowerBound(space.n, space.m, space.t, space.p);
+        limits.target = LowerBound(space.n, space.m, space.t, space.p);
         // A size proven least is as good as a lower bound.
         if (aim && space.m == kRowSize && ProvenOptimal(space.n, space.t, space.p))
             limits.target = std::max(limits.target, *aim);
@@ -179,26 +176,14 @@ private:
         if (bestA < 0)
             return std::nullopt;
         const Mask first = ConsecutiveGroups({bestA}).front();
-        const auto end = deadline(1.0);
-        const auto middle = Clock::now() + (end - Clock::now()) / 3;
+        const auto half = deadline(1.0);
+        const auto middle = Clock::now() + (half - Clock::now()) / 3;
         Plan plan{coverGroup(first, middle),
                   "covering of " + std::to_string(bestA) + " numbers and " + std::to_string(t_) +
                       " if " + std::to_string(q) + " on the other " + std::to_string(n_ - bestA)};
-        const int b = n_ - bestA;
-        std::vector<Mask> rest;
-        if (t_ == 3 && q == 4) {
-            // Rows that hold Turán's triples on three parts of the other numbers; then the
-            // direct search of their 4-sets, which keeps the smaller.
-            const auto parts = ConsecutiveGroups({(b + 2) / 3, (b + 1) / 3, b / 3});
-            const auto turan = Clock::now() + (end - Clock::now()) * 3 / 4;
-            rest = search({b, m_, 3, 3}, turan, std::nullopt, false,
-                          [parts](Mask triple) { return InTuranSystem(triple, parts); });
-        }
-        std::vector<Mask> direct = search({b, m_, t_, q}, end, published(b, t_, q), false);
-        if (rest.empty() || direct.size() < rest.size())
-            rest = std::move(direct);
-        for (Mask row : rest)
-            plan.rows.push_back(row << bestA);
+        const int shift = bestA;
+        for (Mask row : search({n_ - bestA, m_, t_, q}, half, published(n_ - bestA, t_, q), false))
+            plan.rows.push_back(row << shift);
         return plan;
     }
 
