@@ -82,16 +82,25 @@ TEST(WheelBuilder, KeyNumbersAreInEveryRowAndTheRestIsGuaranteed) {
 }
 
 // With key numbers the guarantee speaks of the other pool numbers, and so does the chance of its
-// condition: counted here over every draw.
+// condition: counted here number by number, the ways to draw k of 1..n with j of them among the
+// other pool numbers.
 TEST(WheelBuilder, KeyNumbersLeaveTheConditionToTheOtherNumbers) {
     const WheelTask task = ParseWheelTask("1-16", "3if4", "5,9");
     const Mask rest = task.rest();
     ASSERT_EQ(Count(rest), 14);
+    std::uint64_t ways[7][7] = {};  // [drawn][drawn among the rest]
+    ways[0][0] = 1;
+    for (int number = 1; number <= kHighestNumber; ++number) {
+        const int inRest = (rest & Bit(number)) ? 1 : 0;
+        for (int k = 6; k >= 1; --k)
+            for (int j = 6; j >= inRest; --j)
+                ways[k][j] += ways[k - 1][j - inRest];
+    }
     std::uint64_t met = 0, draws = 0;
-    ForEachSubset(kAllNumbers, 6, [&](Mask draw) {
-        ++draws;
-        met += Count(draw & rest) >= 4;
-    });
+    for (int j = 0; j <= 6; ++j) {
+        draws += ways[6][j];
+        met += j >= 4 ? ways[6][j] : 0;
+    }
     ASSERT_EQ(draws, 45'057'474u);
     const double counted = static_cast<double>(met) / static_cast<double>(draws);
     EXPECT_NEAR(FactsOf(task).conditionProbability, counted, 1e-15);
