@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <vector>
 
-#include "wheel/CoverSearch.h"
+#include "wheel/Numbers.h"
+#include "wheel/Random.h"
+#include "wheel/SearchSpace.h"
 
 namespace zw::wheel {
 
