@@ -333,8 +333,13 @@ Start orbitStart(const SearchSpace& s, Random& random, const SearchLimits& limit
             if (static_cast<int>(beat) <= enough || now(limits) >= until ||
                 (limits.cancelled && limits.cancelled()))
                 return best;
-            const std::uint64_t moves =
+            std::uint64_t moves =
                 15'000'000 / (2 * touched + static_cast<std::uint64_t>(rotation.order() * base));
+            // For t < p the orbits of p-sets far outnumber those of t-sets: a few hundred moves
+            // for each of them.
+            if (s.t < s.p)
+                moves = std::max<std::uint64_t>(
+                    moves, 300 * Binomial(s.n, s.p) / static_cast<std::uint64_t>(rotation.order()));
             OrbitWheel found = SearchOrbitWheel(s, rotation, base, moves, random);
             if (!found.complete) {
                 HoleCounts counts(s);
