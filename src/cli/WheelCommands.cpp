@@ -130,8 +130,8 @@ void report(Context& context, const WheelTask& task, const std::vector<Mask>& ro
              << "\n";
     text << "lower bound " << facts.lowerBound << ", best published "
          << (facts.bestKnown ? std::to_string(*facts.bestKnown) : std::string("unknown"))
-         << "\nchance that at least " << task.guarantee.p
-         << " drawn numbers fall in the pool: " << std::setprecision(6)
+         << "\nchance that at least " << task.guarantee.p << " drawn numbers fall in the pool"
+         << (task.keys ? " (key numbers aside)" : "") << ": " << std::setprecision(6)
          << facts.conditionProbability * 100 << " %\n";
     for (Mask row : rows)
         text << NumbersText(row) << '\n';

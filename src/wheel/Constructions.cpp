@@ -35,6 +35,23 @@ std::vector<Mask> TwoIfSixOnAll59() {
     return rows;
 }
 
+std::vector<Mask> SteinerSystem26() {
+    constexpr int kBase[5][6] = {{0, 1, 3, 9, 11, 12},
+                                 {0, 1, 4, 7, 8, 17},
+                                 {0, 4, 5, 6, 10, 18},
+                                 {0, 3, 5, 8, 15, 19},
+                                 {0, 5, 7, 9, 14, 20}};
+    std::vector<Mask> rows;
+    for (const auto& base : kBase)
+        for (int shift = 0; shift < 26; ++shift) {
+            Mask row = 0;
+            for (int x : base)
+                row |= Bit((x + shift) % 26);
+            rows.push_back(row);
+        }
+    return rows;
+}
+
 std::vector<Mask> ConsecutiveGroups(const std::vector<int>& sizes) {
     std::vector<Mask> groups;
     int first = 0;

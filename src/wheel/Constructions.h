@@ -13,6 +13,10 @@ namespace zw::wheel {
 // of the Fano plane (seven rows, one a line).
 std::vector<Mask> TwoIfSixOnAll59();
 
+// The Steiner system S(3,6,26): 130 rows on 0..25 that hold every triple exactly once (the
+// inversive plane of order 5), as the five orbits of base rows under x -> x+1 mod 26.
+std::vector<Mask> SteinerSystem26();
+
 // Splits n numbers into groups for "t if p": with g = (p-1)/(t-1) groups any p numbers put t
 // into one group, so a covering of the t-sets of every group guarantees "t if p". sizeOf gives
 // the rows a group of a given size needs (an estimate); the split minimises their sum.

@@ -4,6 +4,9 @@
 #include <array>
 #include <cmath>
 
+#include "wheel/Constructions.h"
+#include "wheel/OrbitSearch.h"
+
 namespace zw::wheel {
 
 namespace {
@@ -221,8 +224,12 @@ struct Schedule {
 };
 
 // Anneals rows (a fixed number of them) until no hole is left; false when the limits end it.
-bool anneal(HoleCounts& counts, std::vector<Mask>& rows, const SearchSpace& s, Random& random,
-            const SearchLimits& limits, bool& stopped) {
+// The first fixed rows stay as they are (a design the search builds on).
+bool anneal(HoleCounts& counts, std::vector<Mask>& rows, std::size_t fixed, const SearchSpace& s,
+            Random& random, const SearchLimits& limits, bool& stopped) {
+    const std::size_t free = rows.size() - fixed;
+    if (free == 0)
+        return counts.holes() == 0;
     const Schedule schedule;
     double temperature = schedule.start;
     std::vector<std::size_t> near;
@@ -238,11 +245,11 @@ bool anneal(HoleCounts& counts, std::vector<Mask>& rows, const SearchSpace& s, R
         const Mask hole = counts.randomHole(random);
         // A row that meets the hole in t-1 numbers serves it after one exchange.
         near.clear();
-        for (std::size_t i = 0; i < rows.size(); ++i)
+        for (std::size_t i = fixed; i < rows.size(); ++i)
             if (Count(rows[i] & hole) == s.t - 1)
                 near.push_back(i);
         Mask& row =
-            near.empty() ? rows[random.below(rows.size())] : rows[near[random.below(near.size())]];
+            near.empty() ? rows[fixed + random.below(free)] : rows[near[random.below(near.size())]];
         const int a = randomElement(row & ~hole, random);
         const int b = randomElement(hole & ~row, random);
         const int change = counts.delta(row, a, b);
@@ -257,28 +264,102 @@ bool anneal(HoleCounts& counts, std::vector<Mask>& rows, const SearchSpace& s, R
     return true;
 }
 
-}  // namespace
+// A wheel to start the search from; its first fixed rows are a design the search keeps.
+struct Start {
+    std::vector<Mask> rows;
+    std::size_t fixed = 0;
+};
 
-bool Searchable(const SearchSpace& space) {
-    if (space.n > 63 || space.m > space.n || Binomial(space.n, space.p) > kMostCountedSets)
-        return false;
-    // The p-sets one exchange touches.
-    const std::uint64_t touched =
-        Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
-    return touched <= kMostTouchedSets;
+// Rows of a Steiner system S(t, m, n) that Ziehwerk can build, or nothing: every t-set in
+// exactly one row, so no covering is smaller.
+std::vector<Mask> steinerSystem(const SearchSpace& s) {
+    if (s.t == 3 && s.m == 6 && s.n == 22)
+        return lexicographicPacking(s);  // S(3,6,22)
+    if (s.t == 3 && s.m == 6 && s.n == 26)
+        return SteinerSystem26();
+    return {};
 }
 
-std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
-    HoleCounts counts(space);
-    std::vector<Mask> rows;
-    completeGreedily(counts, space, rows, random);
+// The rows on n + extra numbers narrowed to 0..n-1: each number past n-1 in a row replaced by
+// the lowest number the row lacks. A covering of more numbers covers fewer.
+std::vector<Mask> narrowed(std::vector<Mask> rows, int n) {
+    const Mask inside = (Mask{1} << n) - 1;
+    for (Mask& row : rows)
+        while (row & ~inside)
+            row = (row & inside) | Bit(Lowest(~row & inside));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 
-SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits) {
-    SearchResult result;
-    HoleCounts counts(space);
-    std::vector<Mask> rows = GreedyWheel(space, random);
+// Covering designs (t = p) built from designs on a few numbers more or fewer: a Steiner system
+// on these numbers or up to four more, narrowed; or one on up to four numbers fewer, kept whole,
+// with greedy rows for the t-sets that hold the new numbers.
+void designStarts(const SearchSpace& s, Random& random, Start& best) {
+    if (s.t != s.p)
+        return;
+    for (int other = std::max(s.m + 1, s.n - 4); other <= std::min(63, s.n + 4); ++other) {
+        std::vector<Mask> design = steinerSystem({other, s.m, s.t, s.p});
+        if (design.empty())
+            continue;
+        Start start;
+        if (other >= s.n) {
+            start.rows = narrowed(std::move(design), s.n);
+        } else {
+            start.rows = std::move(design);
+            start.fixed = start.rows.size();
+        }
+        HoleCounts counts(s);
+        for (Mask row : start.rows)
+            counts.addRow(row);
+        completeGreedily(counts, s, start.rows, random);
+        if (start.rows.size() < best.rows.size())
+            best = std::move(start);
+    }
+}
+
+// Wheels made of orbits under rotations of the numbers (a few base rows, all their images),
+// each rotation tried with ever fewer base rows while they beat the start; the last orbits that
+// leave holes are completed greedily. The work is counted in moves, not time, so that one seed
+// gives one result; the deadline only cuts it short.
+Start orbitStart(const SearchSpace& s, Random& random, const SearchLimits& limits,
+                 std::size_t beat) {
+    Start best;
+    const auto until = now(limits) + (limits.deadline - now(limits)) / 4;
+    const std::uint64_t touched = Binomial(s.m - 1, s.t - 1) * Binomial(s.n - s.m - 1, s.p - s.t);
+    for (const NumberGroup& rotation : CandidateRotations(s.n)) {
+        for (int base = static_cast<int>(beat - 1) / rotation.order(); base >= 1; --base) {
+            const int enough = std::max(limits.target, limits.aim);
+            if (static_cast<int>(beat) <= enough || now(limits) >= until ||
+                (limits.cancelled && limits.cancelled()))
+                return best;
+            std::uint64_t moves =
+                15'000'000 / (2 * touched + static_cast<std::uint64_t>(rotation.order() * base));
+            // For t < p the orbits of p-sets far outnumber those of t-sets: a few hundred moves
+            // for each of them.
+            if (s.t < s.p)
+                moves = std::max<std::uint64_t>(
+                    moves, 300 * Binomial(s.n, s.p) / static_cast<std::uint64_t>(rotation.order()));
+            OrbitWheel found = SearchOrbitWheel(s, rotation, base, moves, random);
+            if (!found.complete) {
+                HoleCounts counts(s);
+                for (Mask row : found.rows)
+                    counts.addRow(row);
+                completeGreedily(counts, s, found.rows, random);
+            }
+            if (found.rows.size() < beat) {
+                beat = found.rows.size();
+                best = {std::move(found.rows), 0};
+            }
+            if (!found.complete)
+                break;
+        }
+    }
+    return best;
+}
+
+Start bestStart(const SearchSpace& space, Random& random) {
+    Start best{GreedyWheel(space, random), 0};
     if (space.t == space.p) {
         // The packing completed greedily, when it is the better start.
         HoleCounts packed(space);
@@ -286,45 +367,52 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
         for (Mask row : start)
             packed.addRow(row);
         completeGreedily(packed, space, start, random);
-        if (start.size() < rows.size())
-            rows = std::move(start);
-        // The packing on one number more, that number replaced in its rows: a covering on
-        // n + 1 numbers covers n (S(3,6,22) gives 77 rows for 21 numbers, the record).
+        if (start.size() < best.rows.size())
+            best.rows = std::move(start);
+        // The packing on one number more, narrowed: a covering on n + 1 numbers covers n
+        // (S(3,6,22) gives 77 rows for 21 numbers, the record).
         if (space.n < 63) {
             std::vector<Mask> wider =
-                lexicographicPacking({space.n + 1, space.m, space.t, space.p});
-            const Mask extra = Bit(space.n);
+                narrowed(lexicographicPacking({space.n + 1, space.m, space.t, space.p}), space.n);
             HoleCounts projected(space);
-            std::vector<Mask> narrowed;
-            for (Mask row : wider) {
-                if (row & extra)
-                    row = (row & ~extra) | Bit(Lowest(~row & ~extra));
-                narrowed.push_back(row);
+            for (Mask row : wider)
                 projected.addRow(row);
-            }
-            completeGreedily(projected, space, narrowed, random);
-            if (narrowed.size() < rows.size())
-                rows = std::move(narrowed);
+            completeGreedily(projected, space, wider, random);
+            if (wider.size() < best.rows.size())
+                best.rows = std::move(wider);
         }
     }
+    designStarts(space, random, best);
+    return best;
+}
+
+// Lowers the number of rows from a start as far as the limits allow.
+SearchResult descend(Start start, const SearchSpace& space, Random& random,
+                     const SearchLimits& limits) {
+    SearchResult result;
+    std::vector<Mask> rows = std::move(start.rows);
+    const std::size_t fixed = start.fixed;
+    HoleCounts counts(space);
     for (Mask row : rows)
         counts.addRow(row);
     result.rows = rows;
-    if (limits.improved)
-        limits.improved(static_cast<int>(rows.size()));
     // Aim straight at the published size first, in big steps while the gap is wide; a step that
     // does not succeed in its share of the time is completed greedily and the step halved.
-    const int floor = std::max(limits.target, 1);
+    const int floor = std::max({limits.target, 1, static_cast<int>(fixed)});
     const int aim = std::max(floor, limits.aim);
-    int step = std::max(1, (static_cast<int>(rows.size()) - aim) / 2);
+    // Without a published size, or with rows kept fixed that the published wheel does not have,
+    // the goal is far below reach: small steps from the start.
+    int step = limits.aim > 0 && fixed == 0
+                   ? std::max(1, (static_cast<int>(rows.size()) - aim) / 2)
+                   : std::max(1, static_cast<int>(rows.size() - fixed) / 50);
     while (static_cast<int>(result.rows.size()) > floor) {
         const int size = static_cast<int>(result.rows.size());
         const int goal = std::max(floor, size - step);
         while (static_cast<int>(rows.size()) > goal) {
             // Drop the row whose loss opens the fewest holes.
-            std::size_t weakest = 0;
+            std::size_t weakest = fixed;
             int fewest = -1;
-            for (std::size_t i = 0; i < rows.size(); ++i) {
+            for (std::size_t i = fixed; i < rows.size(); ++i) {
                 const int only = counts.onlyServedBy(rows[i]);
                 if (fewest < 0 || only < fewest) {
                     fewest = only;
@@ -339,7 +427,7 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
             const auto left = limits.deadline - now(limits);
             slice.deadline = now(limits) + left / 4;
         }
-        const bool done = anneal(counts, rows, space, random, slice, result.stopped);
+        const bool done = anneal(counts, rows, fixed, space, random, slice, result.stopped);
         if (result.stopped)
             break;
         if (!done) {
@@ -367,6 +455,54 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
             break;
     }
     return result;
+}
+
+}  // namespace
+
+bool Searchable(const SearchSpace& space) {
+    if (space.n > 63 || space.m > space.n || Binomial(space.n, space.p) > kMostCountedSets)
+        return false;
+    // The p-sets one exchange touches.
+    const std::uint64_t touched =
+        Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
+    return touched <= kMostTouchedSets;
+}
+
+std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
+    HoleCounts counts(space);
+    std::vector<Mask> rows;
+    completeGreedily(counts, space, rows, random);
+    return rows;
+}
+
+SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits) {
+    Start plain = bestStart(space, random);
+    if (limits.improved)
+        limits.improved(static_cast<int>(plain.rows.size()));
+    Start orbits;
+    if (plain.fixed == 0 && static_cast<int>(plain.rows.size()) > limits.target)
+        orbits = orbitStart(space, random, limits, plain.rows.size());
+    if (orbits.rows.empty())
+        return descend(std::move(plain), space, random, limits);
+    // Wheels made of orbits are smaller at once but rigid: the descent from them gets half the
+    // time, the other start the rest, and the smaller wheel is kept.
+    if (limits.improved)
+        limits.improved(static_cast<int>(orbits.rows.size()));
+    SearchLimits half = limits;
+    half.deadline = now(limits) + (limits.deadline - now(limits)) / 2;
+    SearchResult first = descend(std::move(orbits), space, random, half);
+    if (first.stopped || static_cast<int>(first.rows.size()) <= limits.target)
+        return first;
+    SearchLimits rest = limits;
+    const int toBeat = static_cast<int>(first.rows.size());
+    rest.improved = [&](int size) {
+        if (size < toBeat && limits.improved)
+            limits.improved(size);
+    };
+    SearchResult second = descend(std::move(plain), space, random, rest);
+    if (second.stopped || second.rows.size() < first.rows.size())
+        return second.rows.size() < first.rows.size() ? second : SearchResult{first.rows, true};
+    return first;
 }
 
 }  // namespace zw::wheel

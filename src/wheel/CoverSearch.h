@@ -9,15 +9,9 @@
 
 #include "wheel/Numbers.h"
 #include "wheel/Random.h"
+#include "wheel/SearchSpace.h"
 
 namespace zw::wheel {
-
-struct SearchSpace {
-    int n = 0;  // numbers 0..n-1
-    int m = 0;  // numbers a row
-    int t = 0;
-    int p = 0;
-};
 
 // The p-sets a search keeps count of: C(n, p) counters.
 constexpr std::uint64_t kMostCountedSets = std::uint64_t{1} << 22;

@@ -67,6 +67,24 @@ TEST_F(WheelCli, TextShowsTheProof) {
     EXPECT_THAT(run.out, HasSubstr("cost per draw: 54 GBP"));
 }
 
+// Key numbers are in every row; the guarantee and the chance of its condition speak of the 14
+// other pool numbers: at least four of the six drawn among them.
+TEST_F(WheelCli, KeyNumbersLeaveTheConditionToTheOtherNumbers) {
+    auto run = test::RunCliIn(home, {"--json", "wheel", "build", "--pool", "1-16", "--guarantee",
+                                     "3if4", "--keys", "5,9", "--seconds", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = run.json();
+    EXPECT_EQ(json["keys"], nlohmann::json({5, 9}));
+    EXPECT_EQ(json["verified"], true);
+    EXPECT_EQ(json["checked"], 1001);  // the 4-sets of the 14
+    // C(14,4)·C(45,2) + C(14,5)·45 + C(14,6) draws
+    const double favourable = 1001.0 * 990 + 2002.0 * 45 + 3003;
+    EXPECT_NEAR(json["conditionProbability"].get<double>(), favourable / 45'057'474, 1e-15);
+    run = test::RunCliIn(home, {"wheel", "build", "--pool", "1-16", "--guarantee", "3if4", "--keys",
+                                "5,9", "--seconds", "1"});
+    EXPECT_THAT(run.out, HasSubstr("fall in the pool (key numbers aside): 2.40"));
+}
+
 TEST_F(WheelCli, BadInputIsAUsageErrorNamingTheField) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
         {{"wheel", "build", "--pool", "1-5", "--guarantee", "2if2"}, "--pool: 5 numbers"},

@@ -33,7 +33,7 @@ TEST(WheelSearch, ReachesKnownCoveringSizes) {
         int v, t, size;
     };
     for (const Case c : {Case{10, 2, 4}, Case{12, 2, 6}, Case{16, 2, 10}, Case{11, 3, 11},
-                         Case{12, 3, 15}, Case{22, 3, 77}}) {
+                         Case{12, 3, 15}, Case{22, 3, 77}, Case{25, 3, 130}, Case{26, 3, 130}}) {
         SCOPED_TRACE("C(" + std::to_string(c.v) + ",6," + std::to_string(c.t) + ")");
         const SearchSpace space{c.v, 6, c.t, c.t};
         SearchLimits limits = limitsFor(space, 20);
@@ -79,6 +79,33 @@ TEST(WheelBuilder, KeyNumbersAreInEveryRowAndTheRestIsGuaranteed) {
         EXPECT_EQ(row & ~task.pool, 0u);
     }
     EXPECT_EQ(CheckWheel(wheel.rows, task).holes, 0u);
+}
+
+// With key numbers the guarantee speaks of the other pool numbers, and so does the chance of its
+// condition: counted here number by number, the ways to draw k of 1..n with j of them among the
+// other pool numbers.
+TEST(WheelBuilder, KeyNumbersLeaveTheConditionToTheOtherNumbers) {
+    const WheelTask task = ParseWheelTask("1-16", "3if4", "5,9");
+    const Mask rest = task.rest();
+    ASSERT_EQ(Count(rest), 14);
+    std::uint64_t ways[7][7] = {};  // [drawn][drawn among the rest]
+    ways[0][0] = 1;
+    for (int number = 1; number <= kHighestNumber; ++number) {
+        const int inRest = (rest & Bit(number)) ? 1 : 0;
+        for (int k = 6; k >= 1; --k)
+            for (int j = 6; j >= inRest; --j)
+                ways[k][j] += ways[k - 1][j - inRest];
+    }
+    std::uint64_t met = 0, draws = 0;
+    for (int j = 0; j <= 6; ++j) {
+        draws += ways[6][j];
+        met += j >= 4 ? ways[6][j] : 0;
+    }
+    ASSERT_EQ(draws, 45'057'474u);
+    const double counted = static_cast<double>(met) / static_cast<double>(draws);
+    EXPECT_NEAR(FactsOf(task).conditionProbability, counted, 1e-15);
+    // Not the chance for the whole pool, key numbers included.
+    EXPECT_GT(FactsOf(ParseWheelTask("1-16", "3if4", "")).conditionProbability, counted * 1.2);
 }
 
 TEST(WheelBuilder, AllFiftyNineTwoIfSixIsThePublishedWheel) {
