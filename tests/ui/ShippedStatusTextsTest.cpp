@@ -152,8 +152,9 @@ TEST(ShippedStatusTexts, TheEnglishFileGivesTheErrorKindsTheirEnglishWords) {
     const auto english = Entries("en");
     for (const ErrorTemplate& t : ErrorTemplates()) {
         const auto it = english.find(t.german);
-        if (it != english.end())
+        if (it != english.end()) {
             EXPECT_EQ(it->second, t.english) << t.german;
+        }
     }
 }
 
