@@ -19,10 +19,6 @@ namespace zw {
 
 namespace {
 
-std::string oneIn(const TForm1& form, double chance) {
-    return chance <= 0 ? "-" : "1 : " + LocalFixed(form, 1 / chance, chance > 0.01 ? 2 : 0);
-}
-
 // The reasons a row is left out come from the row check in German with one value in them; each
 // is shown in the form's language.
 std::string translatedFault(const TForm1& form, const std::string& fault) {
@@ -62,24 +58,6 @@ std::string translatedReason(const TForm1& form, odds::PopularReason reason,
             return StatusText(form, odds::kPublishedWheelReason);
     }
     return odds::ReasonText(reason, note);
-}
-
-std::string className(const TForm1& form, odds::PrizeClass prizeClass) {
-    switch (prizeClass) {
-        case odds::PrizeClass::Six:
-            return StatusText(form, "6 Richtige");
-        case odds::PrizeClass::FivePlusBonus:
-            return StatusText(form, "5 + Zusatzzahl");
-        case odds::PrizeClass::Five:
-            return StatusText(form, "5 Richtige");
-        case odds::PrizeClass::Four:
-            return StatusText(form, "4 Richtige");
-        case odds::PrizeClass::Three:
-            return StatusText(form, "3 Richtige");
-        case odds::PrizeClass::Two:
-            return StatusText(form, "2 Richtige (Lucky Dip)");
-    }
-    return {};
 }
 
 // The panel is drawn with every refresh of the window: a missing or unreadable draw file only
@@ -143,6 +121,28 @@ double expectedRows(const odds::OutcomeCounts& counts, Counted counted) {
 
 }  // namespace
 
+std::string OneIn(const TForm1& form, double chance) {
+    return chance <= 0 ? "-" : "1 : " + LocalFixed(form, 1 / chance, chance > 0.01 ? 2 : 0);
+}
+
+std::string PrizeClassName(const TForm1& form, odds::PrizeClass prizeClass) {
+    switch (prizeClass) {
+        case odds::PrizeClass::Six:
+            return StatusText(form, "6 Richtige");
+        case odds::PrizeClass::FivePlusBonus:
+            return StatusText(form, "5 + Zusatzzahl");
+        case odds::PrizeClass::Five:
+            return StatusText(form, "5 Richtige");
+        case odds::PrizeClass::Four:
+            return StatusText(form, "4 Richtige");
+        case odds::PrizeClass::Three:
+            return StatusText(form, "3 Richtige");
+        case odds::PrizeClass::Two:
+            return StatusText(form, "2 Richtige (Lucky Dip)");
+    }
+    return {};
+}
+
 OddsPanelView ComputeOddsPanel(TForm1& form) {
     const OddsRows input = SheetOddsRows(form);
     return ComputeOddsPanel(
@@ -171,19 +171,19 @@ OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
         const int k = odds::Index(info.prizeClass);
         view.lines.push_back(
-            {className(form, info.prizeClass),
-             oneIn(form, static_cast<double>(counts.atLeastOne[k]) / outcomes),
-             oneIn(form, random.atLeastOne[k]),
+            {PrizeClassName(form, info.prizeClass),
+             OneIn(form, static_cast<double>(counts.atLeastOne[k]) / outcomes),
+             OneIn(form, random.atLeastOne[k]),
              LocalSignificant(form, static_cast<double>(counts.winningRows[k]) / outcomes)});
     }
     view.lines.push_back(
         {StatusText(form, "irgendein Gewinn"),
-         oneIn(form, static_cast<double>(counts.AnyPrize()) / outcomes),
-         oneIn(form, random.anyPrize),
+         OneIn(form, static_cast<double>(counts.AnyPrize()) / outcomes),
+         OneIn(form, random.anyPrize),
          LocalSignificant(form, expectedRows(counts, [](const auto&) { return true; }))});
     view.lines.push_back(
         {StatusText(form, "Geldgewinn"),
-         oneIn(form, static_cast<double>(counts.AnyCash()) / outcomes), oneIn(form, random.anyCash),
+         OneIn(form, static_cast<double>(counts.AnyCash()) / outcomes), OneIn(form, random.anyCash),
          LocalSignificant(form, expectedRows(counts, [](const odds::PrizeClassInfo& info) {
                               return info.prizeClass != odds::PrizeClass::Two;
                           }))});

@@ -65,6 +65,12 @@ struct OddsPanelView {
 inline constexpr const char* kJackpotEdit = "JackpotEdit";
 inline constexpr const char* kSoldRowsEdit = "SoldRowsEdit";
 
+// "1 : n" for a chance, in the form's number format; "-" for none.
+std::string OneIn(const TForm1& form, double chance);
+
+// The name of a prize class in the form's language.
+std::string PrizeClassName(const TForm1& form, odds::PrizeClass prizeClass);
+
 // The panel for the sheet as it stands.
 OddsPanelView ComputeOddsPanel(TForm1& form);
 

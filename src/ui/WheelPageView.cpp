@@ -5,6 +5,8 @@
 #include "form/StatusTexts.h"
 #include "odds/ExpectedReturn.h"
 #include "odds/RandomRows.h"
+#include "ui/LocalNumbers.h"
+#include "ui/OddsPanel.h"
 #include "ui/WheelPage.h"
 #include "ui/WheelTexts.h"
 
@@ -12,35 +14,8 @@ namespace zw {
 
 using namespace wheel;
 
-namespace {
-
-std::string oneIn(double chance) {
-    return chance <= 0 ? "-" : "1 : " + FormatFixed(1 / chance, chance > 0.01 ? 2 : 0);
-}
-
-// The prize classes with the names the odds panel of the tip page uses.
-std::string className(const TForm1& form, odds::PrizeClass prizeClass) {
-    switch (prizeClass) {
-        case odds::PrizeClass::Six:
-            return StatusText(form, "6 Richtige");
-        case odds::PrizeClass::FivePlusBonus:
-            return StatusText(form, "5 + Zusatzzahl");
-        case odds::PrizeClass::Five:
-            return StatusText(form, "5 Richtige");
-        case odds::PrizeClass::Four:
-            return StatusText(form, "4 Richtige");
-        case odds::PrizeClass::Three:
-            return StatusText(form, "3 Richtige");
-        case odds::PrizeClass::Two:
-            return StatusText(form, "2 Richtige (Lucky Dip)");
-    }
-    return {};
-}
-
-}  // namespace
-
 std::string WheelClassName(const TForm1& form, int prizeClass) {
-    return className(form, static_cast<odds::PrizeClass>(prizeClass));
+    return PrizeClassName(form, static_cast<odds::PrizeClass>(prizeClass));
 }
 
 namespace {
@@ -104,20 +79,20 @@ void addFigures(const TForm1& form, const WheelResult& result, WheelPageView& vi
                    StatusText(form, "zufällige Reihen")};
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
         const auto k = static_cast<std::size_t>(odds::Index(info.prizeClass));
-        view.lines.push_back({className(form, info.prizeClass),
-                              oneIn(static_cast<double>(counts.best[k]) / outcomes),
-                              oneIn(random.best[k])});
+        view.lines.push_back({PrizeClassName(form, info.prizeClass),
+                              OneIn(form, static_cast<double>(counts.best[k]) / outcomes),
+                              OneIn(form, random.best[k])});
     }
     view.lines.push_back({StatusText(form, "kein Gewinn"),
-                          oneIn(static_cast<double>(counts.noPrize) / outcomes),
-                          oneIn(1 - random.anyPrize)});
+                          OneIn(form, static_cast<double>(counts.noPrize) / outcomes),
+                          OneIn(form, 1 - random.anyPrize)});
     const std::vector<double> plain(result.rows.size(), 1.0);
     const odds::ReturnFigures randomValue = odds::ExpectedReturn(plain, std::nullopt);
     const double ours = valueOfWinningRows(counts, randomValue.luckyDipValueGbp);
-    view.expectedValue =
-        FillIn(StatusText(form, kWheelExpectedValue),
-               {FormatFixed(ours, 2), FormatFixed(randomValue.costGbp, 2),
-                std::to_string(result.rows.size()), FormatFixed(randomValue.expectedReturnGbp, 2)});
+    view.expectedValue = FillIn(
+        StatusText(form, kWheelExpectedValue),
+        {LocalFixed(form, ours, 2), LocalFixed(form, randomValue.costGbp, 2),
+         std::to_string(result.rows.size()), LocalFixed(form, randomValue.expectedReturnGbp, 2)});
 }
 
 }  // namespace
@@ -152,9 +127,10 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
     view.summary.push_back(proofText(form, result->verification));
     view.guaranteed = result->verification.verified;
     const double chance = result->facts.conditionProbability;
-    view.summary.push_back(FillIn(
-        StatusText(form, kWheelCondition),
-        {std::to_string(g.p), FormatFixed(chance * 100, chance < 0.01 ? 6 : 4), oneIn(chance)}));
+    view.summary.push_back(
+        FillIn(StatusText(form, kWheelCondition),
+               {std::to_string(g.p), LocalFixed(form, chance * 100, chance < 0.01 ? 6 : 4),
+                OneIn(form, chance)}));
     addFigures(form, *result, view);
     return view;
 }

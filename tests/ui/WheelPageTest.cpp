@@ -104,7 +104,7 @@ TEST(WheelPage, BuiltWheelIsProvedAndItsFiguresAreShownInTheLanguage) {
     EXPECT_TRUE(Contains(view.summary,
                          "Einsatz " + std::to_string(2 * result.rows.size()) + " GBP je Ziehung"));
     // The chance that three drawn numbers fall among twelve is hypergeometric.
-    EXPECT_TRUE(Contains(view.summary, "in 9.1895 % der Ziehungen (1 : 10.88)"))
+    EXPECT_TRUE(Contains(view.summary, "in 9,1895 % der Ziehungen (1 : 10,88)"))
         << view.summary.back();
     // The best class of the rows over every draw, beside as many random rows, and the value:
     // the exact count gives the wheel the same expected value as random rows.
