@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "wheel/ColexRank.h"
+
 #include "wheel/Constructions.h"
 #include "wheel/OrbitSearch.h"
 
@@ -19,10 +21,6 @@ class HoleCounts {
 public:
     explicit HoleCounts(const SearchSpace& space)
         : s_(space), counts_(Binomial(space.n, space.p), 0), position_(counts_.size(), kNone) {
-        for (int n = 0; n < 64; ++n)
-            for (int k = 0; k <= 6; ++k)
-                binomial_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
-                    static_cast<std::uint32_t>(std::min<std::uint64_t>(Binomial(n, k), ~0u));
         holes_.reserve(counts_.size());
         for (std::uint32_t r = 0; r < counts_.size(); ++r)
             addHole(r);
@@ -103,29 +101,12 @@ public:
         return gain;
     }
 
-    std::uint32_t rank(Mask set) const {
-        std::uint32_t r = 0;
-        std::size_t j = 1;
-        for (; set; set &= set - 1, ++j)
-            r += binomial_[static_cast<std::size_t>(Lowest(set))][j];
-        return r;
-    }
+    std::uint32_t rank(Mask set) const { return ranks_.rank(set); }
 
 private:
     static constexpr std::uint32_t kNone = ~0u;
 
-    Mask unrank(std::uint32_t r) const {
-        Mask set = 0;
-        int c = s_.n - 1;
-        for (int j = s_.p; j >= 1; --j) {
-            while (binomial_[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)] > r)
-                --c;
-            r -= binomial_[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)];
-            set |= Bit(c);
-            --c;
-        }
-        return set;
-    }
+    Mask unrank(std::uint32_t r) const { return ranks_.unrank(r, s_.n, s_.p); }
     void addHole(std::uint32_t r) {
         position_[r] = static_cast<std::uint32_t>(holes_.size());
         holes_.push_back(r);
@@ -142,7 +123,7 @@ private:
     std::vector<std::uint16_t> counts_;
     std::vector<std::uint32_t> position_;
     std::vector<std::uint32_t> holes_;
-    std::array<std::array<std::uint32_t, 7>, 64> binomial_{};
+    ColexRank ranks_;
     std::vector<std::uint32_t> lost_, gained_;
     std::vector<Mask> inner_, outer_;
 

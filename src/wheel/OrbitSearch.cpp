@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "wheel/ColexRank.h"
+
 namespace zw::wheel {
 
 namespace {
@@ -13,10 +15,6 @@ namespace {
 class OrbitCounts {
 public:
     OrbitCounts(const SearchSpace& space, const NumberGroup& group) : s_(space) {
-        for (int n = 0; n < 64; ++n)
-            for (int k = 0; k <= 6; ++k)
-                binomial_[static_cast<std::size_t>(n)][static_cast<std::size_t>(k)] =
-                    static_cast<std::uint32_t>(std::min<std::uint64_t>(Binomial(n, k), ~0u));
         const std::uint32_t sets = static_cast<std::uint32_t>(Binomial(space.n, space.p));
         orbit_.assign(sets, kNone);
         for (std::uint32_t r = 0; r < sets; ++r) {
@@ -76,25 +74,8 @@ public:
 private:
     static constexpr std::uint32_t kNone = ~0u;
 
-    std::uint32_t rank(Mask set) const {
-        std::uint32_t r = 0;
-        std::size_t j = 1;
-        for (; set; set &= set - 1, ++j)
-            r += binomial_[static_cast<std::size_t>(Lowest(set))][j];
-        return r;
-    }
-    Mask unrank(std::uint32_t r) const {
-        Mask set = 0;
-        int c = s_.n - 1;
-        for (int j = s_.p; j >= 1; --j) {
-            while (binomial_[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)] > r)
-                --c;
-            r -= binomial_[static_cast<std::size_t>(c)][static_cast<std::size_t>(j)];
-            set |= Bit(c);
-            --c;
-        }
-        return set;
-    }
+    std::uint32_t rank(Mask set) const { return ranks_.rank(set); }
+    Mask unrank(std::uint32_t r) const { return ranks_.unrank(r, s_.n, s_.p); }
     void increment(std::uint32_t id) {
         if (counts_[id]++ == 0)
             removeHole(id);
@@ -120,7 +101,7 @@ private:
     }
 
     SearchSpace s_;
-    std::array<std::array<std::uint32_t, 7>, 64> binomial_{};
+    ColexRank ranks_;
     std::vector<std::uint32_t> orbit_;     // p-set rank -> orbit
     std::vector<Mask> representative_;     // orbit -> its first p-set
     std::vector<std::uint32_t> counts_;    // orbit -> serving pairs
