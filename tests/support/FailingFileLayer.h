@@ -29,11 +29,17 @@ public:
 
     // A folder the user may not write in: no new file can be made (EACCES).
     bool folderReadOnly = false;
+    // A file the user may not read, as one without read permission is for any user but root.
+    std::string unreadable;
 
     int open(const std::string& path, int flags, mode_t mode) override {
         const bool inReadOnlyFolder =
             folderReadOnly || (!readOnlyFolder.empty() && path.rfind(readOnlyFolder + "/", 0) == 0);
         if (inReadOnlyFolder && (flags & O_CREAT) != 0) {
+            errno = EACCES;
+            return -1;
+        }
+        if (!unreadable.empty() && path == unreadable && (flags & O_ACCMODE) != O_WRONLY) {
             errno = EACCES;
             return -1;
         }

@@ -10,7 +10,9 @@
 #include <limits>
 
 #include "draws/Dates.h"
+#include "draws/DrawContext.h"
 #include "draws/SettingsStore.h"
+#include "support/FailingFileLayer.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"
@@ -146,27 +148,30 @@ TEST(SettingsFile, AWrappedBinaryValueIsRead) {
 TEST(SettingsFile, AFileThatCannotBeReadIsNeverOverwritten) {
     struct Case {
         const char* name;
-        std::function<std::string(const test::TestHome&)> make;  // returns the settings path
+        // Returns the settings path; a file the user may not read is made by the file layer.
+        std::function<std::string(const test::TestHome&, test::FailingFileLayer&)> make;
     };
     const Case cases[] = {
         {"a folder",
-         [](const test::TestHome& home) {
+         [](const test::TestHome& home, test::FailingFileLayer&) {
              std::filesystem::create_directory(home.path("settings.reg"));
              return home.path("settings.reg");
          }},
-        {"a file whose every read fails", [](const test::TestHome&) { return "/proc/self/mem"; }},
+        {"a file whose every read fails",
+         [](const test::TestHome&, test::FailingFileLayer&) { return "/proc/self/mem"; }},
         {"a file without read permission",
-         [](const test::TestHome& home) {
+         [](const test::TestHome& home, test::FailingFileLayer& layer) {
              home.writeFile("settings.reg", kHeader + "\"Losnummer\"=\"77\"\n");
-             ::chmod(home.settings().c_str(), 0200);
+             layer.unreadable = home.settings();
              return home.settings();
          }},
     };
     for (const Case& c : cases) {
-        if (std::string(c.name) == "a file without read permission" && ::geteuid() == 0)
-            continue;  // root reads it anyway
         test::TestHome home;
-        const std::string path = c.make(home);
+        test::FailingFileLayer layer;
+        DrawContext context(layer);
+        ScopedDrawContext scoped(context);
+        const std::string path = c.make(home, layer);
         const bool folder = std::filesystem::is_directory(path);
         const auto before = folder ? 0 : std::filesystem::file_size(path);
         Session s(home, path);
