@@ -1,10 +1,14 @@
 // "wheel build", "wheel verify" and "wheel history": guaranteed wheels from the command line.
 #include <fstream>
-#include <iomanip>
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "draws/Dates.h"
+#include "draws/TextConvert.h"
 #include "draws/Ziehung.h"
+#include "form/StatusTexts.h"
+#include "ui/WheelReport.h"
+#include "ui/WheelTexts.h"
 #include "wheel/WheelBuilder.h"
 #include "wheel/WheelFile.h"
 #include "wheel/WheelHistory.h"
@@ -70,7 +74,8 @@ std::optional<std::string> readFile(Context& context, const std::string& path) {
     if (file)
         text << file.rdbuf();
     if (!file) {
-        context.platform.showMessage("The wheel file \"" + path + "\" cannot be read.");
+        context.platform.showMessage(FillIn(
+            StatusText(context.main.form, "Die Datei %1 kann nicht gelesen werden."), {path}));
         return std::nullopt;
     }
     return text.str();
@@ -83,19 +88,22 @@ std::optional<std::vector<Mask>> readWheel(Context& context, const std::string& 
     try {
         auto rows = ReadWheelCsv(*text);
         if (rows.empty()) {
-            context.platform.showMessage("The wheel file \"" + path + "\" holds no rows.");
+            context.platform.showMessage(
+                FillIn(StatusText(context.main.form, "%1 enthält keine Reihen."), {path}));
             return std::nullopt;
         }
         return rows;
     } catch (const WheelFileError& e) {
-        context.platform.showMessage(path + ": " + e.what());
+        context.platform.showMessage(FillIn(
+            StatusText(context.main.form, "%1: keine Datei mit Reihen aus sechs Zahlen (%2)."),
+            {path, e.what()}));
         return std::nullopt;
     }
 }
 
 // The fields of "wheel build" and "wheel verify", and their text.
 void report(Context& context, const WheelTask& task, const std::vector<Mask>& rows,
-            const Verification& check, double seconds, const std::string& method) {
+            const Verification& check, double seconds) {
     const WheelFacts facts = FactsOf(task);
     nlohmann::json& out = context.out;
     out["pool"] = numbersJson(task.pool);
@@ -113,26 +121,10 @@ void report(Context& context, const WheelTask& task, const std::vector<Mask>& ro
     if (context.json)
         return;
     std::ostream& text = context.text;
-    text << rows.size() << " rows for " << GuaranteeText(task.guarantee) << " on "
-         << Count(task.rest()) << " numbers";
-    if (task.keys)
-        text << " with key numbers " << NumbersText(task.keys, ", ");
-    if (!method.empty())
-        text << " (" << method << ")";
-    text << "\ncost per draw: " << rows.size() * kRowPriceGbp << " GBP\n";
-    if (check.verified)
-        text << "guaranteed: checked over all " << check.checked << " combinations\n";
-    else if (!check.complete)
-        text << "not guaranteed: the check did not run to the end\n";
-    else
-        text << "not guaranteed: " << check.holes << " of " << check.checked
-             << " combinations are holes, the first " << NumbersText(check.firstHoles.front())
-             << "\n";
-    text << "lower bound " << facts.lowerBound << ", best published "
-         << (facts.bestKnown ? std::to_string(*facts.bestKnown) : std::string("unknown"))
-         << "\nchance that at least " << task.guarantee.p << " drawn numbers fall in the pool"
-         << (task.keys ? " (key numbers aside)" : "") << ": " << std::setprecision(6)
-         << facts.conditionProbability * 100 << " %\n";
+    // The same lines as the page "Systeme", in the chosen language, then the rows.
+    for (const std::string& line :
+         WheelSummaryLines(context.main.form, task, rows.size(), check, facts))
+        text << line << '\n';
     for (Mask row : rows)
         text << NumbersText(row) << '\n';
 }
@@ -149,18 +141,19 @@ int buildCommand(Context& context) {
         context.platform.showMessage("No wheel: " + wheel.problem + ".");
         return 1;
     }
-    report(context, task, wheel.rows, wheel.verification, wheel.seconds, wheel.method);
+    report(context, task, wheel.rows, wheel.verification, wheel.seconds);
     if (out) {
         std::ofstream file(*out, std::ios::binary | std::ios::trunc);
         file << WheelCsv(wheel.rows);
         file.close();
         if (!file) {
-            context.platform.showMessage("The wheel file \"" + *out + "\" cannot be written.");
+            context.platform.showMessage(FillIn(
+                StatusText(context.main.form, "%1 konnte nicht geschrieben werden."), {*out}));
             return 1;
         }
     }
     if (!wheel.verification.verified) {
-        context.platform.showMessage("No complete wheel was found: the rows shown have holes.");
+        context.platform.showMessage(StatusText(context.main.form, kWheelBudgetEndedWithHoles));
         return 1;
     }
     return 0;
@@ -180,7 +173,7 @@ int verifyCommand(Context& context) {
     const Verification check = CheckWheel(*rows, task);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    report(context, task, *rows, check, seconds, "");
+    report(context, task, *rows, check, seconds);
     return check.verified ? 0 : 1;
 }
 
@@ -196,14 +189,18 @@ int historyCommand(Context& context) {
     if (!rows)
         return 1;
     std::vector<PastDraw> draws;
+    double firstDate = 0;
     for (const TZiehung& z : stored) {
         Mask numbers = 0;
         for (int i = 0; i < 6; ++i)
             if (z.Zahlen[static_cast<std::size_t>(i)] >= 1 &&
                 z.Zahlen[static_cast<std::size_t>(i)] <= kHighestNumber)
                 numbers |= Bit(z.Zahlen[static_cast<std::size_t>(i)]);
-        if (Count(numbers) == kRowSize)  // a damaged record is not replayed
-            draws.push_back({numbers, z.bonus()});
+        if (Count(numbers) != kRowSize)  // a damaged record is not replayed
+            continue;
+        if (draws.empty())
+            firstDate = z.Datum;
+        draws.push_back({numbers, z.bonus()});
     }
     const WheelReplay replay = ReplayWheel(*rows, draws);
     nlohmann::json wins = nlohmann::json::object();
@@ -215,12 +212,10 @@ int historyCommand(Context& context) {
     context.out["prizeGbp"] = replay.prizeGbp;
     context.out["luckyDips"] = replay.luckyDips;
     if (!context.json) {
-        context.text << rows->size() << " rows over " << replay.draws << " draws\n";
-        for (int c = 0; c < kPrizeClasses; ++c)
-            context.text << std::setw(4) << PrizeClassName(static_cast<PrizeClass>(c)) << ": "
-                         << replay.wins[static_cast<std::size_t>(c)] << '\n';
-        context.text << "cost " << replay.costGbp << " GBP, fixed prizes " << replay.prizeGbp
-                     << " GBP (jackpots not counted), " << replay.luckyDips << " Lucky Dips\n";
+        // The draws replayed are counted from the first of them.
+        const std::string since = replay.draws > 0 ? FormatDate(firstDate) : std::string("-");
+        for (const std::string& line : WheelHistoryLines(context.main.form, since, replay))
+            context.text << line << '\n';
     }
     return 0;
 }

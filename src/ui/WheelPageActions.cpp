@@ -15,7 +15,7 @@
 #include "output/TipFiles.h"
 #include "ui/OddsRows.h"
 #include "ui/WheelPage.h"
-#include "ui/WheelTexts.h"
+#include "ui/WheelReport.h"
 #include "wheel/WheelFile.h"
 #include "wheel/WheelHistory.h"
 
@@ -251,16 +251,9 @@ void WheelPage::History() {
         return;
     }
     const WheelReplay replay = ReplayWheel(m_result->rows, draws);
-    std::string text =
-        FillIn(StatusText(m_form, kWheelHistory),
-               {FormatDate(from), std::to_string(replay.draws), std::to_string(replay.costGbp),
-                std::to_string(replay.prizeGbp), std::to_string(replay.luckyDips)});
-    for (int c = 0; c < kPrizeClasses; ++c) {
-        const auto k = static_cast<std::size_t>(c);
-        text += "\n" + FillIn(StatusText(m_form, "%1: %2-mal, %3 GBP"),
-                              {WheelClassName(m_form, c), std::to_string(replay.wins[k]),
-                               std::to_string(replay.wins[k] * kFixedPrizeGbp[k])});
-    }
+    std::string text;
+    for (const std::string& line : WheelHistoryLines(m_form, FormatDate(from), replay))
+        text += (text.empty() ? "" : "\n") + line;
     status = text;
 }
 

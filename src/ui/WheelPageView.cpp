@@ -8,6 +8,7 @@
 #include "ui/LocalNumbers.h"
 #include "ui/OddsPanel.h"
 #include "ui/WheelPage.h"
+#include "ui/WheelReport.h"
 #include "ui/WheelTexts.h"
 
 namespace zw {
@@ -33,18 +34,6 @@ std::string progressText(const TForm1& form, const WheelProgress& progress) {
                                      {std::to_string(progress.bestRows)})
                             : StatusText(form, "Noch kein vollständiges System"));
     return text;
-}
-
-std::string proofText(const TForm1& form, const Verification& check) {
-    if (check.verified)
-        return FillIn(StatusText(form, "garantiert: geprüft über alle %1 Kombinationen"),
-                      {std::to_string(check.checked)});
-    if (!check.complete)
-        return StatusText(form, "nicht garantiert: die Prüfung wurde abgebrochen");
-    return FillIn(
-        StatusText(form, kWheelHoles),
-        {std::to_string(check.holes), std::to_string(check.checked),
-         check.firstHoles.empty() ? std::string("-") : NumbersText(check.firstHoles.front(), " ")});
 }
 
 // The value of one outcome for a row of each class: the fixed prize, or for the free Lucky Dip
@@ -109,28 +98,9 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
         return view;
     for (Mask row : result->rows)
         view.rows.push_back(NumbersText(row, " - "));
-    const WheelTask& task = result->task;
-    const Guarantee g = task.guarantee;
-    std::string what = FillIn(
-        StatusText(form, kWheelSummary),
-        {std::to_string(result->rows.size()), std::to_string(g.t), std::to_string(g.p),
-         std::to_string(Count(task.rest())),
-         std::to_string(result->rows.size() * static_cast<std::size_t>(odds::kRowPriceGbp))});
-    if (task.keys)
-        what += "; " + FillIn(StatusText(form, "feste Zahlen: %1"), {NumbersText(task.keys, ", ")});
-    view.summary.push_back(what);
-    view.summary.push_back(FillIn(
-        StatusText(form, "Untere Schranke: %1 Reihen; beste veröffentlichte Größe: %2"),
-        {std::to_string(result->facts.lowerBound), result->facts.bestKnown
-                                                       ? std::to_string(*result->facts.bestKnown)
-                                                       : StatusText(form, "unbekannt")}));
-    view.summary.push_back(proofText(form, result->verification));
+    view.summary = WheelSummaryLines(form, result->task, result->rows.size(), result->verification,
+                                     result->facts);
     view.guaranteed = result->verification.verified;
-    const double chance = result->facts.conditionProbability;
-    view.summary.push_back(
-        FillIn(StatusText(form, kWheelCondition),
-               {std::to_string(g.p), LocalFixed(form, chance * 100, chance < 0.01 ? 6 : 4),
-                OneIn(form, chance)}));
     addFigures(form, *result, view);
     return view;
 }

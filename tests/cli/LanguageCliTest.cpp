@@ -70,6 +70,60 @@ TEST_F(LanguageCli, FailuresAreSaidInTheChosenLanguage) {
     EXPECT_EQ(r.json()["damaged"][0]["reason"], "number 2 (60) is not between 1 and 59");
 }
 
+// The text of the wheel commands is the page "Systeme"'s, in the chosen language; their JSON is
+// the same in every language.
+TEST_F(LanguageCli, WheelTextsFollowTheChosenLanguage) {
+    std::filesystem::copy(test::DataDir() + "land", home.path("land"));
+    home.writeDraws({{"02.03.2016", {3, 12, 25, 33, 41, 59, 7}}});
+    home.writeFile("wheel.csv", "1,2,3,4,5,6\n3,12,25,1,2,4\n");
+    const std::vector<std::string> verify{
+        "wheel", "verify", home.path("wheel.csv"), "--pool", "1-6", "--guarantee", "2if2"};
+    const std::vector<std::string> history{"wheel", "history", home.path("wheel.csv")};
+    const std::vector<std::string> missing{"wheel", "history", home.path("none.csv")};
+    const auto json = [&](std::vector<std::string> args) {
+        args.insert(args.begin(), "--json");
+        return run(args).json();
+    };
+    const nlohmann::json verifyJson = json(verify);
+    const nlohmann::json historyJson = json(history);
+
+    auto r = run(verify);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("2 Reihen: mindestens 2 Richtige, wenn 2 der 6 gezogenen Zahlen unter "
+                         "den 6 Zahlen des Pools sind; Einsatz 4 GBP je Ziehung\n"
+                         "Untere Schranke: 1 Reihen"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("garantiert: geprüft über alle 15 Kombinationen\n"), std::string::npos);
+    r = run(history);
+    EXPECT_NE(r.out.find("Rückblick seit dem 02.03.2016: 1 Ziehungen, Einsatz 4 GBP"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(json(missing)["messages"], nlohmann::json({"Die Datei " + home.path("none.csv") +
+                                                         " kann nicht gelesen werden."}));
+
+    ASSERT_EQ(run({"--save", "language", "1"}).status, 0);
+    r = run(verify);
+    EXPECT_NE(r.out.find("2 lines: at least 2 matches if 2 of the 6 drawn numbers are among the 6 "
+                         "numbers of the pool; stake 4 GBP per draw\nLower bound: 1 lines"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("guaranteed: checked over all 15 combinations\n"), std::string::npos);
+    r = run(history);
+    EXPECT_NE(r.out.find("Look back since 02.03.2016: 1 draws, stake 4 GBP"), std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("3 matches: 1 times, "), std::string::npos) << r.out;
+    EXPECT_EQ(json(missing)["messages"],
+              nlohmann::json({"The file " + home.path("none.csv") + " cannot be read."}));
+
+    auto again = json(verify);
+    again.erase("seconds");
+    auto before = verifyJson;
+    before.erase("seconds");
+    EXPECT_EQ(again, before);
+    EXPECT_EQ(json(history), historyJson);
+}
+
 TEST_F(LanguageCli, ANumberOutsideTheMenuIsAUsageError) {
     for (const char* bad : {"9", "-1", "en", ""})
         EXPECT_EQ(run({"language", bad}).status, 2) << bad;

@@ -62,9 +62,10 @@ TEST_F(WheelCli, TextShowsTheProof) {
     const auto run =
         test::RunCliIn(home, {"wheel", "build", "--pool", "1-59", "--guarantee", "2if6"});
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_THAT(run.out, HasSubstr("27 rows for 2 if 6 on 59 numbers"));
-    EXPECT_THAT(run.out, HasSubstr("guaranteed: checked over all 45057474 combinations"));
-    EXPECT_THAT(run.out, HasSubstr("cost per draw: 54 GBP"));
+    EXPECT_THAT(run.out, HasSubstr("27 Reihen: mindestens 2 Richtige, wenn 6 der 6 gezogenen "
+                                   "Zahlen unter den 59 Zahlen des Pools sind; Einsatz 54 GBP je "
+                                   "Ziehung\n"));
+    EXPECT_THAT(run.out, HasSubstr("garantiert: geprüft über alle 45057474 Kombinationen\n"));
 }
 
 // Key numbers are in every row; the guarantee and the chance of its condition speak of the 14
@@ -82,7 +83,9 @@ TEST_F(WheelCli, KeyNumbersLeaveTheConditionToTheOtherNumbers) {
     EXPECT_NEAR(json["conditionProbability"].get<double>(), favourable / 45'057'474, 1e-15);
     run = test::RunCliIn(home, {"wheel", "build", "--pool", "1-16", "--guarantee", "3if4", "--keys",
                                 "5,9", "--seconds", "1"});
-    EXPECT_THAT(run.out, HasSubstr("fall in the pool (key numbers aside): 2.40"));
+    EXPECT_THAT(run.out, HasSubstr("unter den 14 Zahlen des Pools"));
+    EXPECT_THAT(run.out, HasSubstr("feste Zahlen: 5, 9"));
+    EXPECT_THAT(run.out, HasSubstr("im Pool liegen: in 2,4060 % der Ziehungen"));
 }
 
 TEST_F(WheelCli, BadInputIsAUsageErrorNamingTheField) {
@@ -116,7 +119,8 @@ TEST_F(WheelCli, ABadWheelFileIsReportedByLine) {
                 HasSubstr("line 2: 77 is outside 1..59"));
     const auto missing = test::RunCliIn(home, {"--json", "wheel", "history", home.path("no.csv")});
     EXPECT_EQ(missing.status, 1);
-    EXPECT_THAT(missing.json()["messages"][0].get<std::string>(), HasSubstr("cannot be read"));
+    EXPECT_THAT(missing.json()["messages"][0].get<std::string>(),
+                HasSubstr("kann nicht gelesen werden"));
 }
 
 TEST_F(WheelCli, HistoryCountsWinsAndCost) {
