@@ -138,7 +138,7 @@ int buildCommand(Context& context) {
     RequireNoMoreArguments(context);
     const BuiltWheel wheel = BuildWheel(task, options);
     if (!wheel.problem.empty()) {
-        context.platform.showMessage("No wheel: " + wheel.problem + ".");
+        context.platform.showMessage(StatusText(context.main.form, kWheelNoConstruction));
         return 1;
     }
     report(context, task, wheel.rows, wheel.verification, wheel.seconds);
