@@ -54,6 +54,12 @@ TEST(WheelSearch, OneSeedGivesOneWheel) {
         return SearchWheel(space, random, limits).rows;
     };
     const auto first = run(5);
+#ifdef ZIEHWERK_SANITIZED
+    // Only a run that reaches its target repeats; under the sanitizers the time may end first.
+    if (first.size() != 12)
+        GTEST_SKIP() << "the time ended before the target under the sanitizers";
+#endif
+    ASSERT_EQ(first.size(), 12u);
     EXPECT_EQ(first, run(5));
     EXPECT_TRUE(Verify(first, positions(14), 3, 4).verified);
 }
