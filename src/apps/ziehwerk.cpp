@@ -25,10 +25,14 @@ int main(int argc, char** argv) {
 
     zw::qt::QtPlatform platform;
     zw::MainForm main(platform, folders, zw::SettingsStore::DefaultPath());
+    app.setFailureText([&main](const std::exception_ptr& failure) {
+        return QString::fromStdString(main.FailureText(failure));
+    });
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     zw::qt::MainWindow window(platform, main, arguments);
     window.show();
     const int status = QApplication::exec();
+    app.setFailureText({});  // the model goes before the application
     return main.startFailed ? 1 : status;
 }

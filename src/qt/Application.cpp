@@ -9,13 +9,21 @@ bool Application::notify(QObject* receiver, QEvent* event) {
     QString failure;
     try {
         return QApplication::notify(receiver, event);
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
     } catch (...) {
-        failure = "unbekannter Fehler";
+        if (m_failureText) {
+            failure = m_failureText(std::current_exception());
+        } else {
+            QString cause = "unbekannter Fehler";
+            try {
+                throw;
+            } catch (const std::exception& e) {
+                cause = QString::fromLocal8Bit(e.what());
+            } catch (...) {
+            }
+            failure = "Die Aktion wurde wegen eines Fehlers abgebrochen: " + cause;
+        }
     }
-    QMessageBox::warning(activeWindow(), applicationName(),
-                         "Die Aktion wurde wegen eines Fehlers abgebrochen: " + failure);
+    QMessageBox::warning(activeWindow(), applicationName(), failure);
     return false;
 }
 

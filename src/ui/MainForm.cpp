@@ -117,22 +117,31 @@ FileEncoding MainForm::TextSheetEncoding() const {
     return {TextEncoding::CodePage, LanguageCodePage()};
 }
 
+std::string MainForm::FailureText(const std::exception_ptr& failure) const {
+    try {
+        std::rethrow_exception(failure);
+    } catch (const ShownError& e) {
+        // IoError and ConversionError: the failure in the chosen language.
+        return ErrorText(form, e.error());
+    } catch (const std::bad_alloc&) {
+        return StatusText(form, "Nicht genug Arbeitsspeicher für diese Aktion");
+    } catch (const std::exception& e) {
+        // A fault of the program itself: the user hears of it and can go on working.
+        return FillIn(StatusText(form, "Die Aktion wurde wegen eines Fehlers abgebrochen: %1"),
+                      {e.what()});
+    } catch (...) {
+        return FillIn(StatusText(form, "Die Aktion wurde wegen eines Fehlers abgebrochen: %1"),
+                      {"?"});
+    }
+}
+
 bool MainForm::Run(const std::function<void()>& operation) {
     m_lastRunFailed = false;
     try {
         operation();
-    } catch (const ShownError& e) {
-        // IoError and ConversionError: the failure in the chosen language.
+    } catch (const std::exception&) {
         m_lastRunFailed = true;
-        platform.showMessage(ErrorText(form, e.error()));
-    } catch (const std::bad_alloc&) {
-        m_lastRunFailed = true;
-        platform.showMessage(StatusText(form, "Nicht genug Arbeitsspeicher für diese Aktion"));
-    } catch (const std::exception& e) {
-        // A fault of the program itself: the user hears of it and can go on working.
-        m_lastRunFailed = true;
-        platform.showMessage(FillIn(
-            StatusText(form, "Die Aktion wurde wegen eines Fehlers abgebrochen: %1"), {e.what()}));
+        platform.showMessage(FailureText(std::current_exception()));
     }
     MarkChartInToolbar(form);
     return !m_lastRunFailed;

@@ -1,6 +1,7 @@
 #pragma once
 // The main window without a toolkit: the form state, the start-up and shutdown sequences and the
 // event handlers every front end forwards to. The Qt window and the command line both drive this.
+#include <exception>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -73,6 +74,9 @@ public:
     // Runs an operation the way an event does: any failure ends it and is shown in a message
     // box, and the program goes on. Returns false when it ended with a failure.
     bool Run(const std::function<void()>& operation);
+    // The words for a failure in the chosen language, as Run shows them; the window's last net
+    // for faults in its own code uses them too.
+    std::string FailureText(const std::exception_ptr& failure) const;
     bool lastRunFailed() const { return m_lastRunFailed; }
 
     // Every window's controls in the order the windows are created ("Form1", "Form3", "Form6"),
