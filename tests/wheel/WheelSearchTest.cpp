@@ -53,12 +53,12 @@ TEST(WheelSearch, OneSeedGivesOneWheel) {
         Random random(seed);
         return SearchWheel(space, random, limits).rows;
     };
-    const auto first = run(5);
 #ifdef ZIEHWERK_SANITIZED
-    // Only a run that reaches its target repeats; under the sanitizers the time may end first.
-    if (first.size() != 12)
-        GTEST_SKIP() << "the time ended before the target under the sanitizers";
+    // The search moves from the orbit start to the plain start when half its time is spent; under
+    // the sanitizers that happens before the target is reached, at a point the clock decides.
+    GTEST_SKIP() << "repeatable only when the first start reaches the target in its time";
 #endif
+    const auto first = run(5);
     ASSERT_EQ(first.size(), 12u);
     EXPECT_EQ(first, run(5));
     EXPECT_TRUE(Verify(first, positions(14), 3, 4).verified);
