@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+#include "qt/pages/FigureGrid.h"
 #include "qt/pages/Pages.h"
 #include "ui/OddsPanel.h"
 
@@ -119,23 +120,7 @@ QWidget* OddsPanelBox(ControlBinder& binder) {
     // Header, six prize classes, any prize and cash prize: four columns each.
     constexpr int kLines = 1 + 8;
     constexpr int kColumns = 4;
-    std::vector<QLabel*> cells;
-    for (int line = 0; line < kLines; ++line)
-        for (int column = 0; column < kColumns; ++column) {
-            auto* cell = new QLabel;
-            cell->setObjectName(QString("OddsCell%1_%2").arg(line).arg(column));
-            if (column > 0)
-                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (line == 0) {
-                QFont bold = cell->font();
-                bold.setBold(true);
-                cell->setFont(bold);
-                cell->setWordWrap(true);
-            }
-            grid->addWidget(cell, line, column);
-            cells.push_back(cell);
-        }
-    grid->setColumnStretch(0, 1);
+    std::vector<QLabel*> cells = AddFigureCells(grid, kLines, kColumns, "OddsCell");
     layout->addWidget(figures);
     auto* empty = wrapping("OddsEmpty");
     auto* expectedReturn = wrapping("OddsReturn");

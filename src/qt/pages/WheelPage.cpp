@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "qt/pages/FigureGrid.h"
 #include "qt/pages/Pages.h"
 #include "ui/WheelPage.h"
 
@@ -143,22 +144,7 @@ Figures figuresBox() {
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(12);
     grid->setVerticalSpacing(2);
-    for (int line = 0; line < 8; ++line)
-        for (int column = 0; column < 3; ++column) {
-            auto* cell = new QLabel;
-            cell->setObjectName(QString("WheelCell%1_%2").arg(line).arg(column));
-            if (column > 0)
-                cell->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-            if (line == 0) {
-                QFont bold = cell->font();
-                bold.setBold(true);
-                cell->setFont(bold);
-                cell->setWordWrap(true);
-            }
-            grid->addWidget(cell, line, column);
-            f.cells.push_back(cell);
-        }
-    grid->setColumnStretch(0, 1);
+    f.cells = AddFigureCells(grid, 8, 3, "WheelCell");
     layout->addLayout(grid);
     f.value = wrapping("WheelValue");
     layout->addWidget(f.value);
