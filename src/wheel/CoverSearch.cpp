@@ -137,6 +137,30 @@ Clock::time_point now(const SearchLimits& limits) {
     return limits.now ? limits.now() : Clock::now();
 }
 
+// The search's measure of its effort: counters of p-sets read or changed. A move of the
+// annealing reads 2·TouchedSets of them and looks at every row. About this many fit in a second
+// here (measured on C(30,6,3) and on "3 if 4" for 33 numbers).
+constexpr double kWorkPerSecond = 2.5e8;
+
+// The work the limits plan for in all.
+std::uint64_t plannedWork(const SearchLimits& limits) {
+    double seconds = limits.seconds;
+    if (seconds <= 0)
+        seconds =
+            std::round(std::chrono::duration<double>(limits.deadline - now(limits)).count() * 10) /
+            10;
+    return static_cast<std::uint64_t>(std::max(0.0, seconds) * kWorkPerSecond);
+}
+
+// The work a part of the search may spend, and what it has spent.
+struct Work {
+    std::uint64_t allowed = 0;
+    std::uint64_t spent = 0;
+    bool over() const { return spent >= allowed; }
+    std::uint64_t left() const { return over() ? 0 : allowed - spent; }
+};
+constexpr std::uint64_t kUnlimited = ~std::uint64_t{0};
+
 int randomElement(Mask set, Random& random) {
     int skip = static_cast<int>(random.below(static_cast<std::uint64_t>(Count(set))));
     for (; skip > 0; --skip)
@@ -197,24 +221,30 @@ std::vector<Mask> lexicographicPacking(const SearchSpace& s) {
 }
 
 // A constant low temperature: measured on C(16..30,6,3) it beats the cooling schedules tried,
-// since the descent restarts at every row count anyway.
+// since the descent restarts at every row count anyway. 0.3 against 0.15: with 30 s each,
+// C(16), C(19), C(20) and C(28..30,6,3) came out 1 to 3 rows smaller, and every C(v,6,2)
+// stayed at its record.
 struct Schedule {
-    double start = 0.15;
-    double floor = 0.15;
+    double start = 0.3;
+    double floor = 0.3;
     double cooling = 1.0;
 };
 
-// Anneals rows (a fixed number of them) until no hole is left; false when the limits end it.
-// The first fixed rows stay as they are (a design the search builds on).
+// Anneals rows (a fixed number of them) until no hole is left; false when the limits or the work
+// allowed end it. The first fixed rows stay as they are (a design the search builds on).
 bool anneal(HoleCounts& counts, std::vector<Mask>& rows, std::size_t fixed, const SearchSpace& s,
-            Random& random, const SearchLimits& limits, bool& stopped) {
+            Random& random, const SearchLimits& limits, Work& work, bool& stopped) {
     const std::size_t free = rows.size() - fixed;
     if (free == 0)
         return counts.holes() == 0;
     const Schedule schedule;
     double temperature = schedule.start;
     std::vector<std::size_t> near;
+    const std::uint64_t moveWork = 2 * TouchedSets(s) + rows.size();
     for (std::uint64_t step = 0; counts.holes() > 0; ++step) {
+        work.spent += moveWork;
+        if (work.over())
+            return false;
         if ((step & 1023) == 0) {
             if (limits.cancelled && limits.cancelled()) {
                 stopped = true;
@@ -301,26 +331,26 @@ void designStarts(const SearchSpace& s, Random& random, Start& best) {
 
 // Wheels made of orbits under rotations of the numbers (a few base rows, all their images),
 // each rotation tried with ever fewer base rows while they beat the start; the last orbits that
-// leave holes are completed greedily. The work is counted in moves, not time, so that one seed
-// gives one result; the deadline only cuts it short.
+// leave holes are completed greedily. It ends when the work allowed is spent.
 Start orbitStart(const SearchSpace& s, Random& random, const SearchLimits& limits,
-                 std::size_t beat) {
+                 std::size_t beat, Work& work) {
     Start best;
-    const auto until = now(limits) + (limits.deadline - now(limits)) / 4;
-    const std::uint64_t touched = Binomial(s.m - 1, s.t - 1) * Binomial(s.n - s.m - 1, s.p - s.t);
+    const std::uint64_t touched = TouchedSets(s);
     for (const NumberGroup& rotation : CandidateRotations(s.n)) {
         for (int base = static_cast<int>(beat - 1) / rotation.order(); base >= 1; --base) {
             const int enough = std::max(limits.target, limits.aim);
-            if (static_cast<int>(beat) <= enough || now(limits) >= until ||
-                (limits.cancelled && limits.cancelled()))
+            if (static_cast<int>(beat) <= enough || work.over() ||
+                now(limits) >= limits.deadline || (limits.cancelled && limits.cancelled()))
                 return best;
-            std::uint64_t moves =
-                15'000'000 / (2 * touched + static_cast<std::uint64_t>(rotation.order() * base));
+            const std::uint64_t moveWork =
+                2 * touched + static_cast<std::uint64_t>(rotation.order() * base);
+            std::uint64_t moves = 15'000'000 / moveWork;
             // For t < p the orbits of p-sets far outnumber those of t-sets: a few hundred moves
             // for each of them.
             if (s.t < s.p)
                 moves = std::max<std::uint64_t>(
                     moves, 300 * Binomial(s.n, s.p) / static_cast<std::uint64_t>(rotation.order()));
+            work.spent += moves * moveWork;
             OrbitWheel found = SearchOrbitWheel(s, rotation, base, moves, random);
             if (!found.complete) {
                 HoleCounts counts(s);
@@ -367,9 +397,10 @@ Start bestStart(const SearchSpace& space, Random& random) {
     return best;
 }
 
-// Lowers the number of rows from a start as far as the limits allow.
+// Lowers the number of rows from a start as far as the limits allow. It plans for the work
+// allowed, and stops there too when told to; otherwise it goes on until the deadline.
 SearchResult descend(Start start, const SearchSpace& space, Random& random,
-                     const SearchLimits& limits) {
+                     const SearchLimits& limits, std::uint64_t allowed, bool stopWhenSpent) {
     SearchResult result;
     std::vector<Mask> rows = std::move(start.rows);
     const std::size_t fixed = start.fixed;
@@ -386,6 +417,10 @@ SearchResult descend(Start start, const SearchSpace& space, Random& random,
     int step = limits.aim > 0 && fixed == 0
                    ? std::max(1, (static_cast<int>(rows.size()) - aim) / 2)
                    : std::max(1, static_cast<int>(rows.size() - fixed) / 50);
+    Work work{allowed};
+    auto over = [&] {
+        return now(limits) >= limits.deadline || (stopWhenSpent && work.over());
+    };
     while (static_cast<int>(result.rows.size()) > floor) {
         const int size = static_cast<int>(result.rows.size());
         const int goal = std::max(floor, size - step);
@@ -403,17 +438,20 @@ SearchResult descend(Start start, const SearchSpace& space, Random& random,
             counts.removeRow(rows[weakest]);
             rows.erase(rows.begin() + static_cast<long>(weakest));
         }
-        SearchLimits slice = limits;
-        if (step > 1) {
-            const auto left = limits.deadline - now(limits);
-            slice.deadline = now(limits) + left / 4;
-        }
-        const bool done = anneal(counts, rows, fixed, space, random, slice, result.stopped);
+        // A big step may take a quarter of the work left (of an eighth of the plan once the
+        // plan is spent); the last steps of one row run until the end.
+        Work slice{kUnlimited, work.spent};
+        if (step > 1)
+            slice.allowed = work.spent + std::max(work.left(), allowed / 8) / 4;
+        else if (stopWhenSpent)
+            slice.allowed = allowed;
+        const bool done = anneal(counts, rows, fixed, space, random, limits, slice, result.stopped);
+        work.spent = slice.spent;
         if (result.stopped)
             break;
         if (!done) {
             completeGreedily(counts, space, rows, random);
-            if (now(limits) >= limits.deadline && step == 1) {
+            if (over() && step == 1) {
                 if (rows.size() < result.rows.size())
                     result.rows = rows;
                 break;
@@ -432,7 +470,7 @@ SearchResult descend(Start start, const SearchSpace& space, Random& random,
             for (Mask row : rows)
                 counts.addRow(row);
         }
-        if (now(limits) >= limits.deadline)
+        if (over())
             break;
     }
     return result;
@@ -440,13 +478,14 @@ SearchResult descend(Start start, const SearchSpace& space, Random& random,
 
 }  // namespace
 
+std::uint64_t TouchedSets(const SearchSpace& space) {
+    return Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
+}
+
 bool Searchable(const SearchSpace& space) {
     if (space.n > 63 || space.m > space.n || Binomial(space.n, space.p) > kMostCountedSets)
         return false;
-    // The p-sets one exchange touches.
-    const std::uint64_t touched =
-        Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
-    return touched <= kMostTouchedSets;
+    return TouchedSets(space) <= kMostTouchedSets;
 }
 
 std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
@@ -457,30 +496,31 @@ std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
 }
 
 SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits) {
+    const std::uint64_t planned = plannedWork(limits);
     Start plain = bestStart(space, random);
     if (limits.improved)
         limits.improved(static_cast<int>(plain.rows.size()));
     Start orbits;
+    Work orbitWork{planned / 4};
     if (plain.fixed == 0 && static_cast<int>(plain.rows.size()) > limits.target)
-        orbits = orbitStart(space, random, limits, plain.rows.size());
+        orbits = orbitStart(space, random, limits, plain.rows.size(), orbitWork);
+    const std::uint64_t rest = planned - std::min(planned, orbitWork.spent);
     if (orbits.rows.empty())
-        return descend(std::move(plain), space, random, limits);
+        return descend(std::move(plain), space, random, limits, rest, false);
     // Wheels made of orbits are smaller at once but rigid: the descent from them gets half the
-    // time, the other start the rest, and the smaller wheel is kept.
+    // work, the other start the rest and what time is left, and the smaller wheel is kept.
     if (limits.improved)
         limits.improved(static_cast<int>(orbits.rows.size()));
-    SearchLimits half = limits;
-    half.deadline = now(limits) + (limits.deadline - now(limits)) / 2;
-    SearchResult first = descend(std::move(orbits), space, random, half);
+    SearchResult first = descend(std::move(orbits), space, random, limits, rest / 2, true);
     if (first.stopped || static_cast<int>(first.rows.size()) <= limits.target)
         return first;
-    SearchLimits rest = limits;
+    SearchLimits others = limits;
     const int toBeat = static_cast<int>(first.rows.size());
-    rest.improved = [&](int size) {
+    others.improved = [&](int size) {
         if (size < toBeat && limits.improved)
             limits.improved(size);
     };
-    SearchResult second = descend(std::move(plain), space, random, rest);
+    SearchResult second = descend(std::move(plain), space, random, others, rest - rest / 2, false);
     if (second.stopped || second.rows.size() < first.rows.size())
         return second.rows.size() < first.rows.size() ? second : SearchResult{first.rows, true};
     return first;

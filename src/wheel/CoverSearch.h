@@ -17,6 +17,7 @@ namespace zw::wheel {
 constexpr std::uint64_t kMostCountedSets = std::uint64_t{1} << 22;
 // ... and the p-sets one exchange of a number touches, which sets the pace of the search.
 constexpr std::uint64_t kMostTouchedSets = 5000;
+std::uint64_t TouchedSets(const SearchSpace& space);
 bool Searchable(const SearchSpace& space);
 
 struct SearchLimits {
@@ -28,6 +29,11 @@ struct SearchLimits {
     // The clock the deadline is read on; the steady clock when empty (a benchmark may pass the
     // processor time used, so that a busy machine does not shorten its budget).
     std::function<std::chrono::steady_clock::time_point()> now;
+    // The seconds the search plans its work for; 0 takes the time to the deadline, to a tenth
+    // of a second. The search decides in moves, not by the clock, when to leave a start and how
+    // long a big step may take, so one seed gives one wheel whenever the search ends on its own
+    // (at the target) before the deadline.
+    double seconds = 0;
 };
 
 // Rows over 0..n-1 that cover every p-set (hole-free), as small as the limits allowed, and

@@ -95,10 +95,13 @@ private:
         return result;
     }
 
+    // seconds: the budget the search plans its work for, when it is the whole budget (0: the
+    // time to the deadline).
     std::vector<Mask> search(const SearchSpace& space, Clock::time_point deadline,
-                             std::optional<int> aim, bool report) {
+                             std::optional<int> aim, bool report, double seconds = 0) {
         SearchLimits limits;
         limits.deadline = deadline;
+        limits.seconds = seconds;
         limits.cancelled = options_.cancelled;
         limits.target = LowerBound(space.n, space.m, space.t, space.p);
         // A size proven least is as good as a lower bound.
@@ -131,7 +134,8 @@ private:
     }
 
     Plan searchWhole() {
-        return {search({n_, m_, t_, p_}, deadline_, published(n_, t_, p_), true), "search"};
+        return {search({n_, m_, t_, p_}, deadline_, published(n_, t_, p_), true, options_.seconds),
+                "search"};
     }
 
     // Rows a covering of the t-sets of a numbers is expected to need.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <memory>
 
 #include "wheel/Bounds.h"
 #include "wheel/CoverSearch.h"
@@ -45,23 +46,28 @@ TEST(WheelSearch, ReachesKnownCoveringSizes) {
     }
 }
 
-TEST(WheelSearch, OneSeedGivesOneWheel) {
-    const SearchSpace space{14, 6, 3, 4};
-    auto run = [&](std::uint64_t seed) {
-        SearchLimits limits = limitsFor(space, 20);
-        limits.target = 12;
-        Random random(seed);
+// One seed gives one wheel, however fast the machine: a clock that runs ahead at every reading
+// stands in for a slow one (or the sanitizers). The search plans for one second of work and
+// reaches its target only after it has left the orbit start for the other one.
+TEST(WheelSearch, OneSeedGivesOneWheelAtAnyPace) {
+    using Clock = std::chrono::steady_clock;
+    const SearchSpace space{18, 6, 3, 4};
+    auto run = [&](Clock::duration perReading) {
+        SearchLimits limits = limitsFor(space, 120);
+        limits.target = 26;
+        limits.seconds = 1;
+        auto lag = std::make_shared<Clock::duration>(Clock::duration::zero());
+        limits.now = [lag, perReading] {
+            *lag += perReading;
+            return Clock::now() + *lag;
+        };
+        Random random(3);
         return SearchWheel(space, random, limits).rows;
     };
-#ifdef ZIEHWERK_SANITIZED
-    // The search moves from the orbit start to the plain start when half its time is spent; under
-    // the sanitizers that happens before the target is reached, at a point the clock decides.
-    GTEST_SKIP() << "repeatable only when the first start reaches the target in its time";
-#endif
-    const auto first = run(5);
-    ASSERT_EQ(first.size(), 12u);
-    EXPECT_EQ(first, run(5));
-    EXPECT_TRUE(Verify(first, positions(14), 3, 4).verified);
+    const auto first = run(Clock::duration::zero());
+    ASSERT_EQ(first.size(), 26u);
+    EXPECT_EQ(first, run(std::chrono::milliseconds(5)));
+    EXPECT_TRUE(Verify(first, positions(18), 3, 4).verified);
 }
 
 TEST(WheelSearch, GreedyIsCompleteButLarger) {
