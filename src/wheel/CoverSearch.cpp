@@ -332,15 +332,15 @@ void designStarts(const SearchSpace& s, Random& random, Start& best) {
 // Wheels made of orbits under rotations of the numbers (a few base rows, all their images),
 // each rotation tried with ever fewer base rows while they beat the start; the last orbits that
 // leave holes are completed greedily. It ends when the work allowed is spent.
-Start orbitStart(const SearchSpace& s, Random& random, const SearchLimits& limits,
-                 std::size_t beat, Work& work) {
+Start orbitStart(const SearchSpace& s, Random& random, const SearchLimits& limits, std::size_t beat,
+                 Work& work) {
     Start best;
     const std::uint64_t touched = TouchedSets(s);
     for (const NumberGroup& rotation : CandidateRotations(s.n)) {
         for (int base = static_cast<int>(beat - 1) / rotation.order(); base >= 1; --base) {
             const int enough = std::max(limits.target, limits.aim);
-            if (static_cast<int>(beat) <= enough || work.over() ||
-                now(limits) >= limits.deadline || (limits.cancelled && limits.cancelled()))
+            if (static_cast<int>(beat) <= enough || work.over() || now(limits) >= limits.deadline ||
+                (limits.cancelled && limits.cancelled()))
                 return best;
             const std::uint64_t moveWork =
                 2 * touched + static_cast<std::uint64_t>(rotation.order() * base);
@@ -418,9 +418,7 @@ SearchResult descend(Start start, const SearchSpace& space, Random& random,
                    ? std::max(1, (static_cast<int>(rows.size()) - aim) / 2)
                    : std::max(1, static_cast<int>(rows.size() - fixed) / 50);
     Work work{allowed};
-    auto over = [&] {
-        return now(limits) >= limits.deadline || (stopWhenSpent && work.over());
-    };
+    auto over = [&] { return now(limits) >= limits.deadline || (stopWhenSpent && work.over()); };
     while (static_cast<int>(result.rows.size()) > floor) {
         const int size = static_cast<int>(result.rows.size());
         const int goal = std::max(floor, size - step);
