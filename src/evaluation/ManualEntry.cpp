@@ -200,8 +200,9 @@ std::vector<TZiehung> BitBtn4Click(TForm1& form) {
             return {};
         if (*chosen == 0) {
             if (round == 0)  // the file changed under the view: nothing certain to delete
-                throw IoError(StatusText(
-                    form, "Die angezeigte Ziehung ist nicht mehr gespeichert; nichts gelöscht"));
+                throw IoError(ErrorValue(
+                    ErrorKind::Status,
+                    {"Die angezeigte Ziehung ist nicht mehr gespeichert; nichts gelöscht"}));
             onlyIndex = static_cast<std::size_t>(form.Position);
         }
     }

@@ -25,12 +25,12 @@ std::string rowPrefix(int row) {
 }
 
 // A listed row's field; a row with an empty field (the field rule leaves no other text) is named.
-int fieldNumber(const TForm1& form, const std::string& text, int row) {
+int fieldNumber(const std::string& text, int row) {
     const auto value = StrToIntPlain(text);
     if (!value)
-        throw ConversionError(FillIn(
-            StatusText(form, "Die %1. Reihe hat keine sechs Zahlen: füllen oder leeren Sie sie."),
-            {std::to_string(row)}));
+        throw ConversionError(ErrorValue(
+            ErrorKind::Status, {"Die %1. Reihe hat keine sechs Zahlen: füllen oder leeren Sie sie.",
+                                std::to_string(row)}));
     return *value;
 }
 
@@ -57,7 +57,7 @@ std::vector<std::string> TextSheetLines(TForm1& form, const std::string& webDoma
         for (std::size_t f = 0; f < row.fields.size(); ++f) {
             char number[16];
             std::snprintf(number, sizeof number, "%2d",
-                          fieldNumber(form, form.Edit(row.fields[f]).text, r + 1));
+                          fieldNumber(form.Edit(row.fields[f]).text, r + 1));
             if (f > 0)
                 line += "   ";
             line += number;

@@ -32,14 +32,14 @@ FileDialogRequest tipFileRequest(TForm1& form) {
     return request;
 }
 
-std::string readTipFile(TForm1& form, const std::string& path) {
+std::string readTipFile(const std::string& path) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (fs::exists(status) && !fs::is_regular_file(status))
-        throw IoError(FillIn(StatusText(form, "%1: keine Datei"), {path}));
+        throw IoError(ErrorValue(ErrorKind::Status, {"%1: keine Datei", path}));
     if (fs::is_regular_file(status) && fs::file_size(path, ec) > kLargestTipFile)
-        throw IoError(FillIn(StatusText(form, "%1: zu groß für eine Tippdatei"), {path}));
+        throw IoError(ErrorValue(ErrorKind::Status, {"%1: zu groß für eine Tippdatei", path}));
     return ReadWholeFile(path);
 }
 
@@ -97,7 +97,7 @@ void SpeedButton16Click(TForm1& form, CodePage codePage) {
 }
 
 void Textladen(TForm1& form, const std::string& path, CodePage codePage) {
-    const TipFileContent content = ParseTipFile(readTipFile(form, path), codePage);
+    const TipFileContent content = ParseTipFile(readTipFile(path), codePage);
     RememberSheet(form);
     SpeedButton11Click(form);
     for (std::size_t r = 0; r < content.rows.size(); ++r)

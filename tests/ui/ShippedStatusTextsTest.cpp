@@ -41,9 +41,11 @@ std::string Bytes(const fs::path& path) {
 
 std::vector<std::string> ErrorKeys();
 
-// Every German text written literally as StatusText's second argument in the sources.
+// Every German text written literally as StatusText's second argument in the sources, or as the
+// text of a failure of kind Status.
 std::set<std::string> TextsInSources() {
-    const std::regex call(R"(StatusText\(\s*[A-Za-z_][A-Za-z_0-9.]*\s*,\s*"((?:[^"\\]|\\.)*)\")");
+    const std::regex call(
+        R"((?:StatusText\(\s*[A-Za-z_][A-Za-z_0-9.]*\s*,|ErrorKind::Status,\s*\{)\s*"((?:[^"\\]|\\.)*)\")");
     std::set<std::string> texts;
     for (const auto& entry : fs::recursive_directory_iterator(kData + "../src")) {
         const std::string ext = entry.path().extension().string();
