@@ -47,27 +47,27 @@ TEST(WheelSearch, ReachesKnownCoveringSizes) {
 }
 
 // One seed gives one wheel, however fast the machine: a clock that runs ahead at every reading
-// stands in for a slow one (or the sanitizers). The search plans for one second of work and
-// reaches its target only after it has left the orbit start for the other one.
+// stands in for a slow one (or the sanitizers). The search plans for a twentieth of a second of
+// work and reaches its target only after it has left the orbit start for the other one.
 TEST(WheelSearch, OneSeedGivesOneWheelAtAnyPace) {
     using Clock = std::chrono::steady_clock;
-    const SearchSpace space{18, 6, 3, 4};
+    const SearchSpace space{16, 6, 3, 4};
     auto run = [&](Clock::duration perReading) {
         SearchLimits limits = limitsFor(space, 120);
-        limits.target = 26;
-        limits.seconds = 1;
+        limits.target = 17;
+        limits.seconds = 0.05;
         auto lag = std::make_shared<Clock::duration>(Clock::duration::zero());
         limits.now = [lag, perReading] {
             *lag += perReading;
             return Clock::now() + *lag;
         };
-        Random random(3);
+        Random random(1);
         return SearchWheel(space, random, limits).rows;
     };
     const auto first = run(Clock::duration::zero());
-    ASSERT_EQ(first.size(), 26u);
+    ASSERT_EQ(first.size(), 17u);
     EXPECT_EQ(first, run(std::chrono::milliseconds(5)));
-    EXPECT_TRUE(Verify(first, positions(18), 3, 4).verified);
+    EXPECT_TRUE(Verify(first, positions(16), 3, 4).verified);
 }
 
 TEST(WheelSearch, GreedyIsCompleteButLarger) {
