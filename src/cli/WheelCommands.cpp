@@ -191,16 +191,12 @@ int historyCommand(Context& context) {
     std::vector<PastDraw> draws;
     double firstDate = 0;
     for (const TZiehung& z : stored) {
-        Mask numbers = 0;
-        for (int i = 0; i < 6; ++i)
-            if (z.Zahlen[static_cast<std::size_t>(i)] >= 1 &&
-                z.Zahlen[static_cast<std::size_t>(i)] <= kHighestNumber)
-                numbers |= Bit(z.Zahlen[static_cast<std::size_t>(i)]);
-        if (Count(numbers) != kRowSize)  // a damaged record is not replayed
+        const auto draw = PastDrawOf(z);
+        if (!draw)
             continue;
         if (draws.empty())
             firstDate = z.Datum;
-        draws.push_back({numbers, z.bonus()});
+        draws.push_back(*draw);
     }
     const WheelReplay replay = ReplayWheel(*rows, draws);
     nlohmann::json wins = nlohmann::json::object();

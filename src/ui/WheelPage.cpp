@@ -1,10 +1,10 @@
 #include "ui/WheelPage.h"
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 
 #include "draws/Dates.h"
+#include "draws/TextConvert.h"
 #include "draws/TippSchein.h"
 #include "form/StatusTexts.h"
 #include "generator/CalculationRun.h"
@@ -22,11 +22,8 @@ using Clock = std::chrono::steady_clock;
 
 // A number 1..59 in the text of a tip field, or 0.
 int fieldNumber(const std::string& text) {
-    if (text.empty() || text.size() > 2 ||
-        !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(c); }))
-        return 0;
-    const int n = std::stoi(text);
-    return n >= 1 && n <= kHighestNumber ? n : 0;
+    const auto n = StrToIntPlain(text);
+    return n && *n >= 1 && *n <= kHighestNumber ? *n : 0;
 }
 
 }  // namespace
@@ -78,12 +75,7 @@ void WheelPage::PoolFromSheet() {
         for (int field : row.fields)
             if (const int n = fieldNumber(m_form.Edit(field).text))
                 numbers |= Bit(n);
-    if (!numbers) {
-        status = StatusText(m_form, "Der Tippschein enthält keine Zahlen.");
-        return;
-    }
-    pool = numbers;
-    status.clear();
+    takePool(numbers, "Der Tippschein enthält keine Zahlen.");
 }
 
 void WheelPage::PoolFromCalculation() {
@@ -104,12 +96,7 @@ void WheelPage::PoolFromCalculation() {
     for (int cell = 0; cell <= built->PoolCount && cell <= NumberPool::kLastCell; ++cell)
         if (const int n = built->cells[static_cast<std::size_t>(cell)]; n >= 1 && n <= 59)
             numbers |= Bit(n);
-    if (!numbers) {
-        status = StatusText(m_form, "Der Zahlenpool der Berechnung ist leer.");
-        return;
-    }
-    pool = numbers;
-    status.clear();
+    takePool(numbers, "Der Zahlenpool der Berechnung ist leer.");
 }
 
 void WheelPage::PoolAll() {
@@ -119,6 +106,15 @@ void WheelPage::PoolAll() {
 
 void WheelPage::PoolClear() {
     pool = 0;
+    status.clear();
+}
+
+void WheelPage::takePool(Mask numbers, const char* whenEmpty) {
+    if (!numbers) {
+        status = StatusText(m_form, whenEmpty);
+        return;
+    }
+    pool = numbers;
     status.clear();
 }
 

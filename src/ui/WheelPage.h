@@ -103,6 +103,8 @@ private:
     void start(std::function<WheelResult(Job&)> work, double budget);
     bool needRows();
     void showRunning(bool running);  // which buttons can be pressed
+    // The numbers become the pool; none leave it as it is and say so (whenEmpty, German).
+    void takePool(wheel::Mask numbers, const char* whenEmpty);
     std::optional<std::vector<wheel::Mask>> rowsFromFile(bool tipFile);
 
     TForm1& m_form;

@@ -235,16 +235,10 @@ void WheelPage::History() {
         return;
     const double from = m_form["WheelHistoryDate"].date;
     std::vector<PastDraw> draws;
-    for (const TZiehung& z : ReadAllDraws(m_form.DatabasePath())) {
-        if (z.Datum < from)
-            continue;
-        Mask numbers = 0;
-        for (std::size_t i = 0; i < 6; ++i)
-            if (z.Zahlen[i] >= 1 && z.Zahlen[i] <= kHighestNumber)
-                numbers |= Bit(z.Zahlen[i]);
-        if (Count(numbers) == kRowSize)  // a damaged record is not replayed
-            draws.push_back({numbers, z.bonus()});
-    }
+    for (const TZiehung& z : CurrentDraws(m_form.DatabasePath())->draws)
+        if (z.Datum >= from)
+            if (const auto draw = PastDrawOf(z))
+                draws.push_back(*draw);
     if (draws.empty()) {
         status = FillIn(StatusText(m_form, "Keine Ziehung seit dem %1 in der Datenbank."),
                         {FormatDate(from)});

@@ -1,6 +1,15 @@
 #include "wheel/WheelHistory.h"
 
+#include "draws/DrawSnapshot.h"
+
 namespace zw::wheel {
+
+std::optional<PastDraw> PastDrawOf(const TZiehung& draw) {
+    const Mask numbers = NumberMask(draw.Zahlen.data(), kRowSize) & kAllNumbers;
+    if (Count(numbers) != kRowSize)
+        return std::nullopt;
+    return PastDraw{numbers, draw.bonus()};
+}
 
 const char* PrizeClassName(PrizeClass c) {
     static const char* const names[kPrizeClasses] = {"6", "5+B", "5", "4", "3", "2"};

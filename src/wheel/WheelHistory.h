@@ -2,8 +2,10 @@
 // A wheel replayed against past draws: what its rows would have won at the fixed prizes.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "draws/Ziehung.h"
 #include "wheel/Numbers.h"
 
 namespace zw::wheel {
@@ -12,6 +14,9 @@ struct PastDraw {
     Mask numbers = 0;  // the six main numbers
     int bonus = 0;
 };
+
+// A stored draw as the replay takes it; nothing for a damaged record (not six numbers 1..59).
+std::optional<PastDraw> PastDrawOf(const TZiehung& draw);
 
 // The prize classes, best first.
 enum class PrizeClass { Six, FivePlusBonus, Five, Four, Three, Two };

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "qt/pages/Pages.h"
+#include "qt/pages/TextLabels.h"
 
 namespace zw::qt {
 
@@ -27,18 +28,11 @@ void BuildDiagramPage(ControlBinder& b) {
     layout->addWidget(b.widget("Chart1"), 1);
 
     // The figures of the tests of chance, under the chart while it shows them.
-    auto* note = new QLabel(b.widget("TabSheet5"));
-    note->setObjectName("RandomnessNote");
-    note->setWordWrap(true);
-    note->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    QLabel* note = SelectableLabel("RandomnessNote");
     note->hide();
     layout->addWidget(note);
     MainForm& main = b.main();
-    b.onRefresh([note, &main] {
-        const std::string& text = main.form.Chart1.Note;
-        note->setText(QString::fromStdString(text));
-        note->setVisible(!text.empty());
-    });
+    b.onRefresh([note, &main] { ShowText(note, main.form.Chart1.Note); });
 }
 
 }  // namespace zw::qt

@@ -12,25 +12,18 @@
 
 #include "qt/pages/FigureGrid.h"
 #include "qt/pages/Pages.h"
+#include "qt/pages/TextLabels.h"
 #include "ui/OddsPanel.h"
 
 namespace zw::qt {
 
 namespace {
 
+// The panel's lines wrap at the width the layout gives; they never widen the window.
 QLabel* wrapping(const char* objectName) {
-    auto* label = new QLabel;
-    label->setObjectName(objectName);
-    label->setWordWrap(true);
+    QLabel* label = WrappingLabel(objectName);
     label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     return label;
-}
-
-void setText(QLabel* label, const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    if (label->text() != shown)
-        label->setText(shown);
-    label->setVisible(!text.empty());
 }
 
 // Counts the outcomes of the sheet's rows on a thread of its own: twelve rows take about a tenth of
@@ -139,25 +132,25 @@ QWidget* OddsPanelBox(ControlBinder& binder) {
             box->setTitle(title);
         figures->setVisible(view.empty.empty());
         for (std::size_t column = 0; column < kColumns; ++column)
-            setText(cells[column], view.header[column]);
+            ShowText(cells[column], view.header[column]);
         for (std::size_t line = 0; line + 1 < kLines; ++line) {
             const bool shown = line < view.lines.size();
             const OddsFigureLine none;
             const OddsFigureLine& figure = shown ? view.lines[line] : none;
             const std::size_t first = (line + 1) * kColumns;
-            setText(cells[first], figure.label);
-            setText(cells[first + 1], figure.ours);
-            setText(cells[first + 2], figure.random);
-            setText(cells[first + 3], figure.expected);
+            ShowText(cells[first], figure.label);
+            ShowText(cells[first + 1], figure.ours);
+            ShowText(cells[first + 2], figure.random);
+            ShowText(cells[first + 3], figure.expected);
         }
-        setText(refusal, view.jackpotRefusal);
-        setText(empty, view.empty);
-        setText(expectedReturn, view.expectedReturn);
-        setText(meaning, view.meaning);
+        ShowText(refusal, view.jackpotRefusal);
+        ShowText(empty, view.empty);
+        ShowText(expectedReturn, view.expectedReturn);
+        ShowText(meaning, view.meaning);
         std::string noteText;
         for (const std::string& note : view.notes)
             noteText += (noteText.empty() ? "" : "\n") + note;
-        setText(notes, noteText);
+        ShowText(notes, noteText);
     };
     auto* counter = new BackgroundCount(
         box, [=, &main](std::vector<odds::RowMask> rows, const odds::OutcomeCounts& counts) {

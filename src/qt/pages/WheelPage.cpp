@@ -15,26 +15,12 @@
 
 #include "qt/pages/FigureGrid.h"
 #include "qt/pages/Pages.h"
+#include "qt/pages/TextLabels.h"
 #include "ui/WheelPage.h"
 
 namespace zw::qt {
 
 namespace {
-
-QLabel* wrapping(const char* objectName) {
-    auto* label = new QLabel;
-    label->setObjectName(objectName);
-    label->setWordWrap(true);
-    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    return label;
-}
-
-void setText(QLabel* label, const std::string& text) {
-    const QString shown = QString::fromStdString(text);
-    if (label->text() != shown)
-        label->setText(shown);
-    label->setVisible(!text.empty());
-}
 
 // Lines of text on A4 pages, a new page when one is full.
 bool WritePdf(const std::string& path, const std::vector<std::string>& lines) {
@@ -146,7 +132,7 @@ Figures figuresBox() {
     grid->setVerticalSpacing(2);
     f.cells = AddFigureCells(grid, 8, 3, "WheelCell");
     layout->addLayout(grid);
-    f.value = wrapping("WheelValue");
+    f.value = SelectableLabel("WheelValue");
     layout->addWidget(f.value);
     layout->addStretch(1);
     return f;
@@ -170,7 +156,7 @@ void BuildWheelPage(ControlBinder& b) {
     auto* progress = new QProgressBar;
     progress->setObjectName("WheelProgress");
     progress->setTextVisible(false);
-    auto* progressText = wrapping("WheelProgressText");
+    auto* progressText = SelectableLabel("WheelProgressText");
     leftLayout->addWidget(progress);
     leftLayout->addWidget(progressText);
     leftLayout->addWidget(actionsBox(b));
@@ -180,7 +166,7 @@ void BuildWheelPage(ControlBinder& b) {
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
-    auto* summary = wrapping("WheelSummary");
+    auto* summary = SelectableLabel("WheelSummary");
     rightLayout->addWidget(summary);
     auto* results = new QHBoxLayout;
     auto* table = new QTableWidget(0, 1);
@@ -194,7 +180,7 @@ void BuildWheelPage(ControlBinder& b) {
     const Figures figures = figuresBox();
     results->addWidget(figures.box, 1);
     rightLayout->addLayout(results, 1);
-    auto* status = wrapping("WheelStatus");
+    auto* status = SelectableLabel("WheelStatus");
     rightLayout->addWidget(status);
     layout->addWidget(right, 1);
 
@@ -206,7 +192,7 @@ void BuildWheelPage(ControlBinder& b) {
         for (int n = 1; n <= 59; ++n)
             numbers[static_cast<std::size_t>(n - 1)]->setChecked(main.wheels.pool &
                                                                  (std::uint64_t{1} << n));
-        setText(poolText, view.poolText);
+        ShowText(poolText, view.poolText);
         const WheelProgress running = main.wheels.Progress();
         progress->setVisible(running.running);
         if (running.running && (running.checking || running.budget <= 0)) {
@@ -216,11 +202,11 @@ void BuildWheelPage(ControlBinder& b) {
             progress->setValue(std::min(static_cast<int>(running.elapsed * 10),
                                         static_cast<int>(running.budget * 10)));
         }
-        setText(progressText, view.progress);
+        ShowText(progressText, view.progress);
         std::string summaryText;
         for (const std::string& line : view.summary)
             summaryText += (summaryText.empty() ? "" : "\n") + line;
-        setText(summary, summaryText);
+        ShowText(summary, summaryText);
         if (table->rowCount() != static_cast<int>(view.rows.size()) ||
             (!view.rows.empty() &&
              table->item(0, 0)->text() != QString::fromStdString(view.rows.front()))) {
@@ -231,17 +217,17 @@ void BuildWheelPage(ControlBinder& b) {
         }
         figures.box->setVisible(!view.lines.empty() || !view.expectedValue.empty());
         for (int column = 0; column < 3; ++column)
-            setText(figures.cells[static_cast<std::size_t>(column)],
-                    view.header[static_cast<std::size_t>(column)]);
+            ShowText(figures.cells[static_cast<std::size_t>(column)],
+                     view.header[static_cast<std::size_t>(column)]);
         for (std::size_t line = 0; line < 7; ++line) {
             const WheelFigureLine none;
             const WheelFigureLine& figure = line < view.lines.size() ? view.lines[line] : none;
-            setText(figures.cells[(line + 1) * 3], figure.label);
-            setText(figures.cells[(line + 1) * 3 + 1], figure.ours);
-            setText(figures.cells[(line + 1) * 3 + 2], figure.random);
+            ShowText(figures.cells[(line + 1) * 3], figure.label);
+            ShowText(figures.cells[(line + 1) * 3 + 1], figure.ours);
+            ShowText(figures.cells[(line + 1) * 3 + 2], figure.random);
         }
-        setText(figures.value, view.expectedValue);
-        setText(status, main.wheels.status);
+        ShowText(figures.value, view.expectedValue);
+        ShowText(status, main.wheels.status);
         if (running.running && !timer->isActive())
             timer->start();
     };
