@@ -7,8 +7,9 @@ BUILD_asan := build-asan
 BUILD := $(BUILD_$(PRESET))
 # Extra cache settings, e.g. CMAKE_FLAGS=-DZIEHWERK_WERROR=ON as CI builds.
 CMAKE_FLAGS ?=
-# ccache, where the machine has it, makes rebuilds in fresh folders cheap.
-LAUNCHER := $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+# ccache, where the machine has it, makes rebuilds in fresh folders cheap. Decided when a recipe
+# runs, after `deps` has installed it on a fresh machine.
+LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
 .PHONY: all deps configure build database run serve test test-asan fuzz bench manual package format-check clean
