@@ -30,11 +30,14 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "--from DATE  the first date to write\n--to DATE    the last date to write", false},
         {"view", "[prev|next]...", "step the view back or forward as the two step buttons do",
          "prev  one draw back\nnext  one draw forward\n(in the order given)", true},
-        {"stats", "KIND [--png FILE]", "run one statistic and print its chart points",
+        {"stats", "KIND [--png FILE] [--era GAME]", "run one statistic and print its chart points",
          "KIND        distribution, overdue, pairs, triples, quadruples, crosssums, primes,\n"
          "            odd, even, tips or superzahl; randomness: the tests of chance on the\n"
-         "            draws from the date of DateTimePicker2 on\n"
-         "--png FILE  also draw the chart to a PNG file",
+         "            draws from the date of DateTimePicker2 on, of one game only (6 from 49\n"
+         "            until 07.10.2015, 6 from 59 since 10.10.2015)\n"
+         "--png FILE  also draw the chart to a PNG file\n"
+         "--era GAME  randomness: the game tested, 6/49 or 6/59 (default: the newest game\n"
+         "            with draws in the period)",
          false},
         {"sheet", "", "print the tip sheet checked against the draw in view", "", true},
         {"calc", "", "calculate the tip rows as the button \"Tipps berechnen\" does",

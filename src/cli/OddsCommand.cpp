@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "cli/Commands.h"
+#include "draws/Dates.h"
 #include "draws/TextConvert.h"
 #include "form/StatusTexts.h"
 #include "odds/ExpectedReturn.h"
@@ -188,16 +189,28 @@ int OddsCommand(Context& context) {
 }
 
 int RandomnessCommand(Context& context) {
+    const auto eraName = TakeOption(context, "--era");
     RequireNoMoreArguments(context);
-    odds::RandomnessReport report;
-    if (!context.main.Run([&] { report = TestRandomnessOfWindow(context.main.form); }))
+    const lotto::GameEra* era = nullptr;
+    if (eraName && !(era = GameEraNamed(*eraName)))
+        throw UsageError("stats randomness: --era is 6/49 or 6/59, not \"" + *eraName + "\"");
+    WindowRandomness test;
+    if (!context.main.Run([&] { test = TestRandomnessOfWindow(context.main.form, era); }))
         return 1;
+    const odds::RandomnessReport& report = test.report;
+    TForm1& form = context.main.form;
     nlohmann::json gaps = nlohmann::json::array();
     for (const odds::NumberGap& gap : report.gaps)
         gaps.push_back({{"number", gap.number}, {"absent", gap.absent}, {"chance", gap.chance}});
-    const std::string verdict = odds::VerdictText(report);
+    nlohmann::json leftOutEras = nlohmann::json::array();
+    for (const LeftOutDraws& part : test.leftOut)
+        leftOutEras.push_back({{"era", part.era->name}, {"draws", part.draws}});
+    std::string reason;
+    for (const std::string& line : RandomnessLeftOutLines(form, test))
+        reason += (reason.empty() ? "" : " ") + line;
     context.out["draws"] = report.draws;
-    context.out["counts"] = report.counts;
+    context.out["counts"] =
+        std::vector<int>(report.counts.begin(), report.counts.begin() + report.balls);
     context.out["expected"] = report.expected;
     context.out["chiSquare"] = report.chiSquare;
     context.out["degreesOfFreedom"] = report.degreesOfFreedom;
@@ -205,14 +218,26 @@ int RandomnessCommand(Context& context) {
     context.out["gaps"] = gaps;
     context.out["overdue20"] = report.overdue20;
     context.out["overdue20Expected"] = report.overdue20Expected;
-    context.out["verdict"] = verdict;
+    const std::string summary = RandomnessSummary(form, report);
+    context.out["verdict"] = summary.substr(0, summary.find('\n'));
+    context.out["verdictKey"] = odds::VerdictKey(report.verdict);
+    context.out["counted"] = {
+        {"era", test.era->name},
+        {"balls", test.era->balls},
+        {"draws", report.draws},
+        {"from", test.firstCounted > 0 ? FormatIsoDate(test.firstCounted) : ""},
+        {"to", test.lastCounted > 0 ? FormatIsoDate(test.lastCounted) : ""},
+        {"bonusCounted", false}};
+    context.out["leftOut"] = {{"draws", test.leftOutDraws()},
+                              {"reason", reason},
+                              {"reasonKey", test.leftOut.empty() ? "" : "otherGame"},
+                              {"eras", leftOutEras}};
     if (!context.json) {
-        TForm1& form = context.main.form;
         std::ostream& out = context.text;
         out << FillIn(StatusText(form, kRandomnessCaption),
                       {std::to_string(report.draws), LocalFixed(form, report.expected, 2)})
             << '\n'
-            << RandomnessSummary(form, report) << '\n';
+            << RandomnessText(form, test) << '\n';
         for (std::size_t i = 0; i < report.gaps.size() && i < 5; ++i)
             out << FillIn(StatusText(form, kGapLine),
                           {std::to_string(report.gaps[i].number),

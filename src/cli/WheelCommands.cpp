@@ -1,4 +1,5 @@
 // "wheel build", "wheel verify" and "wheel history": guaranteed wheels from the command line.
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -182,6 +183,11 @@ int historyCommand(Context& context) {
         throw UsageError("wheel history needs a FILE");
     const std::string path = context.args[0];
     context.args.erase(context.args.begin());
+    // The look-back starts with the game played now unless told otherwise.
+    if (std::find(context.args.begin(), context.args.end(), "--from") == context.args.end()) {
+        context.args.push_back("--from");
+        context.args.push_back(FormatIsoDate(DefaultReplayStart()));
+    }
     const auto stored = DrawsInRange(context);
     if (context.main.lastRunFailed())
         return 1;
@@ -207,6 +213,12 @@ int historyCommand(Context& context) {
     context.out["costGbp"] = replay.costGbp;
     context.out["prizeGbp"] = replay.prizeGbp;
     context.out["luckyDips"] = replay.luckyDips;
+    context.out["pricedFrom"] =
+        replay.pricedFrom ? nlohmann::json(FormatIsoDate(*replay.pricedFrom)) : nlohmann::json();
+    context.out["pricedDraws"] = replay.pricedDraws;
+    context.out["pricedCostGbp"] = replay.pricedCostGbp;
+    context.out["unpricedDraws"] = replay.unpricedDraws;
+    context.out["unplayableRows"] = replay.unplayableRows;
     if (!context.json) {
         // The draws replayed are counted from the first of them.
         const std::string since = replay.draws > 0 ? FormatDate(firstDate) : std::string("-");

@@ -14,6 +14,7 @@
 #include "draws/TextConvert.h"
 #include "draws/TextFile.h"
 #include "draws/TextLines.h"
+#include "lotto/Eras.h"
 
 namespace zw {
 
@@ -172,6 +173,10 @@ std::vector<CsvDraw> ParseDrawCsvRows(const std::string& text, double latestDate
             const auto value = StrToIntPlain(TrimBlanks(raw));
             if (!value || *value < 1 || *value > 59)
                 badRow(lineNumber, ErrorKind::CsvBadNumber, {raw});
+            if (*value > lotto::EraOf(*date).balls)
+                badRow(
+                    lineNumber, ErrorKind::CsvNumberOutsideGame,
+                    {std::to_string(*value), dateText, std::to_string(lotto::EraOf(*date).balls)});
             if (k <= 6 && !mains.insert(*value).second)
                 badRow(lineNumber, ErrorKind::CsvNumberTwice, {std::to_string(*value)});
             if (k == 7 && mains.count(*value))

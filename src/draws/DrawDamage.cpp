@@ -5,6 +5,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawNights.h"
+#include "lotto/Eras.h"
 
 namespace zw {
 
@@ -31,6 +32,17 @@ std::optional<ErrorValue> RecordDamage(const TZiehung& draw) {
         if (i < 6)
             return ErrorValue(ErrorKind::NumberOutOfRange, {std::to_string(i + 1), value});
         return ErrorValue(ErrorKind::BonusOutOfRange, {value});
+    }
+    // 50..59 came with the 59-ball game; an older draw that holds one is damage.
+    const int balls = lotto::EraOf(draw.Datum).balls;
+    for (std::size_t i = 0; i < 7; ++i) {
+        if (draw.Zahlen[i] <= balls)
+            continue;
+        const std::string value = std::to_string(draw.Zahlen[i]);
+        if (i < 6)
+            return ErrorValue(ErrorKind::NumberOutsideGame,
+                              {std::to_string(i + 1), value, std::to_string(balls)});
+        return ErrorValue(ErrorKind::BonusOutsideGame, {value, std::to_string(balls)});
     }
     for (std::size_t i = 0; i < 6; ++i)
         for (std::size_t j = i + 1; j < 6; ++j)

@@ -6,6 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "lotto/Eras.h"
+
 namespace zw::odds {
 
 // From the best class down; the order of every per-class array of this library.
@@ -28,7 +30,8 @@ struct PrizeClassInfo {
 inline constexpr std::uint64_t kDraws = 45'057'474;  // C(59, 6)
 inline constexpr std::uint64_t kBonusBalls = 53;     // the balls left after six are drawn
 inline constexpr std::uint64_t kOutcomes = kDraws * kBonusBalls;
-inline constexpr double kRowPriceGbp = 2.0;
+// Today's price of a row, from the game's history.
+inline constexpr double kRowPriceGbp = lotto::kRowPrices.back().pence / 100.0;
 
 const std::array<PrizeClassInfo, kPrizeClasses>& PrizeTable();
 const PrizeClassInfo& Info(PrizeClass prizeClass);

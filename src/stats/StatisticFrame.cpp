@@ -3,8 +3,11 @@
 #include <algorithm>
 
 #include "draws/DateWindow.h"
+#include "draws/Dates.h"
 #include "draws/TextConvert.h"
 #include "form/CalculationOptions.h"
+#include "form/StatusTexts.h"
+#include "lotto/Eras.h"
 
 namespace zw {
 
@@ -14,6 +17,15 @@ bool DrawSelection::takes(const TZiehung& draw) const {
 }
 
 DrawSelection StandardSelection(TForm1& form, double lower, double upper, bool lowerInclusive) {
+    // A period that reaches into the 49-ball years mixes two games: the chart says so under it.
+    const lotto::GameEra& now = lotto::CurrentEra();
+    if (lower < now.firstDraw && upper >= now.firstDraw)
+        form.Chart1.SetNote([&form, &now] {
+            const lotto::GameEra& before = lotto::kGameEras[lotto::EraIndex(now) - 1];
+            return FillIn(StatusText(form, kStatisticsMixGames),
+                          {FormatDate(*before.lastDraw), std::to_string(before.balls),
+                           std::to_string(before.balls + 1), std::to_string(now.balls)});
+        });
     const CalculationOptions options(form);
     return {lower, upper, lowerInclusive, options.SaturdayDraws(), options.WednesdayDraws()};
 }

@@ -23,7 +23,15 @@ struct DrawSelection {
     bool takes(const TZiehung& draw) const;
 };
 
+// A period that reaches from the 49-ball years into the game played now also sets the chart's note
+// (kStatisticsMixGames).
 DrawSelection StandardSelection(TForm1& form, double lower, double upper, bool lowerInclusive);
+
+// %1 the last draw of the older game, %2 its balls, %3 the first number it lacked, %4 today's
+// balls.
+inline constexpr const char* kStatisticsMixGames =
+    "Der Zeitraum reicht in das frühere Spiel: Bis zum %1 wurde 6 aus %2 gespielt, die Zahlen %3 "
+    "bis %4 konnten damals nicht kommen. Der Zufallstest zählt jedes Spiel für sich.";
 
 // The two date pickers: start of the window (DateTimePicker2) and end (DateTimePicker1).
 double StartDate(TForm1& form);

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "draws/Dates.h"
 #include "draws/TextConvert.h"
 #include "form/StatusTexts.h"
 #include "platform/BusyCursor.h"
@@ -48,11 +49,43 @@ std::string RandomnessSummary(const TForm1& form, const odds::RandomnessReport& 
     return text;
 }
 
+std::string RandomnessCountedLine(const TForm1& form, const WindowRandomness& test) {
+    const std::string first = test.firstCounted > 0 ? FormatDate(test.firstCounted) : "-";
+    const std::string last = test.lastCounted > 0 ? FormatDate(test.lastCounted) : "-";
+    return FillIn(StatusText(form, kRandomnessCounted),
+                  {std::to_string(test.era->balls), first, last});
+}
+
+std::vector<std::string> RandomnessLeftOutLines(const TForm1& form, const WindowRandomness& test) {
+    std::vector<std::string> lines;
+    for (const LeftOutDraws& part : test.leftOut) {
+        // An older game ends where the tested one begins; a newer one begins where it ends.
+        const bool older = lotto::EraIndex(*part.era) < lotto::EraIndex(*test.era);
+        const double boundary = older ? test.era->firstDraw : part.era->firstDraw;
+        const char* sentence =
+            older ? (part.draws == 1 ? kRandomnessLeftOutBeforeOne : kRandomnessLeftOutBefore)
+                  : (part.draws == 1 ? kRandomnessLeftOutFromOne : kRandomnessLeftOutFrom);
+        lines.push_back(FillIn(
+            StatusText(form, sentence),
+            {LocalWhole(form, part.draws), FormatDate(boundary), std::to_string(part.era->balls)}));
+    }
+    return lines;
+}
+
+std::string RandomnessText(const TForm1& form, const WindowRandomness& test) {
+    std::string text = RandomnessSummary(form, test.report);
+    text += '\n' + RandomnessCountedLine(form, test);
+    for (const std::string& line : RandomnessLeftOutLines(form, test))
+        text += '\n' + line;
+    return text;
+}
+
 void ShowRandomnessTest(TForm1& form) {
     BusyCursor busy(form.platform);
-    const odds::RandomnessReport report = TestRandomnessOfWindow(form);
+    const WindowRandomness test = TestRandomnessOfWindow(form);
+    const odds::RandomnessReport& report = test.report;
     form.Chart1.BeginSeries2(kRandomnessStatistic);
-    for (int n = 1; n <= 59; ++n)
+    for (int n = 1; n <= report.balls; ++n)
         form.Chart1.Series2.AddXY(n, report.counts[static_cast<std::size_t>(n - 1)]);
     // From 0, so that the bars compare with the expected count by their height.
     form.Chart1.LeftAxis.Automatic = true;
@@ -60,7 +93,7 @@ void ShowRandomnessTest(TForm1& form) {
         return FillIn(StatusText(form, kRandomnessCaption),
                       {std::to_string(draws), LocalFixed(form, expected, 2)});
     });
-    form.Chart1.SetNote([&form, report] { return RandomnessSummary(form, report); });
+    form.Chart1.SetNote([&form, test] { return RandomnessText(form, test); });
 }
 
 }  // namespace zw

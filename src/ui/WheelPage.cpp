@@ -11,6 +11,7 @@
 #include "generator/PoolBuilder.h"
 #include "generator/PoolReview.h"
 #include "ui/WheelTexts.h"
+#include "wheel/WheelHistory.h"
 
 namespace zw {
 
@@ -46,7 +47,8 @@ struct WheelPage::Job {
 WheelPage::WheelPage(TForm1& form, Form6Host& dialogs) : m_form(form), m_dialogs(dialogs) {
     Control& from = m_form["WheelHistoryDate"];
     from.minDate = kEarliestPickerDate;
-    from.date = kEarliestPickerDate;
+    // The game played now: its rows could not have been played in the 49-ball years.
+    from.date = DefaultReplayStart();
     showRunning(false);
 }
 

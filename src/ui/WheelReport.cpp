@@ -2,8 +2,10 @@
 // line so both say the same in the chosen language.
 #include "ui/WheelReport.h"
 
+#include "draws/Dates.h"
 #include "draws/TextConvert.h"
 #include "form/StatusTexts.h"
+#include "lotto/Eras.h"
 #include "ui/LocalNumbers.h"
 #include "ui/OddsPanel.h"
 #include "ui/WheelPage.h"
@@ -61,11 +63,22 @@ std::vector<std::string> WheelHistoryLines(const TForm1& form, const std::string
         FillIn(StatusText(form, kWheelHistory),
                {since, std::to_string(replay.draws), std::to_string(replay.costGbp),
                 std::to_string(replay.prizeGbp), std::to_string(replay.luckyDips)})};
+    if (replay.unpricedDraws > 0 && replay.pricedFrom)
+        lines.push_back(
+            FillIn(StatusText(form, kWheelHistoryPriced),
+                   {FormatDate(*replay.pricedFrom), std::to_string(replay.pricedDraws),
+                    std::to_string(replay.pricedCostGbp), std::to_string(replay.unpricedDraws)}));
+    else if (replay.unpricedDraws > 0)
+        lines.push_back(StatusText(form, kWheelHistoryUnpriced));
+    if (replay.unplayableRows > 0)
+        lines.push_back(FillIn(StatusText(form, kWheelHistoryUnplayable),
+                               {std::to_string(replay.unplayableRows),
+                                std::to_string(lotto::kGameEras.front().balls)}));
     for (int c = 0; c < kPrizeClasses; ++c) {
         const auto k = static_cast<std::size_t>(c);
         lines.push_back(FillIn(StatusText(form, "%1: %2-mal, %3 GBP"),
                                {WheelClassName(form, c), std::to_string(replay.wins[k]),
-                                std::to_string(replay.wins[k] * kFixedPrizeGbp[k])}));
+                                std::to_string(replay.prizeByClassGbp[k])}));
     }
     return lines;
 }

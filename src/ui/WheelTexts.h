@@ -19,6 +19,16 @@ inline constexpr const char* kWheelBudgetEndedWithHoles =
 inline constexpr const char* kWheelHistory =
     "Rückblick seit dem %1: %2 Ziehungen, Einsatz %3 GBP, feste Gewinne %4 GBP (Jackpots nicht "
     "gezählt), %5 Lucky Dips.";
+// The part of a look-back that is priced: %1 the first priced draw, %2 the priced draws, %3 their
+// stake, %4 the draws before, counted for hits only.
+inline constexpr const char* kWheelHistoryPriced =
+    "Feste Gewinne gezählt ab dem %1 (%2 Ziehungen, Einsatz %3 GBP); die %4 Ziehungen davor zählen "
+    "nur als Treffer, denn für sie kennt das Programm keine Gewinntabelle.";
+inline constexpr const char* kWheelHistoryUnpriced =
+    "Keine der Ziehungen hat eine Gewinntabelle im Programm: Sie zählen nur als Treffer.";
+// %1 rows of a draw not scored because its game (6 from %2) lacked one of their numbers.
+inline constexpr const char* kWheelHistoryUnplayable =
+    "%1 Reihen nicht gewertet: Im Spiel 6 aus %2 gab es eine ihrer Zahlen nicht.";
 inline constexpr const char* kWheelExpectedValue =
     "Erwartungswert je Ziehung: %1 GBP für %2 GBP Einsatz, bei %3 zufälligen Reihen %4 GBP. Keine "
     "Anordnung der Reihen ändert ihn: jede Reihe hat dieselben Gewinnchancen.";

@@ -1,14 +1,36 @@
 #include "wheel/WheelHistory.h"
 
 #include "draws/DrawSnapshot.h"
+#include "lotto/Eras.h"
 
 namespace zw::wheel {
 
+namespace {
+
+// The numbers 1..balls.
+Mask GameNumbers(int balls) {
+    return balls >= kHighestNumber ? kAllNumbers : ((Mask{1} << balls) - 1) << 1;
+}
+
+}  // namespace
+
 std::optional<PastDraw> PastDrawOf(const TZiehung& draw) {
-    const Mask numbers = NumberMask(draw.Zahlen.data(), kRowSize) & kAllNumbers;
+    const Mask game = GameNumbers(lotto::EraOf(draw.Datum).balls);
+    const Mask numbers = NumberMask(draw.Zahlen.data(), kRowSize) & game;
     if (Count(numbers) != kRowSize)
         return std::nullopt;
-    return PastDraw{numbers, draw.bonus()};
+    return PastDraw{numbers, draw.bonus(), draw.Datum};
+}
+
+double DefaultReplayStart() {
+    return lotto::CurrentEra().firstDraw;
+}
+
+std::int64_t FixedPrizeGbp(PrizeClass c, double date) {
+    const lotto::PrizePeriod* prizes = lotto::PrizesAt(date);
+    if (!prizes)
+        return 0;
+    return prizes->fixedPrizeGbp[static_cast<std::size_t>(c)].value_or(0);
 }
 
 const char* PrizeClassName(PrizeClass c) {
@@ -41,17 +63,41 @@ bool RowWins(Mask row, const PastDraw& draw, PrizeClass& won) {
 WheelReplay ReplayWheel(const std::vector<Mask>& rows, const std::vector<PastDraw>& draws) {
     WheelReplay replay;
     replay.draws = static_cast<std::int64_t>(draws.size());
-    for (const PastDraw& draw : draws)
-        for (Mask row : rows) {
-            PrizeClass won;
-            if (RowWins(row, draw, won))
-                ++replay.wins[static_cast<std::size_t>(won)];
+    std::int64_t costPence = 0;
+    std::int64_t unpricedPence = 0;
+    for (const PastDraw& draw : draws) {
+        const Mask game = GameNumbers(lotto::EraOf(draw.date).balls);
+        const lotto::PrizePeriod* prizes = lotto::PrizesAt(draw.date);
+        const std::int64_t price = lotto::RowPricePence(draw.date);
+        if (prizes) {
+            ++replay.pricedDraws;
+            if (!replay.pricedFrom)
+                replay.pricedFrom = draw.date;
+        } else {
+            ++replay.unpricedDraws;
         }
-    replay.costGbp = replay.draws * static_cast<std::int64_t>(rows.size()) * kRowPriceGbp;
-    for (int c = 0; c < kPrizeClasses; ++c)
-        replay.prizeGbp +=
-            replay.wins[static_cast<std::size_t>(c)] * kFixedPrizeGbp[static_cast<std::size_t>(c)];
-    replay.luckyDips = replay.wins[static_cast<std::size_t>(PrizeClass::Two)];
+        for (Mask row : rows) {
+            if ((row & ~game) != 0) {
+                ++replay.unplayableRows;
+                continue;
+            }
+            (prizes ? costPence : unpricedPence) += price;
+            PrizeClass won;
+            if (!RowWins(row, draw, won))
+                continue;
+            const auto k = static_cast<std::size_t>(won);
+            ++replay.wins[k];
+            if (!prizes)
+                continue;
+            ++replay.pricedWins[k];
+            replay.prizeByClassGbp[k] += prizes->fixedPrizeGbp[k].value_or(0);
+            replay.prizeGbp += prizes->fixedPrizeGbp[k].value_or(0);
+            if (won == PrizeClass::Two && prizes->luckyDipForTwo)
+                ++replay.luckyDips;
+        }
+    }
+    replay.costGbp = (costPence + unpricedPence) / 100;
+    replay.pricedCostGbp = costPence / 100;
     return replay;
 }
 

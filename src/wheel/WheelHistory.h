@@ -1,5 +1,8 @@
 #pragma once
-// A wheel replayed against past draws: what its rows would have won at the fixed prizes.
+// A wheel replayed against past draws: what its rows would have won at the fixed prizes. Each draw
+// counts in its own game: a row with a number its game did not have was not playable there and is
+// not scored; draws before the oldest prize table the program knows are counted for hits only,
+// never priced with later prizes; each priced draw costs the row price of its date.
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -13,9 +16,10 @@ namespace zw::wheel {
 struct PastDraw {
     Mask numbers = 0;  // the six main numbers
     int bonus = 0;
+    double date = 0;  // the draw file's date
 };
 
-// A stored draw as the replay takes it; nothing for a damaged record (not six numbers 1..59).
+// A stored draw as the replay takes it; nothing for a damaged record (not six numbers of its game).
 std::optional<PastDraw> PastDrawOf(const TZiehung& draw);
 
 // The prize classes, best first.
@@ -23,21 +27,31 @@ enum class PrizeClass { Six, FivePlusBonus, Five, Four, Three, Two };
 constexpr int kPrizeClasses = 6;
 const char* PrizeClassName(PrizeClass c);  // "6", "5+B", "5", "4", "3", "2"
 
-constexpr int kRowPriceGbp = 2;
-// The fixed prizes in pounds; the jackpot (6) is shared and not fixed, 2 is a free Lucky Dip.
-constexpr std::array<std::int64_t, kPrizeClasses> kFixedPrizeGbp = {0,   1'000'000, 1'750,
-                                                                    140, 30,        0};
-
 struct WheelReplay {
     std::int64_t draws = 0;
-    std::array<std::int64_t, kPrizeClasses> wins{};  // winning rows per class
-    std::int64_t costGbp = 0;
-    std::int64_t prizeGbp = 0;  // fixed prizes only
+    std::array<std::int64_t, kPrizeClasses> wins{};  // winning rows per class, in every draw
+    // The draws priced with a prize table of their own date, from the first of them on.
+    std::int64_t pricedDraws = 0;
+    std::optional<double> pricedFrom;
+    std::int64_t unpricedDraws = 0;  // before the oldest prize table: counted for hits only
+    std::array<std::int64_t, kPrizeClasses> pricedWins{};
+    std::int64_t costGbp = 0;        // every draw at the row price of its date
+    std::int64_t pricedCostGbp = 0;  // the priced draws alone
+    std::int64_t prizeGbp = 0;       // fixed prizes of the priced draws only
+    std::array<std::int64_t, kPrizeClasses> prizeByClassGbp{};
     std::int64_t luckyDips = 0;
+    std::int64_t unplayableRows = 0;  // rows of a draw whose game lacked one of their numbers
 };
+
+// The fixed prize of a class in pounds at a date (0 for the jackpot, a Lucky Dip, or a date with
+// no prize table).
+std::int64_t FixedPrizeGbp(PrizeClass c, double date);
 
 // The class a row wins in a draw, if any.
 bool RowWins(Mask row, const PastDraw& draw, PrizeClass& won);
 WheelReplay ReplayWheel(const std::vector<Mask>& rows, const std::vector<PastDraw>& draws);
+
+// The first draw date of the game played now: where a look-back starts unless told otherwise.
+double DefaultReplayStart();
 
 }  // namespace zw::wheel

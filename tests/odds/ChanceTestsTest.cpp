@@ -67,5 +67,36 @@ TEST(ChanceTests, GapsAndOverdueNumbersFollowTheGeometricWait) {
     EXPECT_NEAR(ChiSquarePValue(58, 58), 0.4753, 0.0005);
 }
 
+TEST(ChanceTests, KnownAnswersForEachGame) {
+    // 200 draws from a fixed linear congruential sequence; chi-square and p computed independently
+    // (a plain sum and the regularised upper incomplete gamma function of another library).
+    struct Case {
+        int balls;
+        double chiSquare, pValue;
+    };
+    for (const Case c : {Case{59, 58.82075471698116, 0.4452287877622545},
+                         Case{49, 45.866046511627914, 0.5607010811155995}}) {
+        std::uint64_t x = 1;
+        std::vector<DrawnNumbers> history;
+        for (int i = 0; i < 200; ++i) {
+            DrawnNumbers draw{};
+            for (int k = 0; k < 6;) {
+                x = (x * 1103515245 + 12345) % (1ull << 31);
+                const int value =
+                    static_cast<int>((x >> 16) % static_cast<std::uint64_t>(c.balls)) + 1;
+                if (std::find(draw.begin(), draw.begin() + k, value) == draw.begin() + k)
+                    draw[static_cast<std::size_t>(k++)] = value;
+            }
+            history.push_back(draw);
+        }
+        const RandomnessReport report = TestRandomness(history, c.balls);
+        EXPECT_EQ(report.draws, 200);
+        EXPECT_EQ(report.degreesOfFreedom, c.balls - 1);
+        EXPECT_NEAR(report.chiSquare, c.chiSquare, 1e-9) << c.balls;
+        EXPECT_NEAR(report.pValue, c.pValue, 1e-9) << c.balls;
+        EXPECT_EQ(report.gaps.size(), static_cast<std::size_t>(c.balls));
+    }
+}
+
 }  // namespace
 }  // namespace zw::odds

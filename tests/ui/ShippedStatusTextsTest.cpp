@@ -17,6 +17,7 @@
 #include "form/StatusTexts.h"
 #include "form/Update.h"
 #include "odds/Popularity.h"
+#include "stats/StatisticFrame.h"
 #include "support/TestPaths.h"
 #include "ui/Localisation.h"
 #include "ui/OddsPanel.h"
@@ -80,14 +81,18 @@ std::set<std::string> TextsInSources() {
           kUpdateEmptyReply, kUpdateUnreadable, kUpdateTooManyRounds, kUpdateSameDrawTwice,
           kUpdateOtherNumbers, kUpdateChangedMeanwhile, kUpdateNotADrawService})
         texts.insert(text);
-    for (const char* text : {odds::kVerdictTooFewDraws, odds::kVerdictLooksRandom,
-                             odds::kVerdictChanceFinding, odds::kVerdictNotRandom, kChiSquareLine,
-                             kOverdueLine, kLongestGapLine, kRandomnessCaption})
+    for (const char* text :
+         {odds::kVerdictTooFewDraws, odds::kVerdictLooksRandom, odds::kVerdictChanceFinding,
+          odds::kVerdictNotRandom, kChiSquareLine, kOverdueLine, kLongestGapLine,
+          kRandomnessCaption, kRandomnessCounted, kRandomnessLeftOutBefore,
+          kRandomnessLeftOutBeforeOne, kRandomnessLeftOutFrom, kRandomnessLeftOutFromOne,
+          kStatisticsMixGames})
         texts.insert(text);
     for (const char* text :
          {kWheelImpossibleGuarantee, kWheelTooManyKeys, kWheelNoConstruction,
           kWheelCancelledComplete, kWheelCancelledWithHoles, kWheelBudgetEndedWithHoles,
-          kWheelHistory, kWheelExpectedValue, kWheelSummary, kWheelCondition, kWheelHoles})
+          kWheelHistory, kWheelHistoryPriced, kWheelHistoryUnpriced, kWheelHistoryUnplayable,
+          kWheelExpectedValue, kWheelSummary, kWheelCondition, kWheelHoles})
         texts.insert(text);
     for (const std::string& text : ErrorKeys())
         texts.insert(text);
