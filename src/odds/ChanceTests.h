@@ -61,8 +61,9 @@ std::string_view VerdictKey(Verdict verdict);
 inline constexpr const char* kVerdictTooFewDraws =
     "Zu wenige Ziehungen für einen Test: %4 im Zeitraum, nötig sind mindestens %5.";
 inline constexpr const char* kVerdictLooksRandom =
-    "Nichts spricht gegen Zufall: Die Häufigkeiten weichen so ab, wie es in %1 aller fairen "
-    "Ziehungsreihen mindestens geschieht, und die längste Lücke ist nicht ungewöhnlich.";
+    "Nichts spricht gegen Zufall: Auch bei fairen Ziehungen sind die Zahlen in %1 der Fälle so "
+    "ungleich verteilt wie hier oder noch ungleicher, und die längste Lücke ist nicht "
+    "ungewöhnlich.";
 inline constexpr const char* kVerdictChanceFinding =
     "Ein Test fällt auf (Häufigkeiten %1, längste Lücke %2), doch bei %3 Tests geschieht das auch "
     "bei reinem Zufall in etwa jedem siebten Fall: kein Hinweis auf eine gestörte Ziehung.";

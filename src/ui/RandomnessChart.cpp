@@ -35,9 +35,10 @@ std::string RandomnessSummary(const TForm1& form, const odds::RandomnessReport& 
     if (report.verdict == odds::Verdict::TooFewDraws)
         return text;
     text +=
-        '\n' + FillIn(StatusText(form, kChiSquareLine), {LocalFixed(form, report.chiSquare, 2),
-                                                         std::to_string(report.degreesOfFreedom),
-                                                         LocalFixed(form, report.pValue, 4)});
+        '\n' + FillIn(StatusText(form, kChiSquareLine),
+                      {LocalFixed(form, report.chiSquare, 2),
+                       std::to_string(report.degreesOfFreedom), LocalFixed(form, report.pValue, 4),
+                       std::to_string(report.balls - 1) + "/" + std::to_string(report.balls - 6)});
     text += '\n' +
             FillIn(StatusText(form, kOverdueLine), {std::to_string(report.overdue20),
                                                     LocalFixed(form, report.overdue20Expected, 1)});

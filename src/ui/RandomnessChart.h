@@ -15,7 +15,7 @@ inline constexpr const char* kRandomnessStatistic = "RandomnessTest";
 
 // The German texts of the figures, for StatusText.
 inline constexpr const char* kChiSquareLine =
-    "Chi-Quadrat (58/53 korrigiert): %1 bei %2 Freiheitsgraden, p-Wert %3";
+    "Chi-Quadrat (%4 korrigiert): %1 bei %2 Freiheitsgraden, p-Wert %3";
 inline constexpr const char* kOverdueLine =
     "Zahlen 20 oder mehr Ziehungen ausgeblieben: %1 (durch Zufall erwartet: %2)";
 inline constexpr const char* kLongestGapLine =

@@ -92,7 +92,7 @@ TEST_F(GameEras, TheTestOfChanceCountsOneGameAndSaysWhatItLeftOut) {
     EXPECT_THAT(defaults["leftOut"]["reason"].get<std::string>(),
                 HasSubstr("1 Ziehung vor dem 10.10.2015 (6 aus 49) ist nicht mitgezählt"));
     const auto all = run({"--set", "DateTimePicker2=1994-11-19", "stats", "randomness"});
-    EXPECT_THAT(all.out, HasSubstr("2065 Ziehungen vor dem 10.10.2015 (6 aus 49)"));
+    EXPECT_THAT(all.out, HasSubstr("2.065 Ziehungen vor dem 10.10.2015 (6 aus 49)"));
     EXPECT_THAT(all.out, HasSubstr("ohne die Zusatzzahl"));
     EXPECT_EQ(run({"stats", "randomness", "--era", "6/50"}).status, 2);
 }

@@ -30,7 +30,20 @@ TEST(DrawDamage, NamesWhatIsWrongWithARecord) {
     };
     const Case cases[] = {
         {"sound", [](TZiehung&) {}, std::nullopt},
-        {"the first draw", [](TZiehung& z) { z.Datum = kEarliestPickerDate; }, std::nullopt},
+        {"the first draw",
+         [](TZiehung& z) {
+             z.Datum = kEarliestPickerDate;
+             z.Zahlen[5] = 49;
+         },
+         std::nullopt},
+        {"59 in the 49-ball years", [](TZiehung& z) { z.Datum = DateFromCivil(1995, 1, 7); },
+         ErrorValue(ErrorKind::NumberOutsideGame, {"6", "59", "49"})},
+        {"bonus 50 on the last 49-ball night",
+         [](TZiehung& z) {
+             z.Datum = DateFromCivil(2015, 10, 7);
+             z.Zahlen = {3, 12, 25, 33, 41, 49, 50, 0};
+         },
+         ErrorValue(ErrorKind::BonusOutsideGame, {"50", "49"})},
         {"a Superzahl digit is not checked", [](TZiehung& z) { z.Zahlen[7] = 200; }, std::nullopt},
         {"NaN date", [](TZiehung& z) { z.Datum = nan; }, ErrorValue(ErrorKind::DateNotFinite)},
         {"infinite date", [](TZiehung& z) { z.Datum = inf; }, ErrorValue(ErrorKind::DateNotFinite)},

@@ -16,14 +16,14 @@
 namespace zw {
 namespace {
 
-TEST(GameEras, SerialDaysAreTheDrawFilesDates) {
+TEST(GameEraTable, SerialDaysAreTheDrawFilesDates) {
     for (const auto& [y, m, d] :
          {std::array{1899, 12, 30}, std::array{1994, 11, 19}, std::array{2000, 2, 29},
           std::array{2015, 10, 10}, std::array{2026, 6, 10}})
         EXPECT_EQ(lotto::SerialDay(y, m, d), DateFromCivil(y, m, d)) << y << "-" << m << "-" << d;
 }
 
-TEST(GameEras, PricesPrizesAndGamesChangeOnTheirDays) {
+TEST(GameEraTable, PricesPrizesAndGamesChangeOnTheirDays) {
     const auto day = [](int y, int m, int d) { return DateFromCivil(y, m, d); };
     EXPECT_EQ(lotto::EraOf(day(2015, 10, 7)).balls, 49);
     EXPECT_EQ(lotto::EraOf(day(2015, 10, 10)).balls, 59);
@@ -36,7 +36,7 @@ TEST(GameEras, PricesPrizesAndGamesChangeOnTheirDays) {
     EXPECT_EQ(lotto::RoundsPerNight(day(2026, 6, 10)), 2);
 }
 
-TEST(GameEras, TheTableFitsTheBundledHistory) {
+TEST(GameEraTable, TheTableFitsTheBundledHistory) {
     const std::string shared = test::SharedDataDir();
     const std::string single = shared + "uk-lotto-draws.csv";
     const std::string two = shared + "uk-lotto-draws-2026-two-rounds.csv";
@@ -50,16 +50,18 @@ TEST(GameEras, TheTableFitsTheBundledHistory) {
     for (const TZiehung& z : history) {
         const lotto::GameEra& era = lotto::EraOf(z.Datum);
         EXPECT_GE(z.Datum, era.firstDraw) << FormatDate(z.Datum);
-        if (era.lastDraw)
+        if (era.lastDraw) {
             EXPECT_LE(z.Datum, *era.lastDraw) << FormatDate(z.Datum);
+        }
         const std::vector<int> numbers(z.Zahlen.begin(), z.Zahlen.begin() + 7);
         EXPECT_TRUE(lotto::FitsEra(z.Datum, numbers)) << FormatDate(z.Datum);
         ++roundsOfNight[z.Datum];
     }
     for (const lotto::GameEra& era : lotto::kGameEras) {
         EXPECT_TRUE(roundsOfNight.count(era.firstDraw)) << era.name;
-        if (era.lastDraw)
+        if (era.lastDraw) {
             EXPECT_TRUE(roundsOfNight.count(*era.lastDraw)) << era.name;
+        }
     }
     for (const auto& [date, rounds] : roundsOfNight)
         EXPECT_LE(rounds, lotto::RoundsPerNight(date)) << FormatDate(date);

@@ -46,7 +46,7 @@ TEST_F(StatsTest, RandomnessSummaryOfAnEvenHistory) {
     const odds::RandomnessReport report = odds::TestRandomness(draws);
     const std::string summary = RandomnessSummary(form, report);
     EXPECT_EQ(
-        summary.rfind("Nichts spricht gegen Zufall: Die Häufigkeiten weichen so ab, wie es in "
+        summary.rfind("Nichts spricht gegen Zufall: Auch bei fairen Ziehungen sind die Zahlen in "
                       "100",
                       0),
         0u)
