@@ -15,6 +15,7 @@
 #include "draws/DrawCsv.h"
 #include "draws/DrawFileChange.h"
 #include "draws/DrawMerge.h"
+#include "lotto/Eras.h"
 #include "support/SyntheticDraws.h"
 #include "support/TestHome.h"
 #include "support/TestPaths.h"
@@ -76,7 +77,8 @@ struct Histories {
             if (i % 2 == 0) {
                 // Two different rounds: a night never holds one draw twice.
                 TZiehung second = draws[i];
-                second.Zahlen[6] = static_cast<std::uint8_t>(second.Zahlen[6] % 59 + 1);
+                second.Zahlen[6] = static_cast<std::uint8_t>(
+                    second.Zahlen[6] % lotto::EraOf(second.Datum).balls + 1);
                 stored.push_back(draws[i]);
                 stored.push_back(second);
             } else

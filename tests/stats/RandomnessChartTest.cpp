@@ -16,8 +16,10 @@ TEST_F(StatsTest, RandomnessTestOnTooFewDrawsSaysWhy) {
     ASSERT_TRUE(main.Click("SpeedButton200"));  // leaves a fixed axis from its least count
     ASSERT_TRUE(main.Click("SpeedButton1000"));
     EXPECT_EQ(form.Chart1.AxisMinimum(), 0);
-    EXPECT_EQ(form.Chart1.Note,
-              "Zu wenige Ziehungen für einen Test: 6 im Zeitraum, nötig sind mindestens 50.");
+    EXPECT_TRUE(form.Chart1.Note.starts_with(
+        "Zu wenige Ziehungen für einen Test: 6 im Zeitraum, nötig sind mindestens 50.\nGezählt: "
+        "die sechs Hauptzahlen jeder Ziehung des Spiels 6 aus 59"))
+        << form.Chart1.Note;
     EXPECT_EQ(caption(), "Zufallstest: 6 Ziehungen, erwartet je Zahl 0,61");
     ASSERT_EQ(form.Chart1.Series2.Count(), 59u);
     double balls = 0;

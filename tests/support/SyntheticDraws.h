@@ -8,6 +8,7 @@
 
 #include "draws/Dates.h"
 #include "draws/Ziehung.h"
+#include "lotto/Eras.h"
 
 namespace zw::test {
 
@@ -20,8 +21,10 @@ inline std::vector<TZiehung> SyntheticDraws(int count, double firstDate, unsigne
     for (int i = 0; i < count; ++i) {
         TZiehung z;
         z.Datum = date;
+        // Numbers of the game of the day: 1..49 before October 2015.
+        const auto balls = static_cast<unsigned>(lotto::EraOf(date).balls);
         for (std::size_t b = 0; b < 7;) {
-            const auto n = static_cast<std::uint8_t>(1 + random() % 59);
+            const auto n = static_cast<std::uint8_t>(1 + random() % balls);
             if (std::find(z.Zahlen.begin(), z.Zahlen.begin() + b, n) == z.Zahlen.begin() + b)
                 z.Zahlen[b++] = n;
         }

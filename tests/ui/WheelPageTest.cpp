@@ -224,18 +224,18 @@ TEST(WheelPage, SavedFilesHoldTheRows) {
 }
 
 TEST(WheelPage, HistoryCountsPrizesSinceTheDate) {
-    Page f({{"02.01.2016", {1, 2, 3, 40, 41, 42, 43}},
-            {"06.01.2016", {1, 2, 3, 4, 50, 51, 52}},
-            {"09.01.2016", {30, 31, 32, 33, 34, 35, 36}}});
+    Page f({{"04.01.2020", {1, 2, 3, 40, 41, 42, 43}},
+            {"08.01.2020", {1, 2, 3, 4, 50, 51, 52}},
+            {"11.01.2020", {30, 31, 32, 33, 34, 35, 36}}});
     f.page.pool = Range(1, 6);
     f.guarantee(3, 3);
     f.main.Click("WheelBuild");
     f.page.Wait();
     ASSERT_EQ(f.page.Result()->rows.size(), 1u);  // 1..6 in one row
-    f.form["WheelHistoryDate"].date = FormWithDraws::date("03.01.2016");
+    f.form["WheelHistoryDate"].date = FormWithDraws::date("05.01.2020");
     f.main.Click("WheelHistory");
     EXPECT_TRUE(
-        f.page.status.starts_with("Rückblick seit dem 03.01.2016: 2 Ziehungen, Einsatz 4 "
+        f.page.status.starts_with("Rückblick seit dem 05.01.2020: 2 Ziehungen, Einsatz 4 "
                                   "GBP, feste Gewinne 140 GBP"))
         << f.page.status;
     EXPECT_NE(f.page.status.find("4 Richtige: 1-mal, 140 GBP"), std::string::npos);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <memory>
 
+#include "lotto/Eras.h"
 #include "wheel/Bounds.h"
 #include "wheel/CoverSearch.h"
 #include "wheel/WheelBuilder.h"
@@ -171,8 +172,10 @@ TEST(WheelBuilder, CancellingKeepsTheGreedyWheelWithItsOwnCheck) {
 TEST(WheelHistory, CountsWinningRowsPerClassAndPrizes) {
     const std::vector<Mask> rows = {MaskOf({1, 2, 3, 4, 5, 6}), MaskOf({1, 2, 3, 4, 5, 7}),
                                     MaskOf({1, 2, 3, 10, 11, 12}), MaskOf({1, 2, 20, 21, 22, 23})};
-    const std::vector<PastDraw> draws = {{MaskOf({1, 2, 3, 4, 5, 8}), 7},
-                                         {MaskOf({30, 31, 32, 33, 34, 35}), 1}};
+    // Two draws of 2020, priced with the fixed prizes since November 2018.
+    const double date = lotto::SerialDay(2020, 1, 4);
+    const std::vector<PastDraw> draws = {{MaskOf({1, 2, 3, 4, 5, 8}), 7, date},
+                                         {MaskOf({30, 31, 32, 33, 34, 35}), 1, date + 4}};
     const WheelReplay replay = ReplayWheel(rows, draws);
     EXPECT_EQ(replay.draws, 2);
     const std::array<std::int64_t, kPrizeClasses> wins = {0, 1, 1, 0, 1, 1};
