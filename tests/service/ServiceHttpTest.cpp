@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <signal.h>
+
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -211,6 +214,92 @@ TEST(ServiceProgram, ASlowRefreshSourceNeitherDelaysTheStartNorTheEnd) {
     const auto ending = std::chrono::steady_clock::now();
     EXPECT_EQ(service.terminate(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+}
+
+// Waits up to 10 s for text to appear in the service's log.
+bool logSays(const test::ServiceProcess& service, const std::string& text) {
+    for (int i = 0; i < 1000; ++i) {
+        if (service.log().find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(ServiceProgram, ASilentWebSourceNeitherKeepsThePortClosedNorHoldsUpAReloadOrTheEnd) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    // The web source answers its first download and never the next one.
+    std::atomic<int> downloads{0};
+    test::LoopbackHttpServer site([&](const auto&) {
+        if (downloads++ == 0)
+            return test::LoopbackHttpServer::Respond(
+                200, "OK", std::string(kHeader) + "2026-06-10,1,12,25,29,40,41,16\n");
+        return test::LoopbackHttpServer::Silent();
+    });
+    const std::string web = site.url() + "/draws.csv";
+    test::ServiceProcess service({web, home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    ASSERT_TRUE(logSays(service, "read " + web)) << service.log();
+
+    // A reload whose download hangs runs in the background: the service answers meanwhile.
+    ASSERT_EQ(kill(service.pid(), SIGHUP), 0);
+    for (int i = 0; i < 500 && downloads < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(downloads, 2);
+    httplib::Client c("127.0.0.1", service.port());
+    c.set_read_timeout(2);
+    const auto r = c.Get(drawPath("20260610").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "2,1,12,25,29,40,41,16;\r\n");
+
+    const auto ending = std::chrono::steady_clock::now();
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+}
+
+TEST(ServiceProgram, AWebSourceSilentFromTheStartLeavesTheLocalOnesServedAndSaysSo) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    test::LoopbackHttpServer site([](const auto&) { return test::LoopbackHttpServer::Silent(); });
+    const auto start = std::chrono::steady_clock::now();
+    test::ServiceProcess service({site.url() + "/draws.csv", home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    httplib::Client c("127.0.0.1", service.port());
+    const auto held = c.Get(drawPath("20260606").c_str());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->status, 200);
+    const auto notYet = c.Get(drawPath("20260610").c_str());
+    ASSERT_TRUE(notYet);
+    EXPECT_EQ(notYet->status, 503);
+    EXPECT_EQ(notYet->get_header_value("Retry-After"), std::to_string(kLoadingRetrySeconds));
+    EXPECT_TRUE(logSays(service, "still loading " + site.url() + "/draws.csv")) << service.log();
+    const auto ending = std::chrono::steady_clock::now();
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+}
+
+TEST(ServiceProgram, FilesThatAreNotDrawListsAreSkippedWithAWarningNamingThem) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    home.writeFile("prizes.csv", "Class,Prize\n6,Jackpot\n3,30\n");
+    test::ServiceProcess service({home.path("prizes.csv"), home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    httplib::Client c("127.0.0.1", service.port());
+    const auto r = c.Get(drawPath("20260606").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_NE(service.log().find("warning: skipped " + home.path("prizes.csv")), std::string::npos)
+        << service.log();
+
+    // Without any draw list it does not start, and says why.
+    test::ServiceProcess none({home.path("prizes.csv")});
+    EXPECT_EQ(none.port(), 0);
+    EXPECT_EQ(none.terminate(), 1);
+    EXPECT_NE(none.log().find("none of the files is a readable draw list"), std::string::npos)
+        << none.log();
 }
 
 }  // namespace
