@@ -58,11 +58,15 @@ MergeResult DrawHistory::merge(const std::vector<TZiehung>& rows, const std::str
         const double newest = m_draws.back().Datum;
         const auto [first, last] = rowsOf(m_draws, newest);
         std::vector<TZiehung> night(first, last);
-        for (const TZiehung& row : rows) {
-            if (row.Datum != newest || JoinNight(night, row) != NightRefusal::None)
+        std::vector<TZiehung> given;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(given),
+                     [&](const TZiehung& z) { return z.Datum == newest; });
+        // Only rounds beyond those held, and never one the night holds already.
+        for (std::size_t k = night.size(); k < given.size(); ++k) {
+            if (JoinNight(night, given[k]) != NightRefusal::None)
                 continue;
-            night.push_back(row);
-            laterRounds.push_back(row);
+            night.push_back(given[k]);
+            laterRounds.push_back(given[k]);
         }
     }
     static_cast<ImportResult&>(result) = MergeNewDates(m_draws, rows);

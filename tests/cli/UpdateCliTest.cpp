@@ -145,9 +145,9 @@ TEST_F(UpdateCli, WithoutTheListOfDrawDatesItSaysWhichDaysItDidNotAskFor) {
     EXPECT_EQ(json["dateList"], nlohmann::json::parse(R"({
                   "used": false,
                   "reason": "der Dienst bietet keine Liste seiner Ziehungstage",
-                  "notAsked": {"from": "2026-12-09", "to": "2026-12-12"}})"));
+                  "notAsked": {"from": "2026-12-05", "to": "2026-12-12"}})"));
     EXPECT_EQ(json["status"][1],
-              "Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom 09.12.2026 bis "
+              "Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom 05.12.2026 bis "
               "12.12.2026: der Dienst bietet keine Liste seiner Ziehungstage");
 }
 

@@ -194,7 +194,7 @@ TEST(Update, AppendsEachDrawInTheOrderOfItsLineWithTheDigitsOfTheLastRecord) {
     EXPECT_EQ(f.form.StatusBar1[0], "3 neue Ziehungen, die neueste vom 12.12.2026");
     // The service of this test offers no list of its draw dates.
     EXPECT_EQ(f.form.StatusBar1[1],
-              "Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom 09.12.2026 bis "
+              "Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom 05.12.2026 bis "
               "12.12.2026: der Dienst bietet keine Liste seiner Ziehungstage");
     EXPECT_TRUE(f.platform.messages.empty());
     EXPECT_EQ(f.written, (std::vector<TZiehung>(draws.begin() + 1, draws.end())));
@@ -673,8 +673,9 @@ TEST(Update, WithTheServicesDateListEveryNightTheDatabaseLacksIsAskedOddDaysAndG
             const std::string& line = kChristmas1999Lines.at(path.substr(path.size() - 8));
             EXPECT_EQ(line.substr(2, line.find(',', 2) - 2), std::to_string(stored[i].Zahlen[0]))
                 << c.what << " " << line;
-            if (i > 0)
+            if (i > 0) {
                 EXPECT_LT(stored[i - 1].Datum, stored[i].Datum) << c.what << " " << i;
+            }
         }
         EXPECT_EQ(f.written.size(), c.requested.size()) << c.what;
         EXPECT_TRUE(f.platform.messages.empty()) << c.what;
