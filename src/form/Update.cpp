@@ -125,13 +125,12 @@ double firstDrawDayToAsk(const StoredDraws& stored) {
 }
 
 // With the list: every listed night up to today that holds fewer rounds in the database than
-// the service has, from the first stored date on (every listed night for an empty database).
+// the service has, before the first stored draw too (a single draw imported on its own leaves
+// every night before it to fetch).
 std::vector<double> listedNightsToAsk(const StoredDraws& stored,
                                       const std::vector<ListedNight>& listed) {
     std::vector<double> dates;
     for (const ListedNight& night : listed) {
-        if (!stored.draws.empty() && night.date < stored.draws.front().Datum)
-            continue;
         if (storedNight(stored.draws, night.date).rounds.size() <
             static_cast<std::size_t>(night.rounds))
             dates.push_back(night.date);

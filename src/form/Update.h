@@ -40,8 +40,8 @@ enum class UpdateOutcome {
 };
 
 // Asks the service first for the list of its draw dates (DrawDateList.h) and then for every
-// listed night up to today that the database lacks or holds fewer rounds of, from the first
-// stored date on (every listed night on an empty database), odd days and gaps included. A
+// listed night up to today that the database lacks or holds fewer rounds of (every listed night
+// on an empty database), odd days and gaps included. A
 // service without a usable list is asked for every Wednesday and Saturday from the draw day
 // after the newest stored date up to today (from the first draw of the game on an empty
 // database; the newest night again when it is a night of two rounds with one stored), and the

@@ -649,8 +649,10 @@ TEST(Update, WithTheServicesDateListEveryNightTheDatabaseLacksIsAskedOddDaysAndG
         {"an empty database", {}, {"19991218", "19991222", "19991224", "19991229"}},
         // A single draw imported on a later date leaves a gap that is filled in its place.
         {"a gap", {{"18.12.1999", first}, {"29.12.1999", last}}, {"19991222", "19991224"}},
-        // A database that starts later is not filled backwards.
-        {"starts at Christmas", {{"24.12.1999", {15, 16, 17, 18, 19, 20, 21}}}, {"19991229"}},
+        // A single draw imported on its own: the nights before it are fetched too.
+        {"one draw at Christmas",
+         {{"24.12.1999", {15, 16, 17, 18, 19, 20, 21}}},
+         {"19991218", "19991222", "19991229"}},
         {"complete",
          {{"18.12.1999", first},
           {"22.12.1999", {8, 9, 10, 11, 12, 13, 14}},
