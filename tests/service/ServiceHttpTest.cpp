@@ -212,6 +212,11 @@ TEST(ServiceProgram, ASlowRefreshSourceNeitherDelaysTheStartNorTheEnd) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->body, "1,42,10,26,8,35,30,50;\r\n");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // What the refresh source may bring is not yet "no draw".
+    const auto notYet = c.Get(drawPath("20260610").c_str());
+    ASSERT_TRUE(notYet);
+    EXPECT_EQ(notYet->status, 503);
+    EXPECT_EQ(notYet->get_header_value("Retry-After"), std::to_string(kLoadingRetrySeconds));
     // The download is under way when the service is told to end.
     for (int i = 0; i < 200 && site.requests().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
