@@ -274,9 +274,9 @@ Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen:
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=niegwarantowane: %1 z %2 kombinacji to luki, pierwsza: %3
 Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=Czas obliczeń nie wystarczył na pełny system: zakłady mają luki. Pomoże więcej czasu lub mniejsze zadanie.
 Die Antwort für den %1 nennt eine Zahl über %2, die das Spiel damals nicht hatte. Sie wird nicht gespeichert.=Odpowiedź dla %1 podaje liczbę powyżej %2, której gra wtedy nie miała. Nie zostanie zapisana.
-Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom %1 bis %2: %3=Zapytano tylko o środy i soboty, nie o pozostałe dni od %1 do %2: %3
-der Dienst bietet keine Liste seiner Ziehungstage=usługa nie udostępnia listy swoich dni losowań
-seine Liste der Ziehungstage ist zu groß=jej lista dni losowań jest za duża
-seine Liste der Ziehungstage ist in Zeile %1 nicht lesbar=jej lista dni losowań jest nieczytelna w wierszu %1
-seine Liste der Ziehungstage ist leer=jej lista dni losowań jest pusta
-seine Liste der Ziehungstage nennt in Zeile %1 einen Tag nach heute=jej lista dni losowań podaje w wierszu %1 dzień po dzisiejszym
+%3: nur Mittwoch und Samstag vom %1 bis %2 erfragt=%3: zapytano tylko o środy i soboty od %1 do %2
+Keine Liste der Ziehungstage=Brak listy dni losowań
+Liste der Ziehungstage zu groß=Lista dni losowań za duża
+Liste der Ziehungstage unlesbar (Zeile %1)=Lista dni losowań nieczytelna (wiersz %1)
+Liste der Ziehungstage leer=Lista dni losowań pusta
+Liste der Ziehungstage nennt einen Tag nach heute (Zeile %1)=Lista dni losowań podaje dzień po dzisiejszym (wiersz %1)

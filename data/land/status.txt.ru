@@ -274,9 +274,9 @@ Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen:
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=не гарантировано: %1 из %2 комбинаций — пробелы, первый: %3
 Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=Времени расчёта не хватило для полной системы: в рядах есть пробелы. Поможет больше времени или задача поменьше.
 Die Antwort für den %1 nennt eine Zahl über %2, die das Spiel damals nicht hatte. Sie wird nicht gespeichert.=Ответ для %1 содержит число больше %2, которого тогда в игре не было. Он не сохраняется.
-Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom %1 bis %2: %3=Запрошены только среды и субботы, не остальные дни с %1 по %2: %3
-der Dienst bietet keine Liste seiner Ziehungstage=сервис не предлагает списка своих дат тиражей
-seine Liste der Ziehungstage ist zu groß=его список дат тиражей слишком велик
-seine Liste der Ziehungstage ist in Zeile %1 nicht lesbar=его список дат тиражей не читается в строке %1
-seine Liste der Ziehungstage ist leer=его список дат тиражей пуст
-seine Liste der Ziehungstage nennt in Zeile %1 einen Tag nach heute=его список дат тиражей называет в строке %1 день после сегодняшнего
+%3: nur Mittwoch und Samstag vom %1 bis %2 erfragt=%3: запрошены только среды и субботы с %1 по %2
+Keine Liste der Ziehungstage=Нет списка дат тиражей
+Liste der Ziehungstage zu groß=Список дат тиражей слишком велик
+Liste der Ziehungstage unlesbar (Zeile %1)=Список дат тиражей не читается (строка %1)
+Liste der Ziehungstage leer=Список дат тиражей пуст
+Liste der Ziehungstage nennt einen Tag nach heute (Zeile %1)=Список дат тиражей называет день после сегодняшнего (строка %1)

@@ -274,9 +274,9 @@ Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen:
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=no garantizado: %1 de %2 combinaciones son huecos, el primero: %3
 Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=El tiempo de cálculo no bastó para un sistema completo: las combinaciones tienen huecos. Ayuda más tiempo o una tarea más pequeña.
 Die Antwort für den %1 nennt eine Zahl über %2, die das Spiel damals nicht hatte. Sie wird nicht gespeichert.=La respuesta para el %1 contiene un número mayor que %2, que el juego no tenía entonces. No se guarda.
-Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom %1 bis %2: %3=Solo se consultaron miércoles y sábados, no los demás días del %1 al %2: %3
-der Dienst bietet keine Liste seiner Ziehungstage=el servicio no ofrece una lista de sus fechas de sorteo
-seine Liste der Ziehungstage ist zu groß=su lista de fechas de sorteo es demasiado grande
-seine Liste der Ziehungstage ist in Zeile %1 nicht lesbar=su lista de fechas de sorteo no se puede leer en la línea %1
-seine Liste der Ziehungstage ist leer=su lista de fechas de sorteo está vacía
-seine Liste der Ziehungstage nennt in Zeile %1 einen Tag nach heute=su lista de fechas de sorteo nombra en la línea %1 un día posterior a hoy
+%3: nur Mittwoch und Samstag vom %1 bis %2 erfragt=%3: solo se consultaron miércoles y sábados del %1 al %2
+Keine Liste der Ziehungstage=No hay lista de fechas de sorteo
+Liste der Ziehungstage zu groß=Lista de fechas de sorteo demasiado grande
+Liste der Ziehungstage unlesbar (Zeile %1)=Lista de fechas de sorteo ilegible (línea %1)
+Liste der Ziehungstage leer=Lista de fechas de sorteo vacía
+Liste der Ziehungstage nennt einen Tag nach heute (Zeile %1)=La lista de fechas de sorteo nombra un día posterior a hoy (línea %1)

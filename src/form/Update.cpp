@@ -43,14 +43,13 @@ const char* const kUpdateNotADrawService = "%1 ist wahrscheinlich kein Ziehungsd
 const char* const kUpdateNotOfItsGame =
     "Die Antwort für den %1 nennt eine Zahl über %2, die das Spiel damals nicht hatte. Sie wird "
     "nicht gespeichert.";
-const char* const kUpdateOnlyDrawDays =
-    "Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom %1 bis %2: %3";
-const char* const kDateListNotOffered = "der Dienst bietet keine Liste seiner Ziehungstage";
-const char* const kDateListTooLarge = "seine Liste der Ziehungstage ist zu groß";
-const char* const kDateListUnreadable = "seine Liste der Ziehungstage ist in Zeile %1 nicht lesbar";
-const char* const kDateListEmpty = "seine Liste der Ziehungstage ist leer";
+const char* const kUpdateOnlyDrawDays = "%3: nur Mittwoch und Samstag vom %1 bis %2 erfragt";
+const char* const kDateListNotOffered = "Keine Liste der Ziehungstage";
+const char* const kDateListTooLarge = "Liste der Ziehungstage zu groß";
+const char* const kDateListUnreadable = "Liste der Ziehungstage unlesbar (Zeile %1)";
+const char* const kDateListEmpty = "Liste der Ziehungstage leer";
 const char* const kDateListAfterToday =
-    "seine Liste der Ziehungstage nennt in Zeile %1 einen Tag nach heute";
+    "Liste der Ziehungstage nennt einen Tag nach heute (Zeile %1)";
 
 namespace {
 

@@ -144,11 +144,11 @@ TEST_F(UpdateCli, WithoutTheListOfDrawDatesItSaysWhichDaysItDidNotAskFor) {
     EXPECT_EQ(json["appended"].size(), 3u);
     EXPECT_EQ(json["dateList"], nlohmann::json::parse(R"({
                   "used": false,
-                  "reason": "der Dienst bietet keine Liste seiner Ziehungstage",
+                  "reason": "Keine Liste der Ziehungstage",
                   "notAsked": {"from": "2026-12-05", "to": "2026-12-12"}})"));
     EXPECT_EQ(json["status"][1],
-              "Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom 05.12.2026 bis "
-              "12.12.2026: der Dienst bietet keine Liste seiner Ziehungstage");
+              "Keine Liste der Ziehungstage: nur Mittwoch und Samstag vom 05.12.2026 bis "
+              "12.12.2026 erfragt");
 }
 
 }  // namespace

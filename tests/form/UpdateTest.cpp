@@ -194,8 +194,8 @@ TEST(Update, AppendsEachDrawInTheOrderOfItsLineWithTheDigitsOfTheLastRecord) {
     EXPECT_EQ(f.form.StatusBar1[0], "3 neue Ziehungen, die neueste vom 12.12.2026");
     // The service of this test offers no list of its draw dates.
     EXPECT_EQ(f.form.StatusBar1[1],
-              "Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom 05.12.2026 bis "
-              "12.12.2026: der Dienst bietet keine Liste seiner Ziehungstage");
+              "Keine Liste der Ziehungstage: nur Mittwoch und Samstag vom 05.12.2026 bis "
+              "12.12.2026 erfragt");
     EXPECT_TRUE(f.platform.messages.empty());
     EXPECT_EQ(f.written, (std::vector<TZiehung>(draws.begin() + 1, draws.end())));
     // The run ends on the next draw date after today and the view on the newest draw.
@@ -687,7 +687,7 @@ TEST(Update, WithTheServicesDateListEveryNightTheDatabaseLacksIsAskedOddDaysAndG
                                                   " neue Ziehungen, die neueste vom " +
                                                   FormatDate(f.written.back().Datum))
             << c.what;
-        EXPECT_EQ(f.form.StatusBar1[1].find("Nur Mittwoch und Samstag"), std::string::npos);
+        EXPECT_EQ(f.form.StatusBar1[1].find("nur Mittwoch und Samstag"), std::string::npos);
         f.expectButtonsBack();
     }
 }
@@ -721,31 +721,28 @@ TEST(Update, WithoutAUsableDateListItAsksWednesdaysAndSaturdaysAndSaysWhichDaysI
         huge += "20261209,1\r\n";
     const Case cases[] = {
         {"none", LoopbackHttpServer::Respond(404, "Not Found", "<html>404</html>"),
-         "der Dienst bietet keine Liste seiner Ziehungstage"},
+         "Keine Liste der Ziehungstage"},
         {"a web page", drawLines("<html><body>Willkommen</body></html>\n"),
-         "seine Liste der Ziehungstage ist in Zeile 1 nicht lesbar"},
+         "Liste der Ziehungstage unlesbar (Zeile 1)"},
         {"dates with dashes", drawLines("2026-12-09,1\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 1 nicht lesbar"},
-        {"no rounds", drawLines("20261209\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 1 nicht lesbar"},
+         "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"no rounds", drawLines("20261209\r\n"), "Liste der Ziehungstage unlesbar (Zeile 1)"},
         {"a bad second line", drawLines("20261209,1\r\n2026121x,1\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 2 nicht lesbar"},
+         "Liste der Ziehungstage unlesbar (Zeile 2)"},
         {"out of order", drawLines("20261211,1\r\n20261209,1\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 2 nicht lesbar"},
+         "Liste der Ziehungstage unlesbar (Zeile 2)"},
         {"a date twice", drawLines("20261209,1\r\n20261209,1\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 2 nicht lesbar"},
-        {"three rounds", drawLines("20261209,3\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 1 nicht lesbar"},
+         "Liste der Ziehungstage unlesbar (Zeile 2)"},
+        {"three rounds", drawLines("20261209,3\r\n"), "Liste der Ziehungstage unlesbar (Zeile 1)"},
         {"two rounds in 2015", drawLines("20151007,2\r\n20261209,1\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 1 nicht lesbar"},
+         "Liste der Ziehungstage unlesbar (Zeile 1)"},
         {"before the game", drawLines("19941116,1\r\n20261209,1\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 1 nicht lesbar"},
-        {"not a date", drawLines("20260230,1\r\n"),
-         "seine Liste der Ziehungstage ist in Zeile 1 nicht lesbar"},
-        {"empty", drawLines(""), "seine Liste der Ziehungstage ist leer"},
+         "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"not a date", drawLines("20260230,1\r\n"), "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"empty", drawLines(""), "Liste der Ziehungstage leer"},
         {"after today", drawLines("20261209,1\r\n20261211,1\r\n20261216,1\r\n"),
-         "seine Liste der Ziehungstage nennt in Zeile 3 einen Tag nach heute"},
-        {"huge", drawLines(huge), "seine Liste der Ziehungstage ist zu groß"},
+         "Liste der Ziehungstage nennt einen Tag nach heute (Zeile 3)"},
+        {"huge", drawLines(huge), "Liste der Ziehungstage zu groß"},
     };
     for (const Case& c : cases) {
         UpdateFixture f(
@@ -761,9 +758,8 @@ TEST(Update, WithoutAUsableDateListItAsksWednesdaysAndSaturdaysAndSaysWhichDaysI
         EXPECT_TRUE(f.platform.messages.empty()) << c.what;
         EXPECT_EQ(f.form.StatusBar1[0], "1 neue Ziehungen, die neueste vom 09.12.2026") << c.what;
         EXPECT_EQ(f.form.StatusBar1[1],
-                  std::string("Nur Mittwoch und Samstag erfragt, nicht die übrigen Tage vom "
-                              "09.12.2026 bis 12.12.2026: ") +
-                      c.reason)
+                  c.reason + std::string(": nur Mittwoch und Samstag vom 09.12.2026 bis "
+                                         "12.12.2026 erfragt"))
             << c.what;
     }
 }
