@@ -18,8 +18,9 @@ int UpdateCommand(Context& context) {
 
     // What this update wrote, not what lies past the old end: another program may have stored
     // draws meanwhile.
-    std::vector<TZiehung> written;
-    main.Run([&] { written = ZiehwerkClick(main.form); });
+    UpdateResult result;
+    main.Run([&] { result = ZiehwerkClick(main.form); });
+    const std::vector<TZiehung>& written = result.stored;
     if (noService)
         context.platform.showMessage(
             StatusText(main.form, "Kein Aktualisierungsserver eingestellt") + "\n" +
@@ -33,6 +34,15 @@ int UpdateCommand(Context& context) {
             context.text << DrawLine(draw) << '\n';
     }
     context.out["appended"] = appended;
+    const DateListUse& list = result.dateList;
+    nlohmann::json dateList = {
+        {"used", list.used},
+        {"reason", list.problem.empty() ? nlohmann::json(nullptr) : nlohmann::json(list.problem)},
+        {"notAsked", nullptr}};
+    if (list.notAskedFrom)
+        dateList["notAsked"] = {{"from", FormatIsoDate(*list.notAskedFrom)},
+                                {"to", FormatIsoDate(*list.notAskedTo)}};
+    context.out["dateList"] = dateList;
     context.out["view"] = ViewJson(main.form);
     if (!context.json)
         for (const std::string& panel : main.form.StatusBar1)

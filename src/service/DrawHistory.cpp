@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <iterator>
 
+#include "draws/DrawNights.h"
+
 namespace zw::service {
 
 namespace {
@@ -54,13 +56,18 @@ MergeResult DrawHistory::merge(const std::vector<TZiehung>& rows, const std::str
     std::vector<TZiehung> laterRounds;
     if (!m_draws.empty()) {
         const double newest = m_draws.back().Datum;
-        const auto held = std::count_if(m_draws.begin(), m_draws.end(),
-                                        [&](const TZiehung& z) { return z.Datum == newest; });
+        const auto [first, last] = rowsOf(m_draws, newest);
+        std::vector<TZiehung> night(first, last);
         std::vector<TZiehung> given;
         std::copy_if(rows.begin(), rows.end(), std::back_inserter(given),
                      [&](const TZiehung& z) { return z.Datum == newest; });
-        if (static_cast<std::ptrdiff_t>(given.size()) > held)
-            laterRounds.assign(given.begin() + held, given.end());
+        // Only rounds beyond those held, and never one the night holds already.
+        for (std::size_t k = night.size(); k < given.size(); ++k) {
+            if (JoinNight(night, given[k]) != NightRefusal::None)
+                continue;
+            night.push_back(given[k]);
+            laterRounds.push_back(given[k]);
+        }
     }
     static_cast<ImportResult&>(result) = MergeNewDates(m_draws, rows);
     for (const TZiehung& row : rows)
@@ -84,6 +91,16 @@ std::vector<DrawHistory::NumberedDraw> DrawHistory::drawsOn(double date) const {
     std::vector<NumberedDraw> found;
     for (auto it = first; it != last; ++it)
         found.push_back({static_cast<int>(it - m_draws.begin()) + 1, *it});
+    return found;
+}
+
+std::vector<DrawHistory::Night> DrawHistory::nights() const {
+    std::vector<Night> found;
+    for (const TZiehung& draw : m_draws) {
+        if (found.empty() || found.back().date != draw.Datum)
+            found.push_back({draw.Datum, 0});
+        ++found.back().rounds;
+    }
     return found;
 }
 

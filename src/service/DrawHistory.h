@@ -23,6 +23,7 @@ struct DrawCorrection {
 
 struct MergeResult : ImportResult {
     std::vector<DrawCorrection> corrections;
+    bool unreadable = false;  // the source could not be read; nothing changed
 };
 
 class DrawHistory {
@@ -39,8 +40,19 @@ public:
     };
     std::vector<NumberedDraw> drawsOn(double date) const;
 
+    // Every date held, in date order, with the number of its draws.
+    struct Night {
+        double date = 0;
+        int rounds = 0;
+    };
+    std::vector<Night> nights() const;
+
     std::size_t size() const { return m_draws.size(); }
     const std::vector<TZiehung>& draws() const { return m_draws; }
+
+    // The sources whose first reading has not ended yet: a date not held may still come.
+    const std::vector<std::string>& loading() const { return m_loading; }
+    void setLoading(std::vector<std::string> sources) { m_loading = std::move(sources); }
 
 private:
     std::vector<DrawCorrection> correct(const std::vector<TZiehung>& rows,
@@ -48,6 +60,7 @@ private:
 
     std::vector<TZiehung> m_draws;
     std::map<double, std::string> m_sourceOf;  // the source each date was taken from
+    std::vector<std::string> m_loading;
 };
 
 // "1,12,25,29,40,41,16 / 2,5,12,42,47,54,51": the rows of a date for the log.

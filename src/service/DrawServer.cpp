@@ -62,37 +62,67 @@ private:
         // One deadline for the whole request and its answer: a client that sends a byte now and
         // then cannot hold the connection longer than that.
         m_stream.expires_after(m_state.limits.requestDeadline);
+        http::async_read_header(
+            m_stream, m_buffer, *m_parser,
+            beast::bind_front_handler(&Connection::onHeader, shared_from_this()));
+    }
+
+    // Whether the read failed in a way that is answered (and answers it) or ends the connection.
+    bool failed(beast::error_code ec) {
+        if (ec == http::error::header_limit)
+            return refuse(431, "request header too large\n"), true;
+        if (ec == http::error::body_limit || ec == http::error::buffer_overflow)
+            return refuse(413, "request too large\n"), true;
+        if (ec && ec != http::error::end_of_stream && ec != http::error::partial_message &&
+            ec.category() == http::make_error_code(http::error::bad_target).category())
+            return refuse(400, "malformed request\n"), true;
+        if (ec)
+            return close(), true;
+        return false;
+    }
+
+    void onHeader(beast::error_code ec, std::size_t) {
+        if (failed(ec))
+            return;
+        // A client that waits for "100 Continue" before its body is answered at once: no request
+        // we answer needs a body, so the answer comes now and the connection ends with it.
+        const auto expect = m_parser->get()[http::field::expect];
+        if (!expect.empty()) {
+            if (beast::iequals(expect, "100-continue"))
+                return answerRequest(false);
+            return sendReply({417, "only Expect: 100-continue is understood\n"}, false, false);
+        }
         http::async_read(m_stream, m_buffer, *m_parser,
                          beast::bind_front_handler(&Connection::onRead, shared_from_this()));
     }
 
     void onRead(beast::error_code ec, std::size_t) {
-        if (ec == http::error::header_limit)
-            return refuse(431, "request header too large\n");
-        if (ec == http::error::body_limit || ec == http::error::buffer_overflow)
-            return refuse(413, "request too large\n");
-        if (ec && ec != http::error::end_of_stream && ec != http::error::partial_message &&
-            ec.category() == http::make_error_code(http::error::bad_target).category())
-            return refuse(400, "malformed request\n");
-        if (ec)
-            return close();
+        if (!failed(ec))
+            answerRequest(m_parser->get().keep_alive());
+    }
 
+    void answerRequest(bool keepAlive) {
         const auto& request = m_parser->get();
-        const std::string method = Printable(std::string(request.method_string()), 16);
-        const std::string target = Printable(std::string(request.target()));
         const auto headerCount =
             static_cast<std::size_t>(std::distance(request.begin(), request.end()));
+        const bool head = request.method() == http::verb::head;
         Reply reply;
-        bool keepAlive = request.keep_alive();
         if (headerCount > m_state.limits.maxHeaderCount) {
             reply = {431, "too many header lines\n"};
             keepAlive = false;
-        } else if (request.method() != http::verb::get) {
-            reply = {405, "only GET is answered\n"};
+        } else if (request.method() != http::verb::get && !head) {
+            reply = {405, "only GET and HEAD are answered\n"};
         } else {
             reply = answer(std::string(request.target()));
         }
-        send(reply, request.version(), keepAlive, m_remote + " " + method + " " + target);
+        sendReply(reply, keepAlive, head);
+    }
+
+    void sendReply(const Reply& reply, bool keepAlive, bool head) {
+        const auto& request = m_parser->get();
+        const std::string method = Printable(std::string(request.method_string()), 16);
+        const std::string target = Printable(std::string(request.target()));
+        send(reply, request.version(), keepAlive, head, m_remote + " " + method + " " + target);
     }
 
     Reply answer(const std::string& target) {
@@ -110,28 +140,44 @@ private:
 
     // Answers a request that could not be read and ends the connection.
     void refuse(int status, const std::string& why) {
-        send({status, why}, 11, false, m_remote + " - -");
+        send({status, why}, 11, false, false, m_remote + " - -");
     }
 
-    void send(const Reply& reply, unsigned version, bool keepAlive, std::string logStart) {
-        m_response.emplace(static_cast<http::status>(reply.status), version);
-        m_response->set(http::field::content_type, reply.contentType);
-        m_response->body() = reply.body;
-        m_response->keep_alive(keepAlive);
-        m_response->prepare_payload();
+    template <typename Response>
+    void fill(Response& response, const Reply& reply, bool keepAlive) {
+        response.set(http::field::content_type, reply.contentType);
+        if (reply.retryAfterSeconds > 0)
+            response.set(http::field::retry_after, std::to_string(reply.retryAfterSeconds));
+        response.keep_alive(keepAlive);
+    }
+
+    void send(const Reply& reply, unsigned version, bool keepAlive, bool head,
+              std::string logStart) {
         ++m_state.answering;
-        http::async_write(
-            m_stream, *m_response,
-            [self = shared_from_this(), keepAlive, status = reply.status, size = reply.body.size(),
-             logStart = std::move(logStart)](beast::error_code ec, std::size_t) {
-                --self->m_state.answering;
-                // Logged after the answer has gone: a slow log never holds a client up.
-                self->m_state.log.line(logStart + " " + std::to_string(status) + " " +
-                                       std::to_string(size));
-                if (ec || !keepAlive)
-                    return self->close();
-                self->readRequest();
-            });
+        auto done = [self = shared_from_this(), keepAlive, status = reply.status,
+                     size = reply.body.size(),
+                     logStart = std::move(logStart)](beast::error_code ec, std::size_t) {
+            --self->m_state.answering;
+            // Logged after the answer has gone: a slow log never holds a client up.
+            self->m_state.log.line(logStart + " " + std::to_string(status) + " " +
+                                   std::to_string(size));
+            if (ec || !keepAlive)
+                return self->close();
+            self->readRequest();
+        };
+        if (head) {
+            // The header a GET would get, Content-Length included, and no body.
+            m_headResponse.emplace(static_cast<http::status>(reply.status), version);
+            fill(*m_headResponse, reply, keepAlive);
+            m_headResponse->content_length(reply.body.size());
+            http::async_write(m_stream, *m_headResponse, std::move(done));
+            return;
+        }
+        m_response.emplace(static_cast<http::status>(reply.status), version);
+        fill(*m_response, reply, keepAlive);
+        m_response->body() = reply.body;
+        m_response->prepare_payload();
+        http::async_write(m_stream, *m_response, std::move(done));
     }
 
     void close() {
@@ -145,6 +191,7 @@ private:
     beast::flat_buffer m_buffer;
     std::optional<http::request_parser<http::string_body>> m_parser;
     std::optional<http::response<http::string_body>> m_response;
+    std::optional<http::response<http::empty_body>> m_headResponse;
     std::string m_remote;
 };
 

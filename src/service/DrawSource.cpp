@@ -31,18 +31,18 @@ std::string DownloadText(const std::string& address, const Cancelled& cancelled,
     return std::move(response.body);
 }
 
-std::vector<TZiehung> ReadDrawSource(const std::string& source, const Cancelled& cancelled,
-                                     std::chrono::milliseconds deadline) {
+std::vector<CsvDraw> ReadDrawSource(const std::string& source, const Cancelled& cancelled,
+                                    std::chrono::milliseconds deadline) {
     if (!IsWebAddress(source)) {
         std::error_code ec;
         const auto size = std::filesystem::file_size(source, ec);
         if (!ec && size > kMaxSourceBytes)
             throw std::runtime_error(source + ": larger than " + std::to_string(kMaxSourceBytes) +
                                      " bytes");
-        return ReadDrawCsvFile(source);
+        return ReadDrawCsvRows(source);
     }
     try {
-        return ParseDrawCsv(DownloadText(source, cancelled, deadline));
+        return ParseDrawCsvRows(DownloadText(source, cancelled, deadline));
     } catch (const ConversionError& e) {
         throw ConversionError(ErrorValue(ErrorKind::InFile, {source}, {e.error()}));
     }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "draws/Ziehung.h"
+#include "draws/DrawCsv.h"
 
 namespace zw::service {
 
@@ -19,10 +19,11 @@ using Cancelled = std::function<bool()>;
 
 bool IsWebAddress(const std::string& source);
 
-// The rows of the CSV at source. Throws std::runtime_error (IoError, ConversionError, or a
-// failed download with its reason) when it cannot be read; nothing is returned then.
-std::vector<TZiehung> ReadDrawSource(const std::string& source, const Cancelled& cancelled = {},
-                                     std::chrono::milliseconds deadline = kDownloadDeadline);
+// The rows of the CSV at source with their line numbers, in file order. Throws std::runtime_error
+// (IoError, ConversionError, or a failed download with its reason) when it cannot be read;
+// nothing is returned then.
+std::vector<CsvDraw> ReadDrawSource(const std::string& source, const Cancelled& cancelled = {},
+                                    std::chrono::milliseconds deadline = kDownloadDeadline);
 
 // The body of a GET on an http:// or https:// address (redirects followed, at most
 // kMaxSourceBytes, within deadline). Throws std::runtime_error with the reason on any failure,

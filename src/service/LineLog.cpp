@@ -8,15 +8,36 @@
 #include <ostream>
 #include <thread>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
 
 namespace zw::service {
 
+namespace {
+
+int openLogFile(const std::string& path) {
+    return ::open(path.c_str(), O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0640);
+}
+
+}  // namespace
+
 struct LineLog::Queue {
     Queue(std::ostream* o, int f, std::size_t max) : out(o), fd(f), maxLines(max) {}
+    ~Queue() {
+        if (!rotatePath.empty() && fd >= 0)
+            ::close(fd);
+    }
 
     std::ostream* out;  // or, when null, fd
     int fd;
+    std::string rotatePath;  // a file of our own, rotated beyond maxBytes; empty: fd as given
+    std::uint64_t maxBytes = 0;
+    std::uint64_t fileBytes = 0;
     const std::size_t maxLines;
     std::mutex mutex;
     std::condition_variable changed;
@@ -56,11 +77,27 @@ struct LineLog::Queue {
         changed.notify_all();
     }
 
+    void rotateBefore(std::size_t bytes) {
+        if (rotatePath.empty() || fileBytes == 0 || fileBytes + bytes <= maxBytes)
+            return;
+        const std::string old = rotatePath + ".1";
+        if (std::rename(rotatePath.c_str(), old.c_str()) != 0)
+            return;  // keep writing where we are rather than lose lines
+        const int next = openLogFile(rotatePath);
+        if (next < 0)
+            return;
+        ::close(fd);
+        fd = next;
+        fileBytes = 0;
+    }
+
     void write(const std::string& text) {
         if (out) {
             *out << text << std::flush;
             return;
         }
+        rotateBefore(text.size());
+        fileBytes += text.size();
         std::size_t done = 0;
         while (done < text.size()) {
             const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
@@ -80,6 +117,19 @@ LineLog::LineLog(std::ostream& out, std::size_t maxQueuedLines)
 
 LineLog::LineLog(int fd, std::size_t maxQueuedLines)
     : m_queue(std::make_shared<Queue>(nullptr, fd, maxQueuedLines)) {
+    std::thread([queue = m_queue] { queue->writeUntilStopped(); }).detach();
+}
+
+LineLog::LineLog(const std::string& path, std::uint64_t maxBytes, std::size_t maxQueuedLines) {
+    const int fd = openLogFile(path);
+    if (fd < 0)
+        throw std::runtime_error("cannot open the log " + path + ": " + std::strerror(errno));
+    struct stat st {};
+    ::fstat(fd, &st);
+    m_queue = std::make_shared<Queue>(nullptr, fd, maxQueuedLines);
+    m_queue->rotatePath = path;
+    m_queue->maxBytes = maxBytes;
+    m_queue->fileBytes = static_cast<std::uint64_t>(st.st_size);
     std::thread([queue = m_queue] { queue->writeUntilStopped(); }).detach();
 }
 

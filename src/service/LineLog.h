@@ -17,6 +17,10 @@ public:
     // Writes to a file descriptor with write(2): a writer stuck there holds no lock of the C
     // library, so the process can still end (standard error through stdio could not).
     explicit LineLog(int fd, std::size_t maxQueuedLines = 4096);
+    // Appends to the file at path; when a batch would take it beyond maxBytes, the file is
+    // renamed to path + ".1" (replacing the one before) and a new one begun, so the log never
+    // holds more than about twice maxBytes. std::runtime_error when the file cannot be opened.
+    LineLog(const std::string& path, std::uint64_t maxBytes, std::size_t maxQueuedLines = 4096);
     // Writes what is queued, waiting at most a second for a stuck output.
     ~LineLog();
     LineLog(const LineLog&) = delete;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdio>
 
 #include "draws/Dates.h"
 
@@ -57,6 +58,13 @@ bool validTipCount(const Request& request) {
     return n >= 1 && n <= 12;
 }
 
+// 503 while a source is still being read: what is missing may still come.
+Reply stillLoading(const DrawHistory& history) {
+    // The count only: a source's address is the operator's business, not the client's.
+    return {503, "still loading " + std::to_string(history.loading().size()) + " source(s)\n",
+            "text/plain; charset=utf-8", kLoadingRetrySeconds};
+}
+
 Reply badRequest(const std::string& why) {
     return {400, "malformed request: " + why + "\n"};
 }
@@ -103,6 +111,19 @@ std::string DrawLines(const std::vector<DrawHistory::NumberedDraw>& draws) {
     return out;
 }
 
+std::string DrawDateLines(const std::vector<DrawHistory::Night>& nights) {
+    std::string out;
+    out.reserve(nights.size() * 12);
+    for (const auto& [date, rounds] : nights) {
+        const CivilDate day = CivilFromDate(date);
+        char line[32];
+        std::snprintf(line, sizeof line, "%04d%02d%02d,%d\r\n", day.year, day.month, day.day,
+                      rounds);
+        out += line;
+    }
+    return out;
+}
+
 std::string CartPrefix(const ReplyOptions& options) {
     if (!options.cartPrefix.empty())
         return options.cartPrefix;
@@ -115,6 +136,8 @@ Reply Answer(const DrawHistory& history, const Request& request, const ReplyOpti
         if (!date)
             return badRequest("expected Programm=Kugelfix&Datum=yyyymmdd");
         const auto draws = history.drawsOn(*date);
+        if (draws.empty() && !history.loading().empty())
+            return stillLoading(history);
         if (draws.empty())
             return {500, "no draw on " + FormatIsoDate(*date) + "\n"};
         return {200, DrawLines(draws)};
@@ -124,6 +147,12 @@ Reply Answer(const DrawHistory& history, const Request& request, const ReplyOpti
             !validTipCount(request))
             return badRequest("expected Spiel=Kugelfix&Wo=Lottoland&Tipps=1..12");
         return {200, CartPrefix(options)};
+    }
+    if (request.path == kDrawDatesPath) {
+        // A list without the dates still to come would tell the update they do not exist.
+        if (!history.loading().empty())
+            return stillLoading(history);
+        return {200, DrawDateLines(history.nights())};
     }
     if (request.path == kRowsPagePath)
         return rowsPage(request);

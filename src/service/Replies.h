@@ -18,7 +18,11 @@ struct Reply {
     int status = 200;
     std::string body;
     std::string contentType = "text/plain; charset=utf-8";
+    int retryAfterSeconds = 0;  // a Retry-After header when above 0
 };
+
+// How long a client is asked to wait while sources are still being read.
+constexpr int kLoadingRetrySeconds = 30;
 
 struct ReplyOptions {
     // The start of the broker's cart address. Empty: our own page that lists the rows.
@@ -31,11 +35,15 @@ struct ReplyOptions {
 constexpr const char* kDrawPath = "/lotto/kugelfix.asp";
 constexpr const char* kCartPath = "/lotto/lotto.asp";
 constexpr const char* kRowsPagePath = "/lotto/warenkorb";
+// The list of draw dates: what an update from nothing or after a gap asks for, odd days included.
+constexpr const char* kDrawDatesPath = "/lotto/ziehungstage";
 
 // The date of a draw request ("Programm=Kugelfix&Datum=yyyymmdd"), or nullopt when malformed.
 std::optional<double> DrawRequestDate(const Request& request);
 // "n,b1,b2,b3,b4,b5,b6,bonus;" CR LF per draw of that date, in round order.
 std::string DrawLines(const std::vector<DrawHistory::NumberedDraw>& draws);
+// "yyyymmdd,r" CR LF per date held, oldest first, r the number of its draws.
+std::string DrawDateLines(const std::vector<DrawHistory::Night>& nights);
 
 // The cart prefix the program is given: the configured one, or the address of our rows page.
 std::string CartPrefix(const ReplyOptions& options);

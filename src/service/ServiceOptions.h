@@ -16,6 +16,8 @@ struct ServiceOptions {
     std::string refreshSource;
     int everyMinutes = 0;
     std::vector<std::string> csvFiles;
+    std::string logFile;  // empty: standard error (for the journal)
+    int logMaxMiB = 16;   // with logFile: rotated to logFile.1 beyond this
 };
 
 // Parses the arguments (without the program name). Returns the options, or the exit status

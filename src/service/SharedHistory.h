@@ -19,16 +19,39 @@ public:
     }
 
     MergeResult merge(const std::vector<TZiehung>& rows, const std::string& source) {
-        // One merge at a time; the requests go on reading the current version meanwhile.
-        std::lock_guard merging(m_mergeMutex);
-        auto next = std::make_shared<DrawHistory>(*current());
-        MergeResult result = next->merge(rows, source);
-        std::lock_guard lock(m_mutex);
-        m_current = std::move(next);
+        MergeResult result;
+        change([&](DrawHistory& next) { result = next.merge(rows, source); });
         return result;
     }
 
+    // Sources whose first reading is still to come (answers say so instead of "no draw").
+    void startLoading(const std::vector<std::string>& sources) {
+        change([&](DrawHistory& next) {
+            auto loading = next.loading();
+            loading.insert(loading.end(), sources.begin(), sources.end());
+            next.setLoading(std::move(loading));
+        });
+    }
+    // The first reading of source has ended, read or not.
+    void finishLoading(const std::string& source) {
+        change([&](DrawHistory& next) {
+            auto loading = next.loading();
+            std::erase(loading, source);
+            next.setLoading(std::move(loading));
+        });
+    }
+
 private:
+    template <typename Change>
+    void change(const Change& edit) {
+        // One change at a time; the requests go on reading the current version meanwhile.
+        std::lock_guard changing(m_mergeMutex);
+        auto next = std::make_shared<DrawHistory>(*current());
+        edit(*next);
+        std::lock_guard lock(m_mutex);
+        m_current = std::move(next);
+    }
+
     mutable std::mutex m_mutex;
     std::mutex m_mergeMutex;
     std::shared_ptr<const DrawHistory> m_current;

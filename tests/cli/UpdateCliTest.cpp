@@ -11,9 +11,14 @@ namespace {
 using test::LoopbackHttpServer;
 
 // The service: one draw on Wednesday 09.12.2026, two rounds on Saturday 12.12.2026 (the
-// command line's today in these tests), nothing else.
-LoopbackHttpServer::Reply serviceReply(const LoopbackHttpServer::Request& request) {
+// command line's today in these tests), nothing else; the list of its draw dates as ours offers.
+LoopbackHttpServer::Reply serviceReply(const LoopbackHttpServer::Request& request,
+                                       bool offersDateList) {
     const std::string path = request.path();
+    if (path == "/lotto/ziehungstage")
+        return offersDateList
+                   ? LoopbackHttpServer::Respond(200, "OK", "20261209,1\r\n20261212,2\r\n")
+                   : LoopbackHttpServer::Respond(404, "Not Found", "");
     if (path.ends_with("Datum=20261209"))
         return LoopbackHttpServer::Respond(200, "OK", "1,3,14,25,36,47,58,9;\r\n");
     if (path.ends_with("Datum=20261212"))
@@ -25,7 +30,10 @@ LoopbackHttpServer::Reply serviceReply(const LoopbackHttpServer::Request& reques
 class UpdateCli : public ::testing::Test {
 protected:
     test::TestHome home;
-    LoopbackHttpServer service{serviceReply};
+    bool offersDateList = true;
+    LoopbackHttpServer service{[this](const LoopbackHttpServer::Request& request) {
+        return serviceReply(request, offersDateList);
+    }};
 
     test::CliRun update(std::vector<std::string> before = {}) {
         std::vector<std::string> args = {"--json", "--set", "UpdateServer=" + service.url()};
@@ -50,6 +58,8 @@ TEST_F(UpdateCli, AppendsTheMissingDrawsInDateOrderAndViewsTheNewest) {
     EXPECT_EQ(json["status"],
               nlohmann::json::array({"3 neue Ziehungen, die neueste vom 12.12.2026",
                                      "Not guarantee the accuracy of the numbers!"}));
+    EXPECT_EQ(json["dateList"],
+              nlohmann::json::parse(R"({"used": true, "reason": null, "notAsked": null})"));
 
     // A second run finds nothing missing up to today.
     const auto again = update();
@@ -67,7 +77,8 @@ TEST_F(UpdateCli, ADeadServiceExitsWithOneAndSaysSoOnce) {
     const auto r =
         test::RunCliIn(home, {"--json", "--set", "UpdateServer=" + dead.url(), "update"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(dead.requests().size(), 1u);
+    // The list of draw dates, then the first date, where the update ends.
+    EXPECT_EQ(dead.requests().size(), 2u);
     ASSERT_EQ(r.json()["messages"].size(), 1u);
     const std::string message = r.json()["messages"][0];
     EXPECT_NE(message.find("404 Not Found"), std::string::npos) << message;
@@ -122,6 +133,22 @@ TEST_F(UpdateCli, PrintsTheAppendedDrawsAndTheStatusAsText) {
               "12.12.2026 2 3 8 9 10 11  B: 12\n"
               "3 neue Ziehungen, die neueste vom 12.12.2026\n"
               "Not guarantee the accuracy of the numbers!\n");
+}
+
+TEST_F(UpdateCli, WithoutTheListOfDrawDatesItSaysWhichDaysItDidNotAskFor) {
+    offersDateList = false;
+    home.writeDraws({{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}});
+    const auto r = update();
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto json = r.json();
+    EXPECT_EQ(json["appended"].size(), 3u);
+    EXPECT_EQ(json["dateList"], nlohmann::json::parse(R"({
+                  "used": false,
+                  "reason": "Keine Liste der Ziehungstage",
+                  "notAsked": {"from": "2026-12-05", "to": "2026-12-12"}})"));
+    EXPECT_EQ(json["status"][1],
+              "Keine Liste der Ziehungstage: nur Mittwoch und Samstag vom 05.12.2026 bis "
+              "12.12.2026 erfragt");
 }
 
 }  // namespace

@@ -98,6 +98,31 @@ TEST(UpdateEndToEnd, TheServiceOnTheSharedHistoryBringsTheLastTwoMonthsBack) {
     EXPECT_EQ(*asked.begin(), "20260801");
 }
 
+TEST(UpdateEndToEnd, AnEmptyDatabaseEndsByteForByteAsTheBundledHistoryOddDaysIncluded) {
+    ZW_REQUIRE_SHARED_DATA(std::filesystem::exists(kSingle) && std::filesystem::exists(kTwoRounds),
+                           kShared);
+    // The bundled database, made as the build makes it: both CSVs imported.
+    test::TestHome bundled;
+    for (const std::string& csv : {kSingle, kTwoRounds})
+        ASSERT_EQ(test::RunCliIn(bundled, {"import", csv}).status, 0) << csv;
+
+    test::ServiceProcess service({kSingle, kTwoRounds});
+    ASSERT_GT(service.port(), 0) << service.log();
+    test::TestHome home;
+    home.writeDraws(std::vector<TZiehung>{});
+    const auto r =
+        test::RunCliIn(home, {"--json", "--set", "UpdateServer=" + service.address(), "update"});
+    ASSERT_EQ(r.status, 0) << r.out << r.err;
+    const auto json = r.json();
+    EXPECT_EQ(json["appended"].size(), 3244u);
+    EXPECT_EQ(json["dateList"]["used"], true);
+    EXPECT_EQ(json["messages"], nlohmann::json::array());
+    for (const char* oddDay : {"1997-09-07", "1999-12-24", "2002-12-24", "2004-12-24"})
+        EXPECT_NE(r.out.find(oddDay), std::string::npos) << oddDay;
+    EXPECT_EQ(home.readFile("ZahlenUK.dat"), bundled.readFile("ZahlenUK.dat"));
+    EXPECT_EQ(service.terminate(), 0);
+}
+
 TEST(CartEndToEnd, TheServicesOwnCartPageShowsTheRowsTheProgramSends) {
     test::TestHome home;
     home.writeFile("h.csv",

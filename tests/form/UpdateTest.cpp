@@ -8,15 +8,21 @@
 #include <filesystem>
 #include <map>
 #include <mutex>
+#include <optional>
 
+#include "draws/Dates.h"
+#include "draws/DrawContext.h"
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/SettingsStore.h"
+#include "form/DrawDateList.h"
+#include "form/ServiceRequest.h"
 #include "form/Update.h"
 #include "platform/CurlHttpClient.h"
 #include "support/FormWithDraws.h"
 #include "support/LoopbackHttpServer.h"
+#include "support/OtherProgramHoldsLock.h"
 #include "ui/DatabaseUpdate.h"
 
 namespace zw {
@@ -32,11 +38,12 @@ Reply drawLines(const std::string& lines) {
 }
 
 // The program's window model with the update service of the test: replies by draw date
-// ("yyyymmdd"), 500 for every other date.
+// ("yyyymmdd"), 500 for every other date; the list of draw dates only when the test gives one.
 struct UpdateFixture : FormWithDraws {
     CurlHttpClient client;
     std::mutex mutex;
     std::map<std::string, Reply> replies;
+    Reply dateList = LoopbackHttpServer::Respond(404, "Not Found", "");
     LoopbackHttpServer service{[this](const LoopbackHttpServer::Request& r) { return answer(r); }};
 
     UpdateFixture(const std::vector<MadeUpDraw>& draws, const std::string& today)
@@ -54,24 +61,32 @@ struct UpdateFixture : FormWithDraws {
     Reply answer(const LoopbackHttpServer::Request& request) {
         const std::string prefix = "/lotto/kugelfix.asp?Programm=Kugelfix&Datum=";
         const std::string path = request.path();
+        std::lock_guard lock(mutex);
+        if (path == kDrawDatesPath)
+            return dateList;
         if (path.rfind(prefix, 0) != 0)
             return LoopbackHttpServer::Respond(400, "Bad Request", "");
-        std::lock_guard lock(mutex);
         const auto it = replies.find(path.substr(prefix.size()));
         return it != replies.end() ? it->second
                                    : LoopbackHttpServer::Respond(500, "Keine Ziehung", "");
     }
+    void offerDates(const std::string& lines) {
+        std::lock_guard lock(mutex);
+        dateList = drawLines(lines);
+    }
+    // The draw dates asked for, in order (the list of draw dates is asked first, once).
     std::vector<std::string> requestedDays() const {
         std::vector<std::string> days;
         for (const auto& r : service.requests())
-            days.push_back(r.path().substr(r.path().rfind('=') + 1));
+            if (r.path() != kDrawDatesPath)
+                days.push_back(r.path().substr(r.path().rfind('=') + 1));
         return days;
     }
     std::vector<TZiehung> stored() const { return ReadAllDraws(home.database()); }
     // What the last update() wrote, as it says.
     std::vector<TZiehung> written;
     void update() {
-        main.Run([this] { written = ZiehwerkClick(form); });
+        main.Run([this] { written = ZiehwerkClick(form).stored; });
     }
     void expectButtonsBack() {
         EXPECT_TRUE(form["BitBtn1"].enabled);
@@ -177,7 +192,10 @@ TEST(Update, AppendsEachDrawInTheOrderOfItsLineWithTheDigitsOfTheLastRecord) {
     EXPECT_EQ(draws[3].Spiel77, last.Spiel77);
 
     EXPECT_EQ(f.form.StatusBar1[0], "3 neue Ziehungen, die neueste vom 12.12.2026");
-    EXPECT_EQ(f.form.StatusBar1[1], "Not guarantee the accuracy of the numbers!");
+    // The service of this test offers no list of its draw dates.
+    EXPECT_EQ(f.form.StatusBar1[1],
+              "Keine Liste der Ziehungstage: nur Mittwoch und Samstag vom 05.12.2026 bis "
+              "12.12.2026 erfragt");
     EXPECT_TRUE(f.platform.messages.empty());
     EXPECT_EQ(f.written, (std::vector<TZiehung>(draws.begin() + 1, draws.end())));
     // The run ends on the next draw date after today and the view on the newest draw.
@@ -481,15 +499,16 @@ TEST(Update, GoesThroughTheProxyOfTheInternetPageReadForEveryRequest) {
     f.form["ProxyHostEdit"].text = "127.0.0.1";
     f.form["ProxyPortEdit"].text = std::to_string(proxy.port());
     f.form.HttpTimeout = 2;  // the made-up host may take a resolver's while to fail
-    // After two requests (05.12 asked again, then 09.12) the proxy is switched off: the third
-    // goes direct.
+    // After three requests (the list of draw dates, 05.12 asked again, then 09.12) the proxy is
+    // switched off: the fourth goes direct.
     f.platform.onProcessEvents = [&f] {
-        if (f.platform.requests.size() == 2)
+        if (f.platform.requests.size() == 3)
             f.form["ProxyHostEdit"].text.clear();
     };
     f.update();
-    ASSERT_EQ(proxy.requests().size(), 2u);
-    EXPECT_EQ(proxy.requests()[1].target,
+    ASSERT_EQ(proxy.requests().size(), 3u);
+    EXPECT_EQ(proxy.requests()[0].target, "http://ziehwerk-dienst.invalid:8080/lotto/ziehungstage");
+    EXPECT_EQ(proxy.requests()[2].target,
               "http://ziehwerk-dienst.invalid:8080/lotto/kugelfix.asp?Programm=Kugelfix&Datum="
               "20261209");
     EXPECT_EQ(f.stored().size(), 2u);
@@ -503,9 +522,10 @@ TEST(Update, TheStopButtonEndsTheRunBeforeTheNextRequestOrDuringAHangingOne) {
     UpdateFixture f({{"28.11.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
     f.reply("20261202", drawLines(kLine));
     f.reply("20261205", drawLines(kLine));
-    // Clicked while the reply of 05.12 is read: its line is not stored.
+    // Clicked while the reply of 05.12 is read (the fourth request, after the list of draw dates):
+    // its line is not stored.
     f.platform.onProcessEvents = [&f] {
-        if (f.platform.requests.size() == 3)
+        if (f.platform.requests.size() == 4)
             f.main.Click("SpeedButton8");
     };
     f.update();
@@ -604,6 +624,185 @@ TEST(Update, AWriteThatFailsHalfWayLeavesNoPartOfTheRecord) {
     EXPECT_EQ(std::filesystem::file_size(f.home.database()), 2u * 32);
     ASSERT_EQ(f.platform.messages.size(), 1u);
     EXPECT_NE(f.platform.messages[0].find(f.home.database()), std::string::npos);
+    f.expectButtonsBack();
+}
+
+// Christmas 1999: Saturday 18.12, Wednesday 22.12, Friday 24.12 (Christmas Eve instead of the
+// Saturday), Wednesday 29.12.
+const char* const kChristmas1999 = "19991218,1\r\n19991222,1\r\n19991224,1\r\n19991229,1\r\n";
+const std::map<std::string, std::string> kChristmas1999Lines = {
+    {"19991218", "1,1,2,3,4,5,6,7;\r\n"},
+    {"19991222", "2,8,9,10,11,12,13,14;\r\n"},
+    {"19991224", "3,15,16,17,18,19,20,21;\r\n"},
+    {"19991229", "4,22,23,24,25,26,27,28;\r\n"},
+};
+
+TEST(Update, WithTheServicesDateListEveryNightTheDatabaseLacksIsAskedOddDaysAndGapsIncluded) {
+    struct Case {
+        const char* what;
+        std::vector<MadeUpDraw> draws;
+        std::vector<std::string> requested;
+    };
+    const std::vector<int> first = {1, 2, 3, 4, 5, 6, 7};
+    const std::vector<int> last = {22, 23, 24, 25, 26, 27, 28};
+    const Case cases[] = {
+        {"an empty database", {}, {"19991218", "19991222", "19991224", "19991229"}},
+        // A single draw imported on a later date leaves a gap that is filled in its place.
+        {"a gap", {{"18.12.1999", first}, {"29.12.1999", last}}, {"19991222", "19991224"}},
+        // A single draw imported on its own: the nights before it are fetched too.
+        {"one draw at Christmas",
+         {{"24.12.1999", {15, 16, 17, 18, 19, 20, 21}}},
+         {"19991218", "19991222", "19991229"}},
+        {"complete",
+         {{"18.12.1999", first},
+          {"22.12.1999", {8, 9, 10, 11, 12, 13, 14}},
+          {"24.12.1999", {15, 16, 17, 18, 19, 20, 21}},
+          {"29.12.1999", last}},
+         {}},
+    };
+    for (const Case& c : cases) {
+        UpdateFixture f(c.draws, "31.12.1999");
+        f.offerDates(kChristmas1999);
+        for (const auto& [day, line] : kChristmas1999Lines)
+            f.reply(day, drawLines(line));
+        f.update();
+        EXPECT_EQ(f.requestedDays(), c.requested) << c.what;
+        // Each night in its place, with the numbers of its date.
+        const auto stored = f.stored();
+        ASSERT_EQ(stored.size(), c.draws.size() + c.requested.size()) << c.what;
+        for (std::size_t i = 0; i < stored.size(); ++i) {
+            const std::string path = DrawRequestPath(stored[i].Datum);
+            const std::string& line = kChristmas1999Lines.at(path.substr(path.size() - 8));
+            EXPECT_EQ(line.substr(2, line.find(',', 2) - 2), std::to_string(stored[i].Zahlen[0]))
+                << c.what << " " << line;
+            if (i > 0) {
+                EXPECT_LT(stored[i - 1].Datum, stored[i].Datum) << c.what << " " << i;
+            }
+        }
+        EXPECT_EQ(f.written.size(), c.requested.size()) << c.what;
+        EXPECT_TRUE(f.platform.messages.empty()) << c.what;
+        EXPECT_EQ(f.form.StatusBar1[0], c.requested.empty()
+                                            ? "Die Datenbank ist aktuell"
+                                            : std::to_string(c.requested.size()) +
+                                                  " neue Ziehungen, die neueste vom " +
+                                                  FormatDate(f.written.back().Datum))
+            << c.what;
+        EXPECT_EQ(f.form.StatusBar1[1].find("nur Mittwoch und Samstag"), std::string::npos);
+        f.expectButtonsBack();
+    }
+}
+
+TEST(Update, TheDateListBringsTheRoundANightLacksAlsoBeforeTheNewestNight) {
+    UpdateFixture f({{"10.06.2026", {2, 5, 12, 42, 47, 54, 51}},
+                     {"13.06.2026", {1, 2, 3, 4, 5, 6, 7}},
+                     {"13.06.2026", {8, 9, 10, 11, 12, 13, 14}}},
+                    "14.06.2026");
+    f.offerDates("20260610,2\r\n20260613,2\r\n");
+    f.reply("20260610", drawLines("1,1,12,25,29,40,41,16;\r\n2,2,5,12,42,47,54,51;\r\n"));
+    f.update();
+    EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20260610"}));
+    const auto stored = f.stored();
+    ASSERT_EQ(stored.size(), 4u);
+    EXPECT_EQ(stored[0].Zahlen[0], 1);  // the first round goes in front of the one held
+    EXPECT_EQ(stored[1].Zahlen[0], 2);
+    EXPECT_EQ(stored[2].Datum, FormWithDraws::date("13.06.2026"));
+    EXPECT_EQ(f.written.size(), 1u);
+    EXPECT_TRUE(f.platform.messages.empty());
+}
+
+TEST(Update, WithoutAUsableDateListItAsksWednesdaysAndSaturdaysAndSaysWhichDaysItLeftOut) {
+    struct Case {
+        const char* what;
+        Reply list;
+        const char* reason;
+    };
+    std::string huge;
+    while (huge.size() <= kServiceMaxReplyBytes)
+        huge += "20261209,1\r\n";
+    const Case cases[] = {
+        {"none", LoopbackHttpServer::Respond(404, "Not Found", "<html>404</html>"),
+         "Keine Liste der Ziehungstage"},
+        {"a web page", drawLines("<html><body>Willkommen</body></html>\n"),
+         "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"dates with dashes", drawLines("2026-12-09,1\r\n"),
+         "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"no rounds", drawLines("20261209\r\n"), "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"a bad second line", drawLines("20261209,1\r\n2026121x,1\r\n"),
+         "Liste der Ziehungstage unlesbar (Zeile 2)"},
+        {"out of order", drawLines("20261211,1\r\n20261209,1\r\n"),
+         "Liste der Ziehungstage unlesbar (Zeile 2)"},
+        {"a date twice", drawLines("20261209,1\r\n20261209,1\r\n"),
+         "Liste der Ziehungstage unlesbar (Zeile 2)"},
+        {"three rounds", drawLines("20261209,3\r\n"), "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"two rounds in 2015", drawLines("20151007,2\r\n20261209,1\r\n"),
+         "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"before the game", drawLines("19941116,1\r\n20261209,1\r\n"),
+         "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"not a date", drawLines("20260230,1\r\n"), "Liste der Ziehungstage unlesbar (Zeile 1)"},
+        {"empty", drawLines(""), "Liste der Ziehungstage leer"},
+        {"after today", drawLines("20261209,1\r\n20261211,1\r\n20261216,1\r\n"),
+         "Liste der Ziehungstage nennt einen Tag nach heute (Zeile 3)"},
+        {"huge", drawLines(huge), "Liste der Ziehungstage zu groß"},
+    };
+    for (const Case& c : cases) {
+        UpdateFixture f(
+            {{"05.12.2026", {1, 2, 3, 4, 5, 6, 7}}, {"05.12.2026", {8, 9, 10, 11, 12, 13, 14}}},
+            "12.12.2026");
+        f.dateList = c.list;
+        f.reply("20261209", drawLines(kLine));
+        f.reply("20261211", drawLines("y,59,1,33,4,18,27,44;\r\n"));  // a Friday: never asked
+        f.update();
+        EXPECT_EQ(f.requestedDays(), (std::vector<std::string>{"20261209", "20261212"})) << c.what;
+        EXPECT_EQ(f.stored().size(), 3u) << c.what;
+        EXPECT_EQ(f.written.size(), 1u) << c.what;
+        EXPECT_TRUE(f.platform.messages.empty()) << c.what;
+        EXPECT_EQ(f.form.StatusBar1[0], "1 neue Ziehungen, die neueste vom 09.12.2026") << c.what;
+        EXPECT_EQ(f.form.StatusBar1[1],
+                  c.reason + std::string(": nur Mittwoch und Samstag vom 09.12.2026 bis "
+                                         "12.12.2026 erfragt"))
+            << c.what;
+    }
+}
+
+TEST(Update, ANumberTheGameOfThatDateDidNotHaveIsNotStored) {
+    const char* const replies[] = {
+        "1,3,14,25,36,47,55,9;\r\n",   // 55 in the 6/49 years
+        "1,3,14,25,36,47,48,50;\r\n",  // a bonus ball of 50
+    };
+    for (const char* reply : replies) {
+        UpdateFixture f({{"04.01.1995", {1, 2, 3, 4, 5, 6, 7}}}, "08.01.1995");
+        f.reply("19950107", drawLines(reply));
+        f.update();
+        EXPECT_EQ(f.stored().size(), 1u) << reply;
+        ASSERT_EQ(f.platform.messages.size(), 1u) << reply;
+        EXPECT_NE(
+            f.platform.messages[0].find("Die Antwort für den 07.01.1995 nennt eine Zahl über 49"),
+            std::string::npos)
+            << f.platform.messages[0];
+    }
+}
+
+TEST(Update, AWriteRefusedWhileAnotherProgramHoldsTheDatabaseKeepsAndNamesWhatWasStored) {
+    UpdateFixture f({{"28.11.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
+    f.reply("20261202", drawLines(kLine));
+    f.reply("20261205", drawLines("y,59,1,33,4,18,27,44;\r\n"));
+    DrawContext shortWait;
+    shortWait.lockWait = std::chrono::milliseconds(50);
+    ScopedDrawContext inForce(shortWait);
+    std::optional<test::OtherProgramHoldsLock> other;
+    f.platform.onProcessEvents = [&] {
+        // After the first draw is stored, another program takes the database.
+        if (!other && f.stored().size() == 2)
+            other.emplace(f.home.database());
+    };
+    f.update();
+    other.reset();
+    EXPECT_EQ(f.stored().size(), 2u);
+    ASSERT_EQ(f.written.size(), 1u);
+    EXPECT_EQ(f.written[0].Datum, FormWithDraws::date("02.12.2026"));
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_NE(f.platform.messages[0].find("hat 1 neue Ziehungen gespeichert"), std::string::npos)
+        << f.platform.messages[0];
     f.expectButtonsBack();
 }
 

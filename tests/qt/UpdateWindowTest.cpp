@@ -44,6 +44,8 @@ private:
 };
 
 LoopbackHttpServer::Reply draws(const LoopbackHttpServer::Request& request) {
+    if (request.path() == "/lotto/ziehungstage")
+        return LoopbackHttpServer::Respond(200, "OK", "20261209,1\r\n20261212,2\r\n");
     if (request.path().ends_with("Datum=20261209"))
         return LoopbackHttpServer::Respond(200, "OK", "1,3,14,25,36,47,58,9;\r\n");
     if (request.path().ends_with("Datum=20261212"))
@@ -135,7 +137,7 @@ TEST(UpdateWindow, WhileARequestHangsTheWindowReactsAndItsStopButtonEndsTheRun) 
     EXPECT_LT(took.elapsed(), 5000);
     EXPECT_TRUE(panel(f, 0).contains("abgebrochen")) << panel(f, 0).toStdString();
     EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 1u);
-    EXPECT_EQ(service.requests().size(), 2u);  // 05.12 once more for its second round, 09.12
+    EXPECT_EQ(service.requests().size(), 2u);  // the list of draw dates, then 09.12
     EXPECT_TRUE(f.window->findChild<QPushButton*>("BitBtn1")->isEnabled());
     EXPECT_FALSE(f.window->findChild<QToolButton*>("SpeedButton8")->isVisible());
 }

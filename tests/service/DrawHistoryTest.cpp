@@ -105,6 +105,61 @@ TEST(ServiceLog, AStuckOutputNeverHoldsUpALineAndDroppedLinesAreCounted) {
     EXPECT_NE(text.find(" after\n"), std::string::npos) << text;
 }
 
+TEST(ServiceLog, AFileLogIsRenamedAsideBeyondItsSizeAndBegunAnew) {
+    test::TestHome home;
+    const std::string path = home.path("service.log");
+    {
+        LineLog log(path, 400);
+        for (int i = 0; i < 40; ++i) {
+            log.line("request " + std::to_string(i));
+            log.flush();
+        }
+    }
+    const std::string current = home.readFile("service.log");
+    const std::string older = home.readFile("service.log.1");
+    EXPECT_LE(current.size(), 400u);
+    EXPECT_LE(older.size(), 400u);
+    EXPECT_GT(older.size(), 300u);
+    EXPECT_NE(current.find(" request 39\n"), std::string::npos) << current;
+    EXPECT_THROW(LineLog(home.path("no/such/folder.log"), 400), std::runtime_error);
+}
+
+TEST(ServiceNights, ASourceIsTakenAsAnImportTakesItAndWhatIsLeftOutIsLogged) {
+    test::TestHome home;
+    std::ostringstream logText;
+    LineLog log(logText);
+    SharedHistory history;
+    // 03.10.2026 three times the same draw; 07.10.2026 three different rounds.
+    home.writeFile("repeated.csv", csv("2026-10-03,1,2,3,4,5,6,7\n"
+                                       "2026-10-03,1,2,3,4,5,6,7\n"
+                                       "2026-10-03,6,5,4,3,2,1,7\n"
+                                       "2026-10-07,1,2,3,4,5,6,7\n"
+                                       "2026-10-07,8,9,10,11,12,13,14\n"
+                                       "2026-10-07,15,16,17,18,19,20,21\n"));
+    for (int reading = 0; reading < 2; ++reading)  // a reload takes it the same way
+        LoadSource(history, home.path("repeated.csv"), log, true);
+    const auto on = [&](int day) {
+        return DrawLines(history.current()->drawsOn(DateFromCivil(2026, 10, day)));
+    };
+    EXPECT_EQ(on(3), "1,1,2,3,4,5,6,7;\r\n");
+    EXPECT_EQ(on(7), "2,1,2,3,4,5,6,7;\r\n3,8,9,10,11,12,13,14;\r\n");
+    log.flush();
+    const std::string said = logText.str();
+    for (const std::string& line :
+         {home.path("repeated.csv") +
+              " line 3 (2026-10-03) left out: the same draw as an earlier row",
+          home.path("repeated.csv") +
+              " line 4 (2026-10-03) left out: the same draw as an earlier row",
+          home.path("repeated.csv") + " line 7 (2026-10-07) left out: its night has two rounds"})
+        EXPECT_NE(said.find(line), std::string::npos) << line << "\n" << said;
+
+    // Another source never adds a round its newest night holds already.
+    home.writeFile("other.csv", csv("2026-10-07,8,9,10,11,12,13,14\n"
+                                    "2026-10-07,1,2,3,4,5,6,7\n"));
+    EXPECT_EQ(LoadSource(history, home.path("other.csv"), log, true).added, 0);
+    EXPECT_EQ(on(7), "2,1,2,3,4,5,6,7;\r\n3,8,9,10,11,12,13,14;\r\n");
+}
+
 TEST(ServiceRequestTarget, PathAndParametersAreDecoded) {
     const Request r = ParseRequestTarget("/lotto/x%2Easp?a=1&b=x+y%21&c&a=2&bad=%ZZ%4");
     EXPECT_EQ(r.path, "/lotto/x.asp");

@@ -65,6 +65,13 @@ TEST(ServiceHistory, ARefreshAddsALaterRoundOfTheNewestNightOnly) {
               0);  // the next refresh adds nothing
 }
 
+TEST_F(Replies, TheDateListNamesEveryNightWithItsRoundsOldestFirst) {
+    const Reply r = answer(get(kDrawDatesPath, {}));
+    EXPECT_EQ(r.status, 200);
+    EXPECT_EQ(r.body, "20260606,1\r\n20260610,2\r\n");
+    EXPECT_EQ(Answer(DrawHistory{}, get(kDrawDatesPath, {}), options).body, "");
+}
+
 TEST_F(Replies, ADateWithoutADrawIs500WithTheReason) {
     const Reply r = answer(drawRequest("20260607"));
     EXPECT_EQ(r.status, 500);

@@ -222,3 +222,84 @@ TEST_F(ServiceHostileClients, AFailingAnswerIs500AndItsCauseIsLogged) {
 
 }  // namespace
 }  // namespace zw::service
+
+namespace zw::service {
+namespace {
+
+// What a raw answer says: its status line, a header's value, and its body.
+struct RawAnswer {
+    std::string text;
+    std::string statusLine() const { return text.substr(0, text.find("\r\n")); }
+    std::string header(const std::string& name) const {
+        const auto at = text.find("\r\n" + name + ": ");
+        if (at == std::string::npos)
+            return "";
+        const auto start = at + name.size() + 4;
+        return text.substr(start, text.find("\r\n", start) - start);
+    }
+    std::string body() const {
+        const auto end = text.find("\r\n\r\n");
+        return end == std::string::npos ? "" : text.substr(end + 4);
+    }
+};
+
+TEST_F(ServiceHostileClients, HeadIsAnsweredAsGetWithoutItsBodyAndExpectAtOnce) {
+    serve();
+    const auto ask = [&](const std::string& request, int waitMs = 2000) {
+        RawClient client(port);
+        EXPECT_TRUE(client.send(request));
+        return RawAnswer{client.receive(waitMs)};
+    };
+    const std::string close = "Connection: close\r\n\r\n";
+    const RawAnswer get = ask(requestHead() + close);
+    const RawAnswer head = ask("HEAD" + requestHead().substr(3) + close);
+    EXPECT_EQ(get.statusLine(), "HTTP/1.1 200 OK");
+    EXPECT_EQ(head.statusLine(), "HTTP/1.1 200 OK");
+    EXPECT_EQ(head.header("Content-Length"), get.header("Content-Length"));
+    EXPECT_EQ(head.header("Content-Type"), get.header("Content-Type"));
+    EXPECT_EQ(get.body(), "1,42,10,26,8,35,30,50;\r\n");
+    EXPECT_EQ(head.body(), "");
+    EXPECT_EQ(ask("HEAD /lotto/other.asp HTTP/1.1\r\nHost: x\r\n" + close).statusLine(),
+              "HTTP/1.1 404 Not Found");
+    EXPECT_EQ(ask("DELETE /lotto/other.asp HTTP/1.1\r\nHost: x\r\n" + close).statusLine(),
+              "HTTP/1.1 405 Method Not Allowed");
+
+    // A client waiting for "100 Continue" before sending its body gets the answer itself at
+    // once, long before the request's deadline; an expectation we do not know gets 417.
+    const auto start = Clock::now();
+    const RawAnswer expecting =
+        ask(requestHead() + "Expect: 100-continue\r\nContent-Length: 5\r\n\r\n", 5000);
+    EXPECT_LT(Clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(expecting.statusLine(), "HTTP/1.1 200 OK");
+    EXPECT_EQ(expecting.body(), "1,42,10,26,8,35,30,50;\r\n");
+    EXPECT_EQ(ask(requestHead() + "Expect: something-else\r\n\r\n").statusLine(),
+              "HTTP/1.1 417 Expectation Failed");
+}
+
+TEST_F(ServiceHostileClients, WhileASourceIsStillLoadingWhatItMayHoldIs503WithRetryAfter) {
+    history.startLoading({"http://example.invalid/draws.csv"});
+    serve();
+    const std::string close = "Connection: close\r\n\r\n";
+    const auto ask = [&](const std::string& target) {
+        RawClient client(port);
+        EXPECT_TRUE(client.send("GET " + target + " HTTP/1.1\r\nHost: x\r\n" + close));
+        return RawAnswer{client.receive()};
+    };
+    // What the local sources give is served.
+    EXPECT_EQ(ask(kDrawTarget).statusLine(), "HTTP/1.1 200 OK");
+    for (const std::string target :
+         {std::string("/lotto/kugelfix.asp?Programm=Kugelfix&Datum=20260610"),
+          std::string(kDrawDatesPath)}) {
+        const RawAnswer loading = ask(target);
+        EXPECT_EQ(loading.statusLine(), "HTTP/1.1 503 Service Unavailable") << target;
+        EXPECT_EQ(loading.header("Retry-After"), std::to_string(kLoadingRetrySeconds));
+        EXPECT_EQ(loading.body(), "still loading 1 source(s)\n");  // never the address
+    }
+    history.finishLoading("http://example.invalid/draws.csv");
+    EXPECT_EQ(ask("/lotto/kugelfix.asp?Programm=Kugelfix&Datum=20260610").statusLine(),
+              "HTTP/1.1 500 Internal Server Error");
+    EXPECT_EQ(ask(kDrawDatesPath).body(), "20260606,1\r\n");
+}
+
+}  // namespace
+}  // namespace zw::service

@@ -1,6 +1,14 @@
 #include <gtest/gtest.h>
 #include <httplib.h>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <signal.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <sstream>
 #include <thread>
@@ -204,6 +212,11 @@ TEST(ServiceProgram, ASlowRefreshSourceNeitherDelaysTheStartNorTheEnd) {
     ASSERT_TRUE(r);
     EXPECT_EQ(r->body, "1,42,10,26,8,35,30,50;\r\n");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    // What the refresh source may bring is not yet "no draw".
+    const auto notYet = c.Get(drawPath("20260610").c_str());
+    ASSERT_TRUE(notYet);
+    EXPECT_EQ(notYet->status, 503);
+    EXPECT_EQ(notYet->get_header_value("Retry-After"), std::to_string(kLoadingRetrySeconds));
     // The download is under way when the service is told to end.
     for (int i = 0; i < 200 && site.requests().empty(); ++i)
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
@@ -211,6 +224,193 @@ TEST(ServiceProgram, ASlowRefreshSourceNeitherDelaysTheStartNorTheEnd) {
     const auto ending = std::chrono::steady_clock::now();
     EXPECT_EQ(service.terminate(), 0);
     EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+}
+
+// Waits up to 10 s for text to appear in the service's log.
+bool logSays(const test::ServiceProcess& service, const std::string& text) {
+    for (int i = 0; i < 1000; ++i) {
+        if (service.log().find(text) != std::string::npos)
+            return true;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return false;
+}
+
+TEST(ServiceProgram, ASilentWebSourceNeitherKeepsThePortClosedNorHoldsUpAReloadOrTheEnd) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    // The web source answers its first download and never the next one.
+    std::atomic<int> downloads{0};
+    test::LoopbackHttpServer site([&](const auto&) {
+        if (downloads++ == 0)
+            return test::LoopbackHttpServer::Respond(
+                200, "OK", std::string(kHeader) + "2026-06-10,1,12,25,29,40,41,16\n");
+        return test::LoopbackHttpServer::Silent();
+    });
+    const std::string web = site.url() + "/draws.csv";
+    test::ServiceProcess service({web, home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    ASSERT_TRUE(logSays(service, "read " + web)) << service.log();
+
+    // A reload whose download hangs runs in the background: the service answers meanwhile.
+    ASSERT_EQ(kill(service.pid(), SIGHUP), 0);
+    for (int i = 0; i < 500 && downloads < 2; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    ASSERT_EQ(downloads, 2);
+    httplib::Client c("127.0.0.1", service.port());
+    c.set_read_timeout(2);
+    const auto r = c.Get(drawPath("20260610").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "2,1,12,25,29,40,41,16;\r\n");
+
+    const auto ending = std::chrono::steady_clock::now();
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+}
+
+// A web source on 127.0.0.1 that answers its first download whole and then drips: the header of
+// a long CSV and 20 bytes a second, until it ends.
+class DrippingSource {
+public:
+    explicit DrippingSource(std::string first) : m_first(std::move(first)) {
+        m_listener = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t length = sizeof address;
+        ::bind(m_listener, reinterpret_cast<sockaddr*>(&address), sizeof address);
+        ::listen(m_listener, 8);
+        ::getsockname(m_listener, reinterpret_cast<sockaddr*>(&address), &length);
+        m_port = ntohs(address.sin_port);
+        m_thread = std::thread([this] { serve(); });
+    }
+    ~DrippingSource() {
+        m_ending = true;
+        ::shutdown(m_listener, SHUT_RDWR);
+        m_thread.join();
+        ::close(m_listener);
+    }
+    std::string url() const { return "http://127.0.0.1:" + std::to_string(m_port) + "/draws.csv"; }
+    int downloads() const { return m_downloads; }
+
+private:
+    void serve() {
+        for (;;) {
+            const int client = ::accept(m_listener, nullptr, nullptr);
+            if (client < 0 || m_ending) {
+                if (client >= 0)
+                    ::close(client);
+                return;
+            }
+            char request[4096];
+            (void)!::recv(client, request, sizeof request, 0);
+            const std::string body =
+                m_downloads++ == 0 ? m_first : std::string(kHeader) + std::string(100000, '\n');
+            const std::string head =
+                "HTTP/1.1 200 OK\r\nContent-Length: " + std::to_string(body.size()) + "\r\n\r\n";
+            ::send(client, head.data(), head.size(), MSG_NOSIGNAL);
+            for (std::size_t sent = 0; sent < body.size() && !m_ending;) {
+                const std::size_t chunk = m_downloads == 1 ? body.size() : 20;
+                const auto n = ::send(client, body.data() + sent,
+                                      std::min(chunk, body.size() - sent), MSG_NOSIGNAL);
+                if (n <= 0)
+                    break;
+                sent += static_cast<std::size_t>(n);
+                if (m_downloads > 1)
+                    std::this_thread::sleep_for(std::chrono::seconds(1));
+            }
+            ::close(client);
+        }
+    }
+
+    std::string m_first;
+    int m_listener = -1;
+    int m_port = 0;
+    std::atomic<int> m_downloads{0};
+    std::atomic<bool> m_ending{false};
+    std::thread m_thread;
+};
+
+TEST(ServiceProgram, SigtermTwoSecondsIntoAReloadFromADrippingSourceEndsItWithinASecond) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    DrippingSource site(std::string(kHeader) + "2026-06-10,1,12,25,29,40,41,16\n");
+    test::ServiceProcess service({site.url(), home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    ASSERT_TRUE(logSays(service, "read " + site.url())) << service.log();
+    ASSERT_EQ(kill(service.pid(), SIGHUP), 0);
+    std::this_thread::sleep_for(std::chrono::seconds(2));
+    EXPECT_EQ(site.downloads(), 2);  // the reload's download is dripping
+    httplib::Client c("127.0.0.1", service.port());
+    c.set_read_timeout(2);
+    const auto r = c.Get(drawPath("20260610").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->body, "2,1,12,25,29,40,41,16;\r\n");
+    const auto ending = std::chrono::steady_clock::now();
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+}
+
+TEST(ServiceProgram, SigtermWhileALargeFileIsReadAgainEndsItWithinASecond) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    test::ServiceProcess service({home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    // About 15 MiB of rows, which take seconds to parse on a busy machine.
+    std::string large = kHeader;
+    while (large.size() < 15u * 1024 * 1024)
+        large += "2026-06-06,42,10,26,8,35,30,50\n";
+    home.writeFile("h.csv", large);
+    ASSERT_EQ(kill(service.pid(), SIGHUP), 0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    const auto ending = std::chrono::steady_clock::now();
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+    EXPECT_NE(service.log().find("stopped"), std::string::npos) << service.log();
+}
+
+TEST(ServiceProgram, AWebSourceSilentFromTheStartLeavesTheLocalOnesServedAndSaysSo) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    test::LoopbackHttpServer site([](const auto&) { return test::LoopbackHttpServer::Silent(); });
+    const auto start = std::chrono::steady_clock::now();
+    test::ServiceProcess service({site.url() + "/draws.csv", home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+    httplib::Client c("127.0.0.1", service.port());
+    const auto held = c.Get(drawPath("20260606").c_str());
+    ASSERT_TRUE(held);
+    EXPECT_EQ(held->status, 200);
+    const auto notYet = c.Get(drawPath("20260610").c_str());
+    ASSERT_TRUE(notYet);
+    EXPECT_EQ(notYet->status, 503);
+    EXPECT_EQ(notYet->get_header_value("Retry-After"), std::to_string(kLoadingRetrySeconds));
+    EXPECT_TRUE(logSays(service, "still loading " + site.url() + "/draws.csv")) << service.log();
+    const auto ending = std::chrono::steady_clock::now();
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_LT(std::chrono::steady_clock::now() - ending, std::chrono::seconds(1));
+}
+
+TEST(ServiceProgram, FilesThatAreNotDrawListsAreSkippedWithAWarningNamingThem) {
+    test::TestHome home;
+    home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
+    home.writeFile("prizes.csv", "Class,Prize\n6,Jackpot\n3,30\n");
+    test::ServiceProcess service({home.path("prizes.csv"), home.path("h.csv")});
+    ASSERT_GT(service.port(), 0) << service.log();
+    httplib::Client c("127.0.0.1", service.port());
+    const auto r = c.Get(drawPath("20260606").c_str());
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->status, 200);
+    EXPECT_EQ(service.terminate(), 0);
+    EXPECT_NE(service.log().find("warning: skipped " + home.path("prizes.csv")), std::string::npos)
+        << service.log();
+
+    // Without any draw list it does not start, and says why.
+    test::ServiceProcess none({home.path("prizes.csv")});
+    EXPECT_EQ(none.port(), 0);
+    EXPECT_EQ(none.terminate(), 1);
+    EXPECT_NE(none.log().find("none of the files is a readable draw list"), std::string::npos)
+        << none.log();
 }
 
 }  // namespace

@@ -31,6 +31,12 @@ TEST(ServiceOptions, DefaultsAndAFullCommandLine) {
 
     parsed = parse({"--refresh", "h.csv", "--every", "5"});  // a refresh source alone will do
     ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->logFile, "");  // standard error, for the journal
+
+    parsed = parse({"--log", "/var/log/zw.log", "--log-max-mib", "4", "a.csv"});
+    ASSERT_TRUE(parsed.options);
+    EXPECT_EQ(parsed.options->logFile, "/var/log/zw.log");
+    EXPECT_EQ(parsed.options->logMaxMiB, 4);
 }
 
 TEST(ServiceOptions, UsageErrorsAndHelp) {
@@ -42,6 +48,8 @@ TEST(ServiceOptions, UsageErrorsAndHelp) {
         {"--port", "70000", "a.csv"},
         {"--cart-prefix", "file:///etc/passwd?", "a.csv"},
         {"--bogus", "a.csv"},
+        {"--log-max-mib", "4", "a.csv"},
+        {"--log", "zw.log", "--log-max-mib", "0", "a.csv"},
     };
     for (const auto& arguments : wrong) {
         const auto parsed = parse(arguments);
@@ -53,6 +61,7 @@ TEST(ServiceOptions, UsageErrorsAndHelp) {
     EXPECT_FALSE(help.options);
     EXPECT_EQ(help.exitStatus, 0);
     EXPECT_NE(out.str().find("--refresh"), std::string::npos);
+    EXPECT_NE(out.str().find("/lotto/ziehungstage"), std::string::npos);
 }
 
 }  // namespace

@@ -79,7 +79,9 @@ std::set<std::string> TextsInSources() {
     for (const char* text :
          {kUpdateCurrent, kUpdateNewDraws, kUpdateStopped, kUpdateStoredCount, kUpdateAnsweredWith,
           kUpdateEmptyReply, kUpdateUnreadable, kUpdateTooManyRounds, kUpdateSameDrawTwice,
-          kUpdateOtherNumbers, kUpdateChangedMeanwhile, kUpdateNotADrawService})
+          kUpdateOtherNumbers, kUpdateChangedMeanwhile, kUpdateNotADrawService, kUpdateNotOfItsGame,
+          kUpdateOnlyDrawDays, kDateListNotOffered, kDateListTooLarge, kDateListUnreadable,
+          kDateListEmpty, kDateListAfterToday})
         texts.insert(text);
     for (const char* text :
          {odds::kVerdictTooFewDraws, odds::kVerdictLooksRandom, odds::kVerdictChanceFinding,
