@@ -287,7 +287,7 @@ TEST_F(ServiceHostileClients, WhileASourceIsStillLoadingWhatItMayHoldIs503WithRe
     };
     // What the local sources give is served.
     EXPECT_EQ(ask(kDrawTarget).statusLine(), "HTTP/1.1 200 OK");
-    for (const std::string target :
+    for (const std::string& target :
          {std::string("/lotto/kugelfix.asp?Programm=Kugelfix&Datum=20260610"),
           std::string(kDrawDatesPath)}) {
         const RawAnswer loading = ask(target);
