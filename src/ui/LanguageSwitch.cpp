@@ -122,6 +122,11 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
     }
     form.StatusTexts = std::move(texts);
     form.Sprache = number;
+    // The language files carry no texts for date pickers: their hints are texts of ours.
+    for (ControlStore* window : windows)
+        for (Control& control : window->all())
+            if (control.kind() == ControlKind::DatePicker && !control.decl->hint.empty())
+                control.hint = StatusText(form, std::string(control.decl->hint));
     for (const auto& [edit, value] : amounts)
         edit->text =
             value == std::floor(value) ? LocalWhole(form, value) : LocalFixed(form, value, 2);

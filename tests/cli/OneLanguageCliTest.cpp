@@ -19,12 +19,12 @@ namespace fs = std::filesystem;
 
 // Words of the program's German texts that no English or French text has.
 const char* const kGermanWords[] = {
-    "Ziehung",    "Ziehungen", "Reihe",    "Reihen",    "gespeichert", "gelöscht",  "nicht",
-    "keine",      "Zahl",      "Zahlen",   "Datei",     "Gewinn",      "Richtige",  "vorhanden",
-    "über",       "für",       "und",      "oder",      "Tipps",       "Tippreihe", "Datenbank",
-    "Bericht",    "Sprache",   "Mittwoch", "Samstag",   "Lücke",       "Einsatz",   "wurde",
-    "Ihre",       "gezogen",   "Prüfen",   "Feld",      "abgebrochen", "erwartet",  "Zufallstest",
-    "Verteilung", "Quersumme", "ersetzen", "Warenkorb", "Reihenfolge",
+    "Ziehung",    "Ziehungen", "Reihe",    "Reihen",    "gespeichert", "gelöscht",    "nicht",
+    "keine",      "Zahl",      "Zahlen",   "Datei",     "Gewinn",      "Richtige",    "vorhanden",
+    "über",       "für",       "und",      "oder",      "Tipps",       "Tippreihe",   "Datenbank",
+    "Bericht",    "Sprache",   "Mittwoch", "Samstag",   "Lücke",       "Einsatz",     "wurde",
+    "Ihre",       "gezogen",   "Prüfen",   "Feld",      "abgebrochen", "erwartet",    "Zufallstest",
+    "Verteilung", "Quersumme", "ersetzen", "Warenkorb", "Reihenfolge", "Einstellung", "behält",
 };
 
 std::vector<std::string> GermanWordsIn(const std::string& text) {
