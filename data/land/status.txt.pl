@@ -66,7 +66,6 @@ Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht=Nie jest wyświet
 Diese Ziehung löschen?=Usunąć to losowanie?
 Ziehung löschen=Usuń losowanie
 Während einer Analyse ist das nicht möglich; Esc bricht sie ab.=Niemożliwe podczas analizy; Esc ją przerywa.
-%1 neue Ziehungen gespeichert, %2 schon vorhanden, %3 nicht übernommen=Zapisano nowych losowań: %1, już istniejących: %2, pominiętych: %3
 Zeile %1: %2=Wiersz %1: %2
 und %1 weitere=i %1 kolejnych
 Nicht übernommen:=Pominięte:

@@ -66,7 +66,6 @@ Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht=Не показа
 Diese Ziehung löschen?=Удалить этот тираж?
 Ziehung löschen=Удалить тираж
 Während einer Analyse ist das nicht möglich; Esc bricht sie ab.=Во время анализа это невозможно; Esc прерывает его.
-%1 neue Ziehungen gespeichert, %2 schon vorhanden, %3 nicht übernommen=Сохранено новых тиражей: %1, уже имеется: %2, не принято: %3
 Zeile %1: %2=Строка %1: %2
 und %1 weitere=и ещё %1
 Nicht übernommen:=Не принято:

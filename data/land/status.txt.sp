@@ -66,7 +66,6 @@ Es wird keine gespeicherte Ziehung angezeigt; nichts gelöscht=No se muestra nin
 Diese Ziehung löschen?=¿Borrar este sorteo?
 Ziehung löschen=Borrar sorteo
 Während einer Analyse ist das nicht möglich; Esc bricht sie ab.=No es posible durante un análisis; Esc lo cancela.
-%1 neue Ziehungen gespeichert, %2 schon vorhanden, %3 nicht übernommen=%1 sorteos nuevos guardados, %2 ya existentes, %3 no incorporados
 Zeile %1: %2=Línea %1: %2
 und %1 weitere=y %1 más
 Nicht übernommen:=No incorporados:
