@@ -91,10 +91,15 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
         ->check(CLI::IsMember({"yes", "no"}));
     app.add_flag("--save", options.save, "write the settings afterwards");
     app.add_flag("--json", options.json, "print one JSON object");
+    app.set_version_flag("--version", std::string("ziehwerk-cli (Ziehwerk) ") + ZIEHWERK_VERSION,
+                         "print the program's name and version");
 
     std::vector<std::string> reversed(arguments.rbegin(), arguments.rend());
     try {
         app.parse(reversed);
+    } catch (const CLI::CallForVersion& version) {
+        out << version.what() << '\n';
+        return 0;
     } catch (const CLI::CallForHelp&) {
         std::vector<std::string> names;
         for (const Command& c : Commands())

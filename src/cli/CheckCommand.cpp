@@ -18,7 +18,9 @@ int CheckCommand(Context& context) {
     context.out["records"] = draws.size();
     context.out["damaged"] = list;
     if (!context.json) {
-        context.text << draws.size() << " records, " << damaged.size() << " damaged\n";
+        context.text << FillIn(StatusText(context.main.form, "Datensätze: %1, beschädigt: %2"),
+                               {std::to_string(draws.size()), std::to_string(damaged.size())})
+                     << '\n';
         for (const DamagedRecord& record : damaged)
             context.text << record.index << ": " << ErrorText(context.main.form, record.reason)
                          << '\n';

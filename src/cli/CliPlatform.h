@@ -55,6 +55,8 @@ public:
     std::uint32_t millisecondsSinceStart() override;
     void sleepMs(int) override {}
     HttpResponse httpGet(const HttpRequest& request) override { return m_http.get(request); }
+    // Each run is a process of its own: nothing it changed can be taken back afterwards.
+    bool offersUndo() const override { return false; }
 
 private:
     // The answer a person types on the terminal: true for y/yes/j/ja.

@@ -84,12 +84,16 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "similarity COUNT  count similar later draws with that stop count (writes Test.rtf)",
          false},
         {"language", "N", "choose a language as its menu item does",
-         "N  0 Deutsch, 1 English, 2 Français, 3 Español, 4 Türkçe, 5 Русский,\n"
-         "   6 Nederlands, 7 Čeština, 8 Polski",
+         "N  the menu's items counted from 0: 0 Deutsch, 1 English, 2 Français,\n"
+         "   3 Español, 4 Türkçe, 5 Русский, 6 Polski, 7 Čeština, 8 Nederlands\n"
+         "--save keeps the language for later runs.",
          false},
         {"messages", "", "print the message lines", "", false},
         {"check", "", "list damaged records of the database", "", false},
-        {"names", "", "list every name --set accepts, with its kind and range", "", false},
+        {"names", "", "list every name --set accepts, with its kind, range, label and page",
+         "The label and page are the window's, in the chosen language; a tip field names its\n"
+         "row and field. The last line gives the numbers of \"language N\".",
+         false},
         {"odds", "[--rows FILE] [--jackpot GBP --sold N]",
          "exact chances and expected return of the tip rows in the next draw",
          "--rows FILE    the rows of FILE (six numbers a line) instead of the filled tip rows\n"

@@ -39,6 +39,9 @@ int WheelCommand(Context& context);
 // those options and expects no further arguments.
 std::vector<TZiehung> DrawsInRange(Context& context);
 
+// The languages as "language N" numbers them: "0 Deutsch, 1 English, ...".
+std::string LanguageChoices();
+
 // The tip sheet as text: one line per row with its hits and sum.
 void PrintSheet(Context& context);
 

@@ -8,6 +8,7 @@
 #include "draws/DrawSnapshot.h"
 #include "draws/IoError.h"
 #include "form/DrawImport.h"
+#include "form/StatusTexts.h"
 #include "ui/ImportDraws.h"
 
 namespace zw::cli {
@@ -78,9 +79,10 @@ int ImportCommand(Context& context) {
     context.out["skipped"] = skipped;
     context.out["total"] = result.total;
     if (!context.json)
-        context.text << result.added << " added, " << result.kept << " kept, "
-                     << result.skipped.size() << " skipped, " << result.total
-                     << " in the database\n";
+        context.text << context.main.form.StatusBar1[1] << '\n'
+                     << FillIn(StatusText(context.main.form, "Ziehungen in der Datenbank: %1"),
+                               {std::to_string(result.total)})
+                     << '\n';
     return 0;
 }
 

@@ -65,8 +65,13 @@ int EntryCommand(Context& context) {
         dialog.CheckBox1().checked = addRound;
         return ModalResult::Ok;
     };
+    const std::size_t questionsBefore = context.platform.questions.size();
     context.main.Click("BitBtn8");
-    const bool failed = context.main.lastRunFailed() || shown > 1;
+    const auto& questions = context.platform.questions;
+    const bool refused =
+        std::any_of(questions.begin() + static_cast<std::ptrdiff_t>(questionsBefore),
+                    questions.end(), [](const auto& q) { return !q.answer; });
+    const bool failed = context.main.lastRunFailed() || shown > 1 || refused;
     context.out["view"] = ViewJson(context.main.form);
     if (!context.json && !failed)
         context.text << context.main.form.StatusBar1[1] << '\n';
@@ -109,7 +114,7 @@ int DeleteCommand(Context& context) {
     for (const TZiehung& z : removed) {
         deleted.push_back(DrawJson(z));
         if (!context.json)
-            context.text << "gelöscht: " << DrawLabelText(z, 2) << '\n';
+            context.text << FillIn(StatusText(form, "%1 gelöscht"), {DrawLabelText(z, 2)}) << '\n';
     }
     context.out["deleted"] = deleted;
     context.out["view"] = ViewJson(form);

@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "draws/TextConvert.h"
+#include "form/StatusTexts.h"
 #include "generator/CalculationRun.h"
 #include "generator/LuckyNumber.h"
 #include "generator/PoolReview.h"
@@ -51,7 +52,9 @@ int PoolCommand(Context& context) {
     context.out["poolCount"] = pool->PoolCount;
     context.out["cells"] = pool->cells;
     if (!context.json) {
-        context.text << "PoolCount " << pool->PoolCount << '\n';
+        context.text << FillIn(StatusText(form, "Zahlen im Pool: %1"),
+                               {std::to_string(pool->PoolCount)})
+                     << '\n';
         for (int p = 0; p <= pool->PoolCount; ++p)
             context.text << int(pool->cells[static_cast<std::size_t>(p)])
                          << (p % 20 == 19 || p == pool->PoolCount ? '\n' : ' ');

@@ -23,21 +23,18 @@ namespace zw::cli {
 
 namespace {
 
-double positiveNumber(const std::string& option, const std::string& text) {
-    double value = 0;
-    std::size_t used = 0;
-    try {
-        value = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used != text.size() || !std::isfinite(value) || value <= 0)
+// An amount as the chosen language writes it ("5.000.000" in German, "5,000,000" in English) or
+// as plain digits.
+double positiveNumber(const TForm1& form, const std::string& option, const std::string& text) {
+    const auto value = ParseLocalNumber(form, text);
+    if (!value || *value <= 0)
         throw UsageError(option + ": \"" + text + "\" is not a positive number");
-    return value;
+    return *value;
 }
 
-std::uint64_t positiveWholeNumber(const std::string& option, const std::string& text) {
-    const double value = positiveNumber(option, text);
+std::uint64_t positiveWholeNumber(const TForm1& form, const std::string& option,
+                                  const std::string& text) {
+    const double value = positiveNumber(form, option, text);
     if (value != std::floor(value) || value > 1e15)
         throw UsageError(option + ": \"" + text + "\" is not a whole number of rows");
     return static_cast<std::uint64_t>(value);
@@ -50,8 +47,9 @@ std::optional<odds::Jackpot> jackpotOptions(Context& context) {
         return std::nullopt;
     if (!jackpot || !sold)
         throw UsageError("--jackpot and --sold go together: the jackpot in GBP and the rows sold");
-    return odds::Jackpot{positiveNumber("--jackpot", *jackpot),
-                         positiveWholeNumber("--sold", *sold)};
+    const TForm1& form = context.main.form;
+    return odds::Jackpot{positiveNumber(form, "--jackpot", *jackpot),
+                         positiveWholeNumber(form, "--sold", *sold)};
 }
 
 nlohmann::json numbersJson(odds::RowMask row) {
@@ -88,6 +86,8 @@ void printOdds(std::ostream& out, const OddsPanelView& view, const std::string& 
         out << line << '\n';
     }
     out << view.expectedReturn << '\n' << view.meaning << '\n';
+    if (!view.jackpotRefusal.empty())
+        out << view.jackpotRefusal << '\n';
     for (const std::string& note : view.notes)
         out << note << '\n';
 }
@@ -118,7 +118,9 @@ int OddsCommand(Context& context) {
 
     nlohmann::json ignored = nlohmann::json::array();
     for (const IgnoredRow& row : input.ignored)
-        ignored.push_back({{"row", row.row}, {"reason", row.reason}});
+        ignored.push_back({{"row", row.row},
+                           {"reason", TranslatedRowFault(form, row.reason)},
+                           {"reasonKey", RowFaultKey(row.reason)}});
     nlohmann::json rows = nlohmann::json::array();
     for (const odds::RowMask row : input.rows)
         rows.push_back(numbersJson(row));
@@ -148,9 +150,13 @@ int OddsCommand(Context& context) {
         if (note.reasons.empty())
             continue;
         nlohmann::json reasons = nlohmann::json::array();
-        for (const odds::PopularReason reason : note.reasons)
-            reasons.push_back(odds::ReasonText(reason, note));
-        popular.push_back({{"row", input.positions[i]}, {"reasons", reasons}});
+        nlohmann::json keys = nlohmann::json::array();
+        for (const odds::PopularReason reason : note.reasons) {
+            reasons.push_back(PopularReasonText(form, reason, note));
+            keys.push_back(PopularReasonKey(reason));
+        }
+        popular.push_back(
+            {{"row", input.positions[i]}, {"reasons", reasons}, {"reasonKeys", keys}});
     }
     const odds::ReturnFigures value = odds::ExpectedReturn(popularity, jackpot);
 

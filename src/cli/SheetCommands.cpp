@@ -3,6 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "draws/TippSchein.h"
+#include "form/StatusTexts.h"
 
 namespace zw::cli {
 
@@ -10,7 +11,10 @@ void PrintSheet(Context& context) {
     TForm1& form = context.main.form;
     for (const TippRow& row : kTippSchein) {
         const Control& label = form.Label(row.rowLabel);
-        context.text << label.caption << (label.fontColour == kClRed ? " (gesperrt)" : "") << ':';
+        context.text << label.caption
+                     << (label.fontColour == kClRed ? " (" + StatusText(form, "gesperrt") + ")"
+                                                    : "")
+                     << ':';
         for (int field : row.fields) {
             const Control& edit = form.Edit(field);
             context.text << ' ' << (edit.text.empty() ? "-" : edit.text);
@@ -23,9 +27,9 @@ void PrintSheet(Context& context) {
         const std::string& hits = form.Label(row.hitsLabel).caption;
         const std::string& sum = form.Label(row.sumLabel).caption;
         if (!hits.empty())
-            context.text << "   Treffer: " << hits;
+            context.text << "   " << FillIn(StatusText(form, "Treffer: %1"), {hits});
         if (!sum.empty())
-            context.text << "   Summe: " << sum;
+            context.text << "   " << FillIn(StatusText(form, "Summe: %1"), {sum});
         context.text << '\n';
     }
 }
@@ -40,8 +44,8 @@ int SheetCommand(Context& context) {
     context.out["statistik"] = StatistikJson(form);
     if (!context.json) {
         if (!form.Label(29).caption.empty())
-            context.text << "Ziehung: " << form.Label(29).caption << "   " << form.Label(13).caption
-                         << '\n';
+            context.text << FillIn(StatusText(form, "Ziehung: %1"), {form.Label(29).caption})
+                         << "   " << form.Label(13).caption << '\n';
         PrintSheet(context);
     }
     return 0;

@@ -1,4 +1,3 @@
-#include "cli/CommandHelp.h"
 #include "cli/Commands.h"
 #include "cli/Json.h"
 #include "draws/Dates.h"
@@ -24,7 +23,9 @@ int UpdateCommand(Context& context) {
     if (noService)
         context.platform.showMessage(
             StatusText(main.form, "Kein Aktualisierungsserver eingestellt") + "\n" +
-            kHowToSetTheUpdateServer);
+            FillIn(StatusText(main.form, "Der Aktualisierungsdienst ist die Einstellung %1"),
+                   {"UpdateServer: --set UpdateServer=http://HOST:PORT/"}) +
+            "\n" + FillIn(StatusText(main.form, "%1 behält sie für spätere Läufe."), {"--save"}));
     const bool failed = main.lastRunFailed() || context.platform.messages.size() > messagesBefore;
 
     nlohmann::json appended = nlohmann::json::array();

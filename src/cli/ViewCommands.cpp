@@ -4,6 +4,7 @@
 #include "cli/Json.h"
 #include "draws/Dates.h"
 #include "evaluation/HistorySearch.h"
+#include "form/StatusTexts.h"
 
 namespace zw::cli {
 
@@ -50,8 +51,10 @@ int SearchCommand(Context& context) {
             hits.push_back(
                 {{"date", FormatIsoDate(hit.date)}, {"row", hit.row}, {"hits", hit.hits}});
             if (!context.json)
-                context.text << FormatDate(hit.date) << "  Tipp " << hit.row << ": " << hit.hits
-                             << " Richtige\n";
+                context.text << FormatDate(hit.date) << "  "
+                             << FillIn(StatusText(context.main.form, "Tipp %1: %2 Richtige"),
+                                       {std::to_string(hit.row), std::to_string(hit.hits)})
+                             << '\n';
         });
     });
     context.out["hits"] = hits;

@@ -43,6 +43,8 @@ void AnalysisWindowState::sayCancelled() {
 }
 
 std::string ReplacesRowsNote(const TForm1& form) {
+    if (!form.platform.offersUndo())
+        return StatusText(form, "Die Analyse ersetzt die nicht gesperrten Tipps.");
     return StatusText(form,
                       "Die Analyse ersetzt die nicht gesperrten Tipps; Strg+Z holt sie zurück.");
 }

@@ -15,6 +15,7 @@
 #include "form/Komplettcheck.h"
 #include "form/SheetHistory.h"
 #include "form/StatusTexts.h"
+#include "form/Update.h"
 #include "platform/BusyCursor.h"
 
 namespace zw {
@@ -78,6 +79,22 @@ void showStoredRecord(TForm1& form, const TZiehung& record) {
         }
 }
 
+// A stored draw that the entry would overwrite with other values is named, and the entry goes
+// ahead only on an explicit yes.
+bool replacementConfirmed(TForm1& form, const std::vector<TZiehung>& draws, const TZiehung& record,
+                          const EntryPlacement& placement) {
+    if (placement.kind != EntryPlacement::Kind::Replace)
+        return true;
+    const TZiehung& stored = draws[placement.index];
+    if (sameRecord(stored, record))
+        return true;
+    const std::string question = StatusText(form, "Diese gespeicherte Ziehung ersetzen?") +
+                                 drawLines({stored}) + "\n→ " +
+                                 DrawLabelText(record, kBlanksAfterDateStep);
+    return form.platform.askYesNo(question, StatusText(form, "Ziehung ersetzen"),
+                                  QuestionKind::DestroysData);
+}
+
 // Writes the change and keeps it for Rückgängig.
 void rewriteKept(TForm1& form, DrawFileStep::Kind kind, const std::vector<TZiehung>& before,
                  std::vector<TZiehung> after) {
@@ -87,6 +104,9 @@ void rewriteKept(TForm1& form, DrawFileStep::Kind kind, const std::vector<TZiehu
         RewriteDatabase(database, before, after);
     }
     form.DrawUndo.push({kind, before, std::move(after), form.Datum1, form.SheetUndo.height()});
+    // The last update's word that the database is up to date no longer holds for a changed one.
+    if (form.StatusBar1[0] == StatusText(form, kUpdateCurrent))
+        form.StatusBar1[0].clear();
 }
 
 }  // namespace
@@ -145,6 +165,8 @@ void BitBtn8Click(TForm1& form, Form3Host& host) {
         }
         if (!placement)
             continue;
+        if (!form.platform.offersUndo() && !replacementConfirmed(form, draws, record, *placement))
+            break;
         rewriteKept(form, DrawFileStep::Kind::Entry, draws,
                     RecordsAfterEntry(draws, record, *placement));
         // Rare but real (24.12.1999 was a Friday): stored, and said, in case of a typing slip.
@@ -217,8 +239,10 @@ std::vector<TZiehung> BitBtn4Click(TForm1& form) {
     std::string labels;
     for (const TZiehung& z : removed)
         labels += (labels.empty() ? "" : ", ") + DrawLabelText(z, 1);
-    form.StatusBar1[1] =
-        FillIn(StatusText(form, "%1 gelöscht (Strg+Z macht es rückgängig)"), {labels});
+    form.StatusBar1[1] = FillIn(form.platform.offersUndo()
+                                    ? StatusText(form, "%1 gelöscht (Strg+Z macht es rückgängig)")
+                                    : StatusText(form, "%1 gelöscht"),
+                                {labels});
     return removed;
 }
 
@@ -239,6 +263,8 @@ void UndoNewestStep(TForm1& form) {
         // since is never overwritten.
         RewriteDatabase(form.DatabasePath(), step.after, step.before);
     }
+    if (form.StatusBar1[0] == StatusText(form, kUpdateCurrent))
+        form.StatusBar1[0].clear();
     form["DateTimePicker1"].date = step.viewDate;
     SpeedButton5Click(form);
     form.StatusBar1[1] = step.kind == DrawFileStep::Kind::Entry

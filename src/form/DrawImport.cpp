@@ -60,10 +60,10 @@ std::string SkippedRowText(const TForm1& form, const SkippedRow& row) {
 ImportResult ImportDrawFile(TForm1& form, const std::string& path) {
     const auto rows = ReadDrawCsvRows(path, form.platform.today());
     const ImportResult result = MergeCsvDraws(form.DatabasePath(), rows);
-    form.StatusBar1[1] = FillIn(
-        StatusText(form, "%1 neue Ziehungen gespeichert, %2 schon vorhanden, %3 nicht übernommen"),
-        {std::to_string(result.added), std::to_string(result.kept),
-         std::to_string(result.skipped.size())});
+    form.StatusBar1[1] =
+        FillIn(StatusText(form, "Neu gespeichert: %1, schon vorhanden: %2, nicht übernommen: %3"),
+               {std::to_string(result.added), std::to_string(result.kept),
+                std::to_string(result.skipped.size())});
     if (const std::string report = importReport(form, result); !report.empty())
         form.platform.showMessage(report);
     return result;

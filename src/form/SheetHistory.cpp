@@ -41,7 +41,8 @@ void RememberSheet(TForm1& form) {
 }
 
 bool CanUndoSheet(const TForm1& form) {
-    return !form.SheetUndo.empty() && form.SheetUndo.newest() != TakeSheet(form);
+    return form.platform.offersUndo() && !form.SheetUndo.empty() &&
+           form.SheetUndo.newest() != TakeSheet(form);
 }
 
 std::string UndoHint(const TForm1& form) {

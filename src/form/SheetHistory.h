@@ -23,7 +23,8 @@ void RememberSheet(TForm1& form);
 // against the draw in view.
 void PutBackSheet(TForm1& form, const SheetSnapshot& snapshot);
 
-// Whether Rückgängig would change the sheet: a kept snapshot differs from the sheet now.
+// Whether Rückgängig would change the sheet: the front end offers it and a kept snapshot differs
+// from the sheet now.
 bool CanUndoSheet(const TForm1& form);
 
 // Tells the user that Ctrl+Z brings the rows back, for operations that left rows empty.

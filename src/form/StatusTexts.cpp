@@ -11,6 +11,11 @@ std::string StatusText(const TForm1& form, const std::string& german) {
     return translation ? *translation : german;
 }
 
+std::string CountText(const TForm1& form, long long count, const std::string& germanOne,
+                      const std::string& germanMany) {
+    return FillIn(StatusText(form, count == 1 ? germanOne : germanMany), {std::to_string(count)});
+}
+
 std::string ErrorText(const TForm1& form, const ErrorValue& error) {
     return ErrorWords(error,
                       [&form](const std::string& german) { return StatusText(form, german); });

@@ -1,7 +1,6 @@
 #include "generator/ParameterAnalysis.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "draws/Dates.h"
 #include "draws/DrawSnapshot.h"
@@ -194,7 +193,7 @@ private:
         }
         const std::string text = JoinLinesCrLf(lines);
         m_form["Memo1"].text = text;
-        const std::string path = (std::filesystem::current_path() / kParameterReportName).string();
+        const std::string path = m_form.Home + kParameterReportName;
         SaveAndOpenReport(m_form, path,
                           EncodeText(text, WrittenTextEncoding(m_form.DescriptionEncoding)));
         m_result.path = path;

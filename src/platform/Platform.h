@@ -98,6 +98,10 @@ public:
     virtual void runAfter(int /*ms*/, std::function<void()> action) { action(); }
 
     virtual HttpResponse httpGet(const HttpRequest& request) = 0;
+
+    // Whether the front end lets the user take a change back (Rückgängig, Ctrl+Z). One that does
+    // not (the command line) is never promised it, and asks before a stored draw is overwritten.
+    virtual bool offersUndo() const { return true; }
 };
 
 }  // namespace zw

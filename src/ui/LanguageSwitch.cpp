@@ -1,6 +1,7 @@
 #include "ui/LanguageSwitch.h"
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -13,7 +14,9 @@
 #include "form/Form1.h"
 #include "form/LanguageRecords.h"
 #include "form/StatusTexts.h"
+#include "ui/LocalNumbers.h"
 #include "ui/Localisation.h"
+#include "ui/OddsPanel.h"
 
 namespace zw {
 
@@ -91,6 +94,12 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
     if (number < 0 || number >= static_cast<int>(kLanguages.size()))
         return;
     const Language& chosen = kLanguages[static_cast<std::size_t>(number)];
+    // Amounts typed in the old language's way are written in the new one's, so that they still
+    // read as the same numbers ("20.000.000" becomes "20,000,000" in English).
+    std::vector<std::pair<Control*, double>> amounts;
+    for (const char* edit : {kJackpotEdit, kSoldRowsEdit})
+        if (const auto value = ParseLocalNumber(form, form[edit].text))
+            amounts.push_back({&form[edit], *value});
     const DayNames daysBefore = CurrentDayNames();
     const std::string sumBefore = StatusText(form, kCrossSumWord);
     // The cross-sum label's text is the draw in view, not a default caption: only its hint is
@@ -113,6 +122,14 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
     }
     form.StatusTexts = std::move(texts);
     form.Sprache = number;
+    // The language files carry no texts for date pickers: their hints are texts of ours.
+    for (ControlStore* window : windows)
+        for (Control& control : window->all())
+            if (control.kind() == ControlKind::DatePicker && !control.decl->hint.empty())
+                control.hint = StatusText(form, std::string(control.decl->hint));
+    for (const auto& [edit, value] : amounts)
+        edit->text =
+            value == std::floor(value) ? LocalWhole(form, value) : LocalFixed(form, value, 2);
     SetDayNames(dayNamesOf(form));
     sayDrawLabelsAgain(form, daysBefore, sumBefore);
     form.Chart1.RemakeBottomAxisTitle();

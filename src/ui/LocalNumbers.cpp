@@ -16,11 +16,69 @@ char DecimalSeparatorOf(int language) {
     return ',';
 }
 
-std::string LocalFixed(const TForm1& form, double value, int decimals) {
-    std::string text = FormatFixed(value, decimals);
-    const char separator = DecimalSeparatorOf(form.Sprache);
-    std::replace(text.begin(), text.end(), '.', separator);
+char GroupSeparatorOf(int language) {
+    return DecimalSeparatorOf(language) == ',' ? '.' : ',';
+}
+
+namespace {
+
+// "1234567" -> "1.234.567" with the group separator; a leading minus stays in front.
+std::string grouped(const std::string& digits, char group) {
+    std::string text;
+    const std::size_t first = digits.starts_with('-') ? 1 : 0;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > first && (digits.size() - i) % 3 == 0)
+            text += group;
+        text += digits[i];
+    }
     return text;
+}
+
+// "2,50" -> "2,5", "1,00" -> "1": zeros after the decimal separator mean nothing.
+std::string withoutTrailingZeros(std::string text, char decimal) {
+    if (text.find(decimal) == std::string::npos)
+        return text;
+    while (text.ends_with('0'))
+        text.pop_back();
+    if (text.ends_with(decimal))
+        text.pop_back();
+    return text;
+}
+
+}  // namespace
+
+std::string LocalFixed(const TForm1& form, double value, int decimals) {
+    const std::string plain = FormatFixed(value, decimals);
+    const std::size_t point = plain.find('.');
+    std::string text = grouped(plain.substr(0, point), GroupSeparatorOf(form.Sprache));
+    if (point != std::string::npos)
+        text += DecimalSeparatorOf(form.Sprache) + plain.substr(point + 1);
+    return text;
+}
+
+std::string LocalRatio(const TForm1& form, double value) {
+    if (!std::isfinite(value))
+        return LocalFixed(form, 0, 0);
+    if (value >= 100)
+        return LocalWhole(form, std::round(value));
+    return withoutTrailingZeros(LocalFixed(form, value, 2), DecimalSeparatorOf(form.Sprache));
+}
+
+std::string LocalPercent(const TForm1& form, double share) {
+    const double percent = share * 100;
+    if (!(percent > 0))
+        return "0";
+    if (percent >= 100)
+        return "100";
+    const char decimal = DecimalSeparatorOf(form.Sprache);
+    if (percent < 1)
+        return withoutTrailingZeros(LocalSignificant(form, percent), decimal);
+    // Never "100" for a share below one: as many decimals as it takes to show the gap.
+    int decimals = 2;
+    while (decimals < 9 &&
+           std::round(percent * std::pow(10.0, decimals)) >= 100 * std::pow(10.0, decimals))
+        ++decimals;
+    return withoutTrailingZeros(LocalFixed(form, percent, decimals), decimal);
 }
 
 std::string LocalSignificant(const TForm1& form, double value) {
@@ -31,16 +89,7 @@ std::string LocalSignificant(const TForm1& form, double value) {
 }
 
 std::string LocalWhole(const TForm1& form, double value) {
-    const std::string digits = FormatFixed(value, 0);
-    const char group = DecimalSeparatorOf(form.Sprache) == ',' ? '.' : ',';
-    std::string text;
-    const std::size_t first = digits.starts_with('-') ? 1 : 0;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > first && (digits.size() - i) % 3 == 0)
-            text += group;
-        text += digits[i];
-    }
-    return text;
+    return grouped(FormatFixed(value, 0), GroupSeparatorOf(form.Sprache));
 }
 
 namespace {
@@ -73,7 +122,7 @@ std::optional<std::string> wholeDigits(std::string_view text, char group) {
 
 std::optional<double> ParseLocalNumber(const TForm1& form, std::string_view text) {
     const char decimal = DecimalSeparatorOf(form.Sprache);
-    const char group = decimal == ',' ? '.' : ',';
+    const char group = GroupSeparatorOf(form.Sprache);
     text = TrimBlanks(text);
     const std::size_t point = text.find(decimal);
     const auto whole = wholeDigits(text.substr(0, point), group);

@@ -12,8 +12,20 @@ namespace zw {
 // The decimal separator of the language with this menu number (Sprache).
 char DecimalSeparatorOf(int language);
 
-// Fixed-point text with the form's decimal separator, e.g. "0,50" in German.
+// The separator of thousands: "," in English, "." in the other languages of the menu.
+char GroupSeparatorOf(int language);
+
+// Fixed-point text with the form's separators, e.g. "0,50" or "1.234,50" in German.
 std::string LocalFixed(const TForm1& form, double value, int decimals);
+
+// A ratio with the digits that mean something: whole and grouped from 100 on ("45.057.474"),
+// below that at most two decimals and no zeros that say nothing ("2,5", "1").
+std::string LocalRatio(const TForm1& form, double value);
+
+// A share (0..1) as a percentage without the sign: "100" only for the whole, never for a share
+// below it ("99,99996"), three significant digits below one per cent ("0,0123"), no trailing
+// zeros ("12,5", "50").
+std::string LocalPercent(const TForm1& form, double share);
 
 // A small count or expectation with three significant digits and no exponent ("0,000000266",
 // "1,17", "12"), with the form's decimal separator.

@@ -2,18 +2,24 @@
 // The nine languages of the menu "Sprache/Language/Langue".
 #include <array>
 #include <string_view>
+#include <vector>
 
 #include "draws/CodePages.h"
 
 namespace zw {
 
 struct Language {
-    int number;
+    int number;  // Sprache, as the settings keep it
     const char* menuItem;
     const char* code;
+    const char* ownName;  // the language's name in itself: "Français"
 };
 
+// By Sprache number.
 extern const std::array<Language, 9> kLanguages;
+
+// The languages in the order of the menu's items, which the command line numbers them by.
+std::vector<const Language*> LanguagesInMenuOrder();
 
 // The status texts that hold the day names of a language, Sunday first, separated by blanks.
 extern const char* const kShortDayNames;  // "So Mo Di Mi Do Fr Sa"

@@ -68,7 +68,7 @@ std::string manualPath(const TForm1& form) {
 }  // namespace
 
 MainForm::MainForm(Platform& platform_, std::string home, std::string settingsPath_)
-    : MainForm(platform_, ProgramFolders{home, home, {}}, std::move(settingsPath_)) {}
+    : MainForm(platform_, ProgramFolders{home, home, {}, {}}, std::move(settingsPath_)) {}
 
 MainForm::MainForm(Platform& platform_, ProgramFolders folders, std::string settingsPath_)
     : platform(platform_),
@@ -81,7 +81,7 @@ MainForm::MainForm(Platform& platform_, ProgramFolders folders, std::string sett
             *folder += '/';
     form.Home = folders.home;
     form.DataHome = folders.data;
-    m_bundledDatabase = folders.bundledDatabase;
+    m_firstStartDatabase = folders.firstStartDatabase();
     for (const char* picker : {"DateTimePicker1", "DateTimePicker2"})
         form[picker].minDate = kEarliestPickerDate;
     form["DateTimePicker2"].date = kDefaultStartDate;
@@ -169,8 +169,9 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
 
     // 15-17: database, random generator, date window.
     form.ZahlenFile = "ZahlenUK.dat";
-    // Installed, the player's folder is made at the first start, with the bundled history.
-    if (!m_bundledDatabase.empty() && !PreparePlayerFolder(form, m_bundledDatabase)) {
+    // Installed, the player's folder is made at the first start, with the bundled history; run
+    // from a build folder, the first start takes the history the build made.
+    if (!m_firstStartDatabase.empty() && !PreparePlayerFolder(form, m_firstStartDatabase)) {
         startFailed = closeRequested = true;
         return;
     }

@@ -113,7 +113,7 @@ private:
     std::unordered_map<std::string, Binding> m_spinDown;
     std::unordered_map<std::string, Binding> m_spinUp;
     bool m_lastRunFailed = false;
-    std::string m_bundledDatabase;  // installed: the database of the first start
+    std::string m_firstStartDatabase;  // the database a first start copies, if any
 };
 
 }  // namespace zw

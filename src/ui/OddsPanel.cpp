@@ -19,30 +19,64 @@ namespace zw {
 
 namespace {
 
-// The reasons a row is left out come from the row check in German with one value in them; each
-// is shown in the form's language.
-std::string translatedFault(const TForm1& form, const std::string& fault) {
-    const std::pair<const char*, std::string> kinds[] = {
-        {"%1 statt sechs Zahlen", StatusText(form, "%1 statt sechs Zahlen")},
-        {"%1 ist keine Zahl von 1 bis 59", StatusText(form, "%1 ist keine Zahl von 1 bis 59")},
-        {"%1 doppelt", StatusText(form, "%1 doppelt")},
-        {"%1 ist keine Zahl", StatusText(form, "%1 ist keine Zahl")},
-    };
-    for (const auto& [german, translated] : kinds) {
-        const std::string pattern = german;
-        const std::size_t at = pattern.find("%1");
-        const std::string before = pattern.substr(0, at);
-        const std::string after = pattern.substr(at + 2);
-        if (fault.size() > before.size() + after.size() && fault.starts_with(before) &&
-            fault.ends_with(after))
-            return FillIn(translated, {fault.substr(before.size(),
-                                                    fault.size() - before.size() - after.size())});
-    }
+// The reasons a row is left out come from the row check in German with one value in them.
+struct FaultKind {
+    const char* key;
+    const char* german;
+};
+constexpr FaultKind kFaultKinds[] = {
+    {"count", "%1 statt sechs Zahlen"},
+    {"outOfRange", "%1 ist keine Zahl von 1 bis 59"},
+    {"twice", "%1 doppelt"},
+    {"notANumber", "%1 ist keine Zahl"},
+};
+
+// The value a fault of that kind holds, when the fault is of that kind.
+std::optional<std::string> faultValue(const FaultKind& kind, const std::string& fault) {
+    const std::string pattern = kind.german;
+    const std::size_t at = pattern.find("%1");
+    const std::string before = pattern.substr(0, at);
+    const std::string after = pattern.substr(at + 2);
+    if (fault.size() > before.size() + after.size() && fault.starts_with(before) &&
+        fault.ends_with(after))
+        return fault.substr(before.size(), fault.size() - before.size() - after.size());
+    return std::nullopt;
+}
+
+}  // namespace
+
+std::string TranslatedRowFault(const TForm1& form, const std::string& fault) {
+    for (const FaultKind& kind : kFaultKinds)
+        if (const auto value = faultValue(kind, fault))
+            return FillIn(StatusText(form, kind.german), {*value});
     return fault;
 }
 
-std::string translatedReason(const TForm1& form, odds::PopularReason reason,
-                             const odds::PopularityNote& note) {
+std::string RowFaultKey(const std::string& fault) {
+    for (const FaultKind& kind : kFaultKinds)
+        if (faultValue(kind, fault))
+            return kind.key;
+    return "other";
+}
+
+std::string PopularReasonKey(odds::PopularReason reason) {
+    switch (reason) {
+        case odds::PopularReason::Birthdays:
+            return "birthdays";
+        case odds::PopularReason::EvenSteps:
+            return "evenSteps";
+        case odds::PopularReason::FamousRow:
+            return "famousRow";
+        case odds::PopularReason::LastDrawRepeated:
+            return "lastDrawRepeated";
+        case odds::PopularReason::PublishedWheel:
+            return "publishedWheel";
+    }
+    return "other";
+}
+
+std::string PopularReasonText(const TForm1& form, odds::PopularReason reason,
+                              const odds::PopularityNote& note) {
     switch (reason) {
         case odds::PopularReason::Birthdays:
             return StatusText(form, "alle sechs Zahlen höchstens 31 (Geburtstage)");
@@ -59,6 +93,8 @@ std::string translatedReason(const TForm1& form, odds::PopularReason reason,
     }
     return odds::ReasonText(reason, note);
 }
+
+namespace {
 
 // The panel is drawn with every refresh of the window: a missing or unreadable draw file only
 // leaves out the note on a repeated last draw.
@@ -122,7 +158,7 @@ double expectedRows(const odds::OutcomeCounts& counts, Counted counted) {
 }  // namespace
 
 std::string OneIn(const TForm1& form, double chance) {
-    return chance <= 0 ? "-" : "1 : " + LocalFixed(form, 1 / chance, chance > 0.01 ? 2 : 0);
+    return chance <= 0 ? "-" : "1 : " + LocalRatio(form, 1 / chance);
 }
 
 std::string PrizeClassName(const TForm1& form, odds::PrizeClass prizeClass) {
@@ -154,8 +190,9 @@ OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
     OddsPanelView view;
     view.title = StatusText(form, "Gewinnchancen");
     for (const IgnoredRow& row : input.ignored)
-        view.notes.push_back(FillIn(StatusText(form, "Reihe %1 ausgelassen: %2"),
-                                    {std::to_string(row.row), translatedFault(form, row.reason)}));
+        view.notes.push_back(
+            FillIn(StatusText(form, "Reihe %1 ausgelassen: %2"),
+                   {std::to_string(row.row), TranslatedRowFault(form, row.reason)}));
     if (input.rows.empty()) {
         view.empty =
             StatusText(form, "Keine gültige Tippreihe auf dem Tippschein: keine Gewinnchancen.");
@@ -165,7 +202,8 @@ OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
     const odds::RandomRowChances random = odds::RandomRows(input.rows.size());
     const double outcomes = static_cast<double>(odds::kOutcomes);
     view.header = {StatusText(form, "nächste Ziehung"),
-                   FillIn(StatusText(form, "Ihre %1 Reihen"), {std::to_string(input.rows.size())}),
+                   CountText(form, static_cast<long long>(input.rows.size()), "Ihre %1 Reihe",
+                             "Ihre %1 Reihen"),
                    StatusText(form, "zufällige Reihen"),
                    StatusText(form, "erwartete Gewinnreihen")};
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
@@ -200,7 +238,7 @@ OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
             continue;
         std::string reasons;
         for (const odds::PopularReason reason : note.reasons)
-            reasons += (reasons.empty() ? "" : "; ") + translatedReason(form, reason, note);
+            reasons += (reasons.empty() ? "" : "; ") + PopularReasonText(form, reason, note);
         const std::string row = std::to_string(input.positions[i]);
         if (entry.jackpot)
             view.notes.push_back(

@@ -10,6 +10,7 @@
 #include "form/Form1.h"
 #include "odds/ExpectedReturn.h"
 #include "odds/OutcomeCounts.h"
+#include "odds/Popularity.h"
 #include "ui/OddsRows.h"
 
 namespace zw {
@@ -107,5 +108,16 @@ private:
     std::vector<odds::RowMask> m_countedRows;
     odds::OutcomeCounts m_counts{};
 };
+
+// A row left out of the odds: the reason in the form's language, and its stable key ("count",
+// "outOfRange", "twice", "notANumber") for programs that read the command line's JSON.
+std::string TranslatedRowFault(const TForm1& form, const std::string& fault);
+std::string RowFaultKey(const std::string& fault);
+
+// Why many players may choose a row: the words in the form's language, and the stable key
+// ("birthdays", "evenSteps", "famousRow", "lastDrawRepeated", "publishedWheel").
+std::string PopularReasonText(const TForm1& form, odds::PopularReason reason,
+                              const odds::PopularityNote& note);
+std::string PopularReasonKey(odds::PopularReason reason);
 
 }  // namespace zw

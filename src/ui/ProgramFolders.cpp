@@ -54,6 +54,11 @@ ProgramFolders FindProgramFolders(const FolderEnvironment& environment) {
     const std::string executableDir = WithSlash(environment.executableDir);
     if (HoldsLanguageFiles(executableDir) && Files().access(executableDir, W_OK) == 0) {
         folders.home = folders.data = executableDir;
+        const fs::path history =
+            fs::path(executableDir + "../history").lexically_normal() / kBundledDatabaseName;
+        std::error_code ignored;
+        if (fs::is_regular_file(history, ignored))
+            folders.buildHistory = history.string();
         return folders;
     }
     // Relative paths in XDG_DATA_HOME are to be ignored, as if it were unset.

@@ -2,7 +2,9 @@
 // Where Ziehwerk finds its own files and keeps the player's. One rule for the window and the
 // command line:
 //  - ZIEHWERK_HOME (or --home) names Home, which holds everything;
-//  - portable: the executable's folder holds land/ and can be written: it is Home;
+//  - portable: the executable's folder holds land/ and can be written: it is Home; run from a
+//    build folder, the first start fills Home's new database from the history the build made
+//    beside it (../history/ZahlenUK.dat);
 //  - installed: the program's own files (land/, the sound, the manuals, the bundled draw
 //    history) come from ../share/ziehwerk beside the executable's folder, so the program runs
 //    from any prefix; the player's files (database, tip and list files, reports) live in
@@ -18,8 +20,14 @@ struct ProgramFolders {
     std::string data;  // the program's own read-only files, with a trailing '/'
     // The database a first start copies into home; empty when the program runs portable.
     std::string bundledDatabase;
+    // Portable in a build folder: the draw history the build made, for the first start.
+    std::string buildHistory;
 
     bool installed() const { return !bundledDatabase.empty(); }
+    // The database a first start copies into home, if any.
+    const std::string& firstStartDatabase() const {
+        return installed() ? bundledDatabase : buildHistory;
+    }
 };
 
 // What the rule looks at, taken from the process (FromProcess) or set by tests.

@@ -45,7 +45,8 @@ void ReadSettingsAfterLanguage(TForm1& form, const SettingsStore& store, LinkAdd
     form.sortieren = true;
     for (SettingGroup group :
          {SettingGroup::Proxy, SettingGroup::UpdateServer, SettingGroup::HttpTimeout,
-          SettingGroup::Links, SettingGroup::WebDomain, SettingGroup::WheelSeconds})
+          SettingGroup::Links, SettingGroup::WebDomain, SettingGroup::WheelSeconds,
+          SettingGroup::Jackpot})
         readGroup(group, form, store, links);
 
     Control& start = form["DateTimePicker2"];

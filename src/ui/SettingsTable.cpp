@@ -95,6 +95,8 @@ std::vector<Setting> buildTable() {
     t.push_back(notSettable(row("WebDomain", Text, H::WebDomain, "WebDomain", G::WebDomain)));
     t.push_back(ranged(
         row("WheelSecondsUpDown", Integer, H::Control, "WheelSeconds", G::WheelSeconds), 1, 3600));
+    t.push_back(row("JackpotEdit", Text, H::Control, "Jackpot", G::Jackpot));
+    t.push_back(row("SoldRowsEdit", Text, H::Control, "SoldRows", G::Jackpot));
     t.push_back(ranged(row("DateTimePicker2", Date, H::Control, "DateTimePicker2", G::StartDate),
                        earliestDay, std::nullopt));
 

@@ -52,6 +52,7 @@ enum class SettingGroup {
     Links,
     WebDomain,
     WheelSeconds,  // the time budget of the page "Systeme"
+    Jackpot,       // the jackpot and the rows sold, as typed in the chosen language
     StartDate,
 };
 

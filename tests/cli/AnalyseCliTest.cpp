@@ -26,7 +26,9 @@ protected:
             {"12.11.2025", {1, 2, 3, 4, 5, 6, 10}},
             {"15.11.2025", {31, 32, 33, 34, 35, 36, 37}},
         });
-        std::filesystem::current_path(home.home());  // Test.txt goes to the current folder
+        // The shell's folder is not Home: no report may land there.
+        std::filesystem::create_directories(home.path("elsewhere"));
+        std::filesystem::current_path(home.path("elsewhere"));
     }
     ~AnalyseCli() override { std::filesystem::current_path(folderBefore); }
 
@@ -56,6 +58,7 @@ TEST_F(AnalyseCli, ParamsGivesTheTablesAsNumbersAndWritesTestTxt) {
     EXPECT_FALSE(json.contains("control"));
     EXPECT_EQ(json["path"], home.path("Test.txt"));
     EXPECT_TRUE(std::filesystem::exists(home.path("Test.txt")));
+    EXPECT_TRUE(std::filesystem::is_empty(home.path("elsewhere")));
     // Nothing was opened: the status bar says where the report is.
     EXPECT_EQ(json["status"][1], "Der Bericht liegt in " + home.path("Test.txt"));
 

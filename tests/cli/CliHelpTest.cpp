@@ -76,6 +76,16 @@ TEST(CliHelp, TouchesNoFile) {
     }
 }
 
+TEST(CliHelp, VersionPrintsTheNameAndVersionWithoutACommand) {
+    test::TestHome home;
+    const auto before = FilesIn(home.home());
+    const auto r = test::RunCliIn(home, {"--version"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out.rfind("ziehwerk-cli (Ziehwerk) ", 0), 0u) << r.out;
+    EXPECT_NE(r.out.find_first_of("0123456789"), std::string::npos) << r.out;
+    EXPECT_EQ(FilesIn(home.home()), before);
+}
+
 TEST(CliHelp, UnknownCommandWithHelpIsStillAUsageError) {
     test::TestHome home;
     EXPECT_EQ(test::RunCliIn(home, {"frobnicate", "--help"}).status, 2);

@@ -66,7 +66,7 @@ TEST_F(DamagedDatabase, CheckListsThemAndFails) {
 
     r = test::RunCliIn(home, {"check"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.out.find("4 records, 3 damaged"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Datensätze: 4, beschädigt: 3"), std::string::npos) << r.out;
 
     // A night holds at most two rounds and never the same draw twice.
     home.writeDraws(std::vector<test::MadeUpDraw>{{"12.09.2026", {1, 2, 3, 4, 5, 6, 7}},

@@ -124,6 +124,50 @@ TEST_F(LanguageCli, WheelTextsFollowTheChosenLanguage) {
     EXPECT_EQ(json(history), historyJson);
 }
 
+// "language N" counts the menu's items, says which language it chose, and the names come in it.
+TEST_F(LanguageCli, TheNumbersFollowTheMenuAndTheChosenLanguageIsSaid) {
+    std::filesystem::copy(test::DataDir() + "land", home.path("land"));
+    auto r = run({"--save", "language", "6"});  // the seventh item: Polnisch
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "Język: Polski\n");
+    EXPECT_NE(home.readFile("settings.reg").find("\"Sprache\"=dword:00000008"), std::string::npos);
+    EXPECT_NE(run({"language", "--help"}).out.find("6 Polski, 7 Čeština, 8 Nederlands"),
+              std::string::npos);
+
+    ASSERT_EQ(run({"--save", "language", "1"}).status, 0);
+    r = run({"--json", "names"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const auto& entry : r.json()["names"])
+        if (entry["name"] == "Edit43") {
+            EXPECT_EQ(entry["label"], "row 7, field 1");
+            EXPECT_EQ(entry["row"], 7);
+            EXPECT_EQ(entry["field"], 1);
+            EXPECT_FALSE(entry["page"].get<std::string>().empty());
+        }
+}
+
+// A jackpot typed the German way reads as the same amount after a switch to English, and the
+// command line takes the chosen language's separators.
+TEST_F(LanguageCli, TheJackpotKeepsItsAmountAcrossALanguageSwitch) {
+    std::filesystem::copy(test::DataDir() + "land", home.path("land"));
+    home.writeDraws({{"02.03.2016", {3, 12, 25, 33, 41, 59, 7}}});
+    auto r = run({"--save", "--set", "JackpotEdit=20.000.000", "--set", "SoldRowsEdit=30.000.000",
+                  "language", "1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(home.readFile("settings.reg").find("\"Jackpot\"=\"20,000,000\""), std::string::npos)
+        << home.readFile("settings.reg");
+    r = run({"--set", "Edit1=1", "--set", "Edit2=2", "--set", "Edit3=3", "--set", "Edit4=4",
+             "--set", "Edit5=5", "--set", "Edit6=6", "odds"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("20,000,000 GBP"), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("not a positive number"), std::string::npos) << r.out;
+    r = run({"--json", "--set", "Edit1=1", "--set", "Edit2=2", "--set", "Edit3=3", "--set",
+             "Edit4=4", "--set", "Edit5=5", "--set", "Edit6=6", "odds", "--jackpot", "5,000,000",
+             "--sold", "30000000"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_GT(r.json()["jackpotShareGbp"].get<double>(), 0);
+}
+
 TEST_F(LanguageCli, ANumberOutsideTheMenuIsAUsageError) {
     for (const char* bad : {"9", "-1", "en", ""})
         EXPECT_EQ(run({"language", bad}).status, 2) << bad;

@@ -78,15 +78,16 @@ TEST_F(OddsCli, RowsOfAFileWithBadLinesNamedAndAJackpot) {
     const auto json = nlohmann::json::parse(out);
     EXPECT_EQ(json["rows"].size(), 2u);
     EXPECT_EQ(json["ignored"], nlohmann::json::parse(R"([
-        {"row": 3, "reason": "60 ist keine Zahl von 1 bis 59"},
-        {"row": 6, "reason": "3 doppelt"},
-        {"row": 7, "reason": "\"x\" ist keine Zahl"}])"));
+        {"row": 3, "reason": "60 ist keine Zahl von 1 bis 59", "reasonKey": "outOfRange"},
+        {"row": 6, "reason": "3 doppelt", "reasonKey": "twice"},
+        {"row": 7, "reason": "\"x\" ist keine Zahl", "reasonKey": "notANumber"}])"));
     EXPECT_GT(json["jackpotShareGbp"].get<double>(), 0);
     // 1-2-3-4-5-6 is famous, 5-12-33-40-47-59 the last draw
     ASSERT_EQ(json["popular"].size(), 2u);
     EXPECT_EQ(json["popular"][0]["row"], 2);
     EXPECT_EQ(json["popular"][1]["row"], 5);
     EXPECT_EQ(json["popular"][1]["reasons"][0], "die letzte Ziehung noch einmal");
+    EXPECT_EQ(json["popular"][1]["reasonKeys"][0], "lastDrawRepeated");
 }
 
 TEST_F(OddsCli, TheTextFollowsTheChosenLanguage) {
@@ -128,8 +129,11 @@ TEST_F(OddsCli, BadFiguresAndEmptySheetsAreRefusedWithAReason) {
     };
     const std::vector<Case> cases = {
         {{"odds", "--jackpot", "-5", "--sold", "100"}, 2, "not a positive number"},
-        {{"odds", "--jackpot", "1e6", "--sold", "lots"}, 2, "not a positive number"},
-        {{"odds", "--jackpot", "1e6", "--sold", "2.5"}, 2, "not a whole number"},
+        {{"odds", "--jackpot", "1e6", "--sold", "100"}, 2, "not a positive number"},
+        {{"odds", "--jackpot", "1.000.000", "--sold", "lots"}, 2, "not a positive number"},
+        {{"odds", "--jackpot", "1000000", "--sold", "2,5"}, 2, "not a whole number"},
+        // German separators in a German run; the English ones are not German.
+        {{"odds", "--jackpot", "1,000,000", "--sold", "100"}, 2, "not a positive number"},
         {{"odds", "--jackpot", "1e6"}, 2, "go together"},
         {{"--json", "odds"}, 1, "Keine gültige Tippreihe"},
         {{"--json", "odds", "--rows", "/nonexistent/rows.csv"}, 1, "kann nicht gelesen werden"},

@@ -51,8 +51,8 @@ TEST_F(TipsCli, TextSheetWritesTippTxtAndGivesItsPath) {
 
 TEST_F(TipsCli, EntryCorrectsTheRoundInViewOrAsksWithRound) {
     // Positioned on 09.03.2016 the view shows the second round: it alone is corrected.
-    auto r = run({"--json", "--set", "DateTimePicker1=2016-03-09", "entry", "2016-03-09", "10",
-                  "20", "30", "40", "50", "58", "9"});
+    auto r = run({"--json", "--answer", "yes", "--set", "DateTimePicker1=2016-03-09", "entry",
+                  "2016-03-09", "10", "20", "30", "40", "50", "58", "9"});
     ASSERT_EQ(r.status, 0) << r.err;
     auto draws = ReadAllDraws(home.database());
     ASSERT_EQ(draws.size(), 4u);
@@ -64,8 +64,8 @@ TEST_F(TipsCli, EntryCorrectsTheRoundInViewOrAsksWithRound) {
              "4", "5", "7", "8"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(stored(), 4u);
-    r = run({"--json", "--set", "DateTimePicker1=2016-03-05", "entry", "09.03.2016", "1", "2", "3",
-             "4", "5", "7", "8", "--round", "1"});
+    r = run({"--json", "--answer", "yes", "--set", "DateTimePicker1=2016-03-05", "entry",
+             "09.03.2016", "1", "2", "3", "4", "5", "7", "8", "--round", "1"});
     ASSERT_EQ(r.status, 0) << r.err;
     draws = ReadAllDraws(home.database());
     EXPECT_EQ(draws[1].Zahlen[5], 7);
@@ -76,6 +76,36 @@ TEST_F(TipsCli, EntryCorrectsTheRoundInViewOrAsksWithRound) {
     EXPECT_EQ(stored(), 5u);
     EXPECT_EQ(run({"entry", "2016-03-05", "1", "2", "3", "4", "5", "60", "7"}).status, 2);
     EXPECT_EQ(run({"entry", "2016-03-05", "1", "2", "3", "--round", "3"}).status, 2);
+}
+
+TEST_F(TipsCli, EntryOverAStoredDrawWithoutAnExplicitYesChangesNothing) {
+    const std::vector<std::string> replacing = {
+        "--json", "--set",      "DateTimePicker1=2016-03-12",
+        "entry",  "2016-03-12", "1",
+        "2",      "3",          "4",
+        "5",      "6",          "7"};
+    for (const std::vector<std::string>& answer :
+         {std::vector<std::string>{}, std::vector<std::string>{"--answer", "no"}}) {
+        std::vector<std::string> args = answer;
+        args.insert(args.end(), replacing.begin(), replacing.end());
+        const auto r = run(args);
+        EXPECT_EQ(r.status, 1) << r.err;
+        EXPECT_EQ(ReadAllDraws(home.database()).back().Zahlen[0], 11);
+        if (answer.empty()) {
+            ASSERT_EQ(r.json()["messages"].size(), 1u) << r.out;
+            const std::string message = r.json()["messages"][0];
+            EXPECT_NE(message.find("11  21  31  41  51  52"), std::string::npos) << message;
+            EXPECT_NE(message.find("--answer yes"), std::string::npos) << message;
+        }
+    }
+    // A new date replaces nothing and needs no yes; an explicit yes replaces.
+    EXPECT_EQ(run({"entry", "2016-03-16", "1", "2", "3", "4", "5", "6", "7"}).status, 0);
+    std::vector<std::string> confirmed = {"--answer", "yes"};
+    confirmed.insert(confirmed.end(), replacing.begin(), replacing.end());
+    ASSERT_EQ(run(confirmed).status, 0);
+    const auto draws = ReadAllDraws(home.database());
+    ASSERT_EQ(draws.size(), 5u);
+    EXPECT_EQ(draws[3].Zahlen[0], 1);
 }
 
 TEST_F(TipsCli, EntryHelpNamesItsOptions) {
@@ -154,8 +184,20 @@ TEST_F(TipsCli, NamesListsEverySettableNameWithItsRange) {
     std::map<std::string, nlohmann::json> byName;
     for (const auto& entry : result["names"])
         byName[entry["name"].get<std::string>()] = entry;
-    EXPECT_EQ(byName["CheckBox17"],
-              nlohmann::json({{"name", "CheckBox17"}, {"kind", "0/1"}, {"min", 0}, {"max", 1}}));
+    EXPECT_EQ(byName["CheckBox17"]["kind"], "0/1");
+    EXPECT_EQ(byName["CheckBox17"]["min"], 0);
+    EXPECT_EQ(byName["CheckBox17"]["max"], 1);
+    // What each name is on the window: its label and page, a tip field its row and field.
+    EXPECT_EQ(byName["CheckBox2"]["label"], "Zahlen die besonders oft gezogen wurden bevorzugen");
+    EXPECT_EQ(byName["CheckBox2"]["page"], "Berechnung / Statistisch");
+    EXPECT_EQ(byName["UpDown1"]["label"], "Quersummen von bis im Tipp zulassen");
+    EXPECT_EQ(byName["Edit43"]["row"], 7);
+    EXPECT_EQ(byName["Edit43"]["field"], 1);
+    EXPECT_EQ(byName["Edit43"]["label"], "Reihe 7, Feld 1");
+    EXPECT_EQ(byName["Edit43"]["page"], "Lottotipp");
+    EXPECT_FALSE(byName["CheckBox2"].contains("row"));
+    EXPECT_EQ(byName["JackpotEdit"]["kind"], "text");
+    EXPECT_EQ(result["languages"][6]["name"], "Polski");
     EXPECT_EQ(byName["UpDown7"]["kind"], "integer");
     EXPECT_TRUE(byName["UpDown7"]["max"].is_number());
     EXPECT_EQ(byName["Edit1"]["kind"], "text");

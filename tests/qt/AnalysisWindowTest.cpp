@@ -5,6 +5,7 @@
 //       --gtest_filter='AnalysisWindow.*'
 #include <gtest/gtest.h>
 
+#include <QDateEdit>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
@@ -116,6 +117,11 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_TRUE(start->isEnabled());
     EXPECT_EQ(Panel(*f.window, 1), QString::fromUtf8(kAnalysisCancelled));
+    // The draw in view is the one before the analysis, in the model and on the page.
+    EXPECT_EQ(form["DateTimePicker1"].date, DateFromCivil(2022, 7, 1));
+    const auto* picker = f.window->findChild<QDateEdit*>("DateTimePicker1");
+    ASSERT_NE(picker, nullptr);
+    EXPECT_EQ(picker->date(), QDate(2022, 7, 1));
     EXPECT_FALSE(std::filesystem::exists(f.home.path("Test.txt")));
     EXPECT_FALSE(form.Berechnunglaeuft);
     std::filesystem::current_path(folder);

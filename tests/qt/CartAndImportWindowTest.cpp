@@ -104,7 +104,7 @@ TEST(ImportWindow, TheFileMenuImportsACsvChosenInTheDialog) {
     import->trigger();
     EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 1u);
     EXPECT_EQ(f.main->form.StatusBar1[1],
-              "1 neue Ziehungen gespeichert, 0 schon vorhanden, 0 nicht übernommen");
+              "Neu gespeichert: 1, schon vorhanden: 0, nicht übernommen: 0");
 }
 
 }  // namespace

@@ -127,7 +127,7 @@ QStringList buttonTexts(QMessageBox& box) {
     return texts;
 }
 
-TEST(Form3Dialog, TheRoundToReplaceIsAChoiceAndGivingItUpKeepsTheDialogAndItsNumbers) {
+TEST(Form3Dialog, TheRoundToReplaceIsAChoiceAndGivingItUpKeepsTheDialog) {
     test::WindowFixture f(kDraws);
     openOn(f, "05.03.2016");
     int showings = 0;

@@ -48,17 +48,17 @@ TEST(OddsPanelWindow, ShowsWhyThereAreNoFiguresThenFollowsTheSheet) {
     EXPECT_FALSE(Shown(f, "OddsCell1_1"));
 
     TypeRow(f, 1, {"1", "2", "3", "4", "5", "6"});
-    EXPECT_TRUE(Becomes(f, "OddsCell1_1", "1 : 45057474"));
+    EXPECT_TRUE(Becomes(f, "OddsCell1_1", "1 : 45.057.474"));
     EXPECT_FALSE(Shown(f, "OddsEmpty"));
     EXPECT_TRUE(Shown(f, "OddsCell1_1"));
-    EXPECT_EQ(Text(f, "OddsCell0_1"), "Ihre 1 Reihen");
+    EXPECT_EQ(Text(f, "OddsCell0_1"), "Ihre 1 Reihe");
     EXPECT_EQ(Text(f, "OddsCell1_0"), "6 Richtige");
     EXPECT_TRUE(Text(f, "OddsNotes").startsWith("Reihe 1: viele spielen diese Reihe"));
     EXPECT_TRUE(Shown(f, "OddsMeaning"));
 
     // A second row, disjoint from the first: twice the jackpot chance at once.
     TypeRow(f, 7, {"7", "13", "22", "38", "45", "58"});
-    EXPECT_TRUE(Becomes(f, "OddsCell1_1", "1 : 22528737"));
+    EXPECT_TRUE(Becomes(f, "OddsCell1_1", "1 : 22.528.737"));
     EXPECT_EQ(Text(f, "OddsCell0_1"), "Ihre 2 Reihen");
     EXPECT_EQ(Text(f, "OddsCell0_3"), "erwartete Gewinnreihen");
     EXPECT_EQ(Text(f, "OddsCell6_3"), "0,195");
@@ -78,7 +78,7 @@ TEST(OddsPanelWindow, TheJackpotEntryAddsItsShareOrSaysWhyNot) {
     test::WindowFixture f({{"05.03.2016", {3, 12, 25, 33, 41, 59, 7}}});
     QApplication::setActiveWindow(f.window.get());
     TypeRow(f, 1, {"7", "13", "22", "38", "45", "58"});
-    EXPECT_TRUE(Becomes(f, "OddsCell1_1", "1 : 45057474"));
+    EXPECT_TRUE(Becomes(f, "OddsCell1_1", "1 : 45.057.474"));
     EXPECT_TRUE(Text(f, "OddsReturn").contains("ohne Jackpot"));
     EXPECT_FALSE(Shown(f, "OddsJackpotRefusal"));
 

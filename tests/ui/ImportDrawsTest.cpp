@@ -28,8 +28,7 @@ TEST(ImportDraws, TheMenuItemFillsAnEmptyDatabaseAndShowsTheNewestDraw) {
 
     ASSERT_EQ(f.platform.fileDialogs.size(), 1u);
     EXPECT_EQ(f.platform.fileDialogs[0].filter, "Ziehungslisten (*.csv)");
-    EXPECT_EQ(f.form.StatusBar1[1],
-              "3 neue Ziehungen gespeichert, 0 schon vorhanden, 0 nicht übernommen");
+    EXPECT_EQ(f.form.StatusBar1[1], "Neu gespeichert: 3, schon vorhanden: 0, nicht übernommen: 0");
     const auto draws = ReadAllDraws(f.home.database());
     ASSERT_EQ(draws.size(), 3u);
     EXPECT_EQ(FormatIsoDate(draws[0].Datum), "2026-06-06");
@@ -41,8 +40,7 @@ TEST(ImportDraws, TheMenuItemFillsAnEmptyDatabaseAndShowsTheNewestDraw) {
 
     f.platform.fileAnswers.push_back(f.home.path("history.csv"));
     f.main.Click("Ziehungenimportieren1");
-    EXPECT_EQ(f.form.StatusBar1[1],
-              "0 neue Ziehungen gespeichert, 3 schon vorhanden, 0 nicht übernommen");
+    EXPECT_EQ(f.form.StatusBar1[1], "Neu gespeichert: 0, schon vorhanden: 3, nicht übernommen: 0");
 }
 
 TEST(ImportDraws, TheViewMovesToTheNewestStoredDrawAndTheReportNamesOddRows) {
@@ -60,8 +58,7 @@ TEST(ImportDraws, TheViewMovesToTheNewestStoredDrawAndTheReportNamesOddRows) {
     f.platform.fileAnswers.push_back(f.home.path("more.csv"));
     f.main.Click("Ziehungenimportieren1");
 
-    EXPECT_EQ(f.form.StatusBar1[1],
-              "3 neue Ziehungen gespeichert, 0 schon vorhanden, 2 nicht übernommen");
+    EXPECT_EQ(f.form.StatusBar1[1], "Neu gespeichert: 3, schon vorhanden: 0, nicht übernommen: 2");
     EXPECT_EQ(f.form.Datum1, DateFromCivil(2026, 6, 13));
     EXPECT_EQ(f.form.Position, 3);
     ASSERT_EQ(f.platform.messages.size(), 1u);
@@ -79,8 +76,7 @@ TEST(ImportDraws, TheViewMovesToTheNewestStoredDrawAndTheReportNamesOddRows) {
     f.platform.fileAnswers.push_back(f.home.path("more.csv"));
     f.main.Click("Ziehungenimportieren1");
     EXPECT_EQ(f.form.Position, 0);
-    EXPECT_EQ(f.form.StatusBar1[1],
-              "0 neue Ziehungen gespeichert, 4 schon vorhanden, 1 nicht übernommen");
+    EXPECT_EQ(f.form.StatusBar1[1], "Neu gespeichert: 0, schon vorhanden: 4, nicht übernommen: 1");
 }
 
 TEST(ImportDraws, StartUpOnAnEmptyDatabaseSaysWhereDrawsComeFrom) {

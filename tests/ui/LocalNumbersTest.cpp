@@ -1,7 +1,10 @@
 // Numbers as the chosen language writes and reads them.
 #include <gtest/gtest.h>
 
+#include "form/StatusTexts.h"
 #include "support/FakePlatform.h"
+#include "support/TestPaths.h"
+#include "ui/LanguageSwitch.h"
 #include "ui/LocalNumbers.h"
 #include "ui/MainForm.h"
 
@@ -37,6 +40,42 @@ TEST(LocalNumbers, WrittenAndReadWithTheLanguagesSeparators) {
     EXPECT_EQ(LocalWhole(form, 999.0), "999");
     EXPECT_EQ(LocalWhole(form, 1000.0), "1,000");
     EXPECT_EQ(LocalSignificant(form, 12.0), "12.0");
+}
+
+// Counts, odds and shares as a German, an English and a French player reads them, with the
+// shipped language files: grouped thousands, no digits that say nothing, never "100 %" for less
+// than the whole, and the sentence agreeing with its count.
+TEST(LocalNumbers, FormatsAndPluralsInThreeLanguages) {
+    test::FakePlatform platform;
+    MainForm main(platform, test::DataDir(), "/nonexistent/settings.reg");
+    TForm1& form = main.form;
+    struct Case {
+        int language;
+        std::string whole, ratio, unitRatio, fixed, full, almost, small, half;
+        std::string one, many;
+    };
+    const std::vector<Case> cases = {
+        {0, "45.057.474", "45.057.474", "1", "1.234,50", "100", "99,99996", "0,0123", "50",
+         "Ihre 1 Reihe", "Ihre 3 Reihen"},
+        {1, "45,057,474", "45,057,474", "1", "1,234.50", "100", "99.99996", "0.0123", "50",
+         "your 1 line", "your 3 lines"},
+        {2, "45.057.474", "45.057.474", "1", "1.234,50", "100", "99,99996", "0,0123", "50",
+         "votre 1 grille", "vos 3 grilles"},
+    };
+    for (const Case& c : cases) {
+        ApplyLanguageNumber(form, main.windows(), c.language);
+        ASSERT_EQ(form.Sprache, c.language);
+        EXPECT_EQ(LocalWhole(form, 45057474), c.whole) << c.language;
+        EXPECT_EQ(LocalRatio(form, 45057474.2), c.ratio) << c.language;
+        EXPECT_EQ(LocalRatio(form, 1.0000001), c.unitRatio) << c.language;
+        EXPECT_EQ(LocalFixed(form, 1234.5, 2), c.fixed) << c.language;
+        EXPECT_EQ(LocalPercent(form, 1.0), c.full) << c.language;
+        EXPECT_EQ(LocalPercent(form, 0.9999996), c.almost) << c.language;
+        EXPECT_EQ(LocalPercent(form, 0.000123), c.small) << c.language;
+        EXPECT_EQ(LocalPercent(form, 0.5), c.half) << c.language;
+        EXPECT_EQ(CountText(form, 1, "Ihre %1 Reihe", "Ihre %1 Reihen"), c.one) << c.language;
+        EXPECT_EQ(CountText(form, 3, "Ihre %1 Reihe", "Ihre %1 Reihen"), c.many) << c.language;
+    }
 }
 
 }  // namespace

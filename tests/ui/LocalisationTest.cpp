@@ -6,6 +6,7 @@
 
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
+#include "support/TestPaths.h"
 #include "ui/ApplicationWindows.h"
 #include "ui/DescriptionFile.h"
 #include "ui/Localisation.h"
@@ -344,6 +345,19 @@ TEST_F(LanguageSwitch, AnUnreadableFileAtStartUpIsShownAndStartUpGoesOn) {
     EXPECT_NE(platform.messages[0].find("bezeich.txt.en"), std::string::npos);
     EXPECT_FALSE(c("Englisch1").checked);
     EXPECT_TRUE(main.form.sortieren);
+}
+
+// The language files hold no texts for date pickers; their hints follow the language all the same.
+TEST(DatePickerHints, FollowTheLanguage) {
+    test::FakePlatform platform;
+    MainForm main(platform, test::DataDir(), "/nonexistent/settings.reg");
+    main.Click("Englisch1");
+    EXPECT_EQ(main.form["DateTimePicker1"].hint, "End of the period for statistics and checks");
+    EXPECT_EQ(main.form["DateTimePicker2"].hint, "Start of the period for statistics and checks");
+    EXPECT_EQ(main.form["WheelHistoryDate"].hint, "Start of the look back at the drawn numbers");
+    main.Click("Deutsch1");
+    EXPECT_EQ(main.form["DateTimePicker1"].hint,
+              "Ende des Zeitraums für Statistiken und Prüfungen");
 }
 
 }  // namespace

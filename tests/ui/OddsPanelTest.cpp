@@ -37,10 +37,10 @@ TEST(OddsPanel, TwoDisjointRowsHaveTwiceTheJackpotChanceAndBadRowsAreNamed) {
     ASSERT_EQ(view.lines.size(), 8u);
     // 45,057,474 draws, two rows that share no number: twice the chance of one row.
     EXPECT_EQ(view.lines[0].label, "6 Richtige");
-    EXPECT_EQ(view.lines[0].ours, "1 : 22528737");
-    EXPECT_EQ(view.lines[0].random, "1 : 22528737");
+    EXPECT_EQ(view.lines[0].ours, "1 : 22.528.737");
+    EXPECT_EQ(view.lines[0].random, "1 : 22.528.737");
     // Five of one row and the bonus as its sixth: never for both rows at once.
-    EXPECT_EQ(view.lines[1].ours, "1 : 3754790");
+    EXPECT_EQ(view.lines[1].ours, "1 : 3.754.790");
     EXPECT_EQ(view.lines[6].label, "irgendein Gewinn");
     EXPECT_TRUE(view.expectedReturn.starts_with(
         "Erwartete Rückzahlung je Ziehung: 1,16 GBP für 4,00 GBP Einsatz (ohne Jackpot"))
@@ -148,7 +148,7 @@ TEST(OddsPanel, WithoutADrawFileTheFiguresStillCome) {
     OddsPanel panel;
     const OddsPanelView& view = panel.Update(f.form);
     ASSERT_EQ(view.lines.size(), 8u);
-    EXPECT_EQ(view.lines[0].ours, "1 : 45057474");
+    EXPECT_EQ(view.lines[0].ours, "1 : 45.057.474");
     EXPECT_TRUE(view.notes.empty());  // no last draw to compare with
 }
 

@@ -90,6 +90,20 @@ TEST(ProgramFolders, TheRuleForEachWayOfRunning) {
     }
 }
 
+TEST(ProgramFolders, PortableInABuildFolderTheFirstStartTakesTheBuildsHistory) {
+    Prefix prefix;
+    const std::string bin = prefix.scratch.path("build/bin");
+    fs::create_directories(bin + "/land");
+    const FolderEnvironment environment{"", bin, "", prefix.user};
+    EXPECT_EQ(FindProgramFolders(environment).firstStartDatabase(), "");
+    fs::create_directories(prefix.scratch.path("build/history"));
+    fs::copy(prefix.share + "/ZahlenUK.dat", prefix.scratch.path("build/history/ZahlenUK.dat"));
+    const ProgramFolders folders = FindProgramFolders(environment);
+    EXPECT_FALSE(folders.installed());
+    EXPECT_EQ(folders.home, bin + "/");
+    EXPECT_EQ(folders.firstStartDatabase(), prefix.scratch.path("build/history/ZahlenUK.dat"));
+}
+
 TEST(ProgramFolders, AReadOnlyFolderWithLanguageFilesIsNoPortableHome) {
     Prefix prefix;
     fs::create_directories(prefix.bin + "/land");

@@ -72,7 +72,7 @@ TEST(SettingsTable, EveryStoredRowComesBackAfterARestart) {
         ReadSettingsAfterLanguage(second.main.form, back, second.main.links);
         EXPECT_EQ(CurrentValue(s, second.main.form, second.main.links), value) << s.name;
     }
-    EXPECT_EQ(stored, 1 + 34 + 2 + 1 + 20 + 72 + 2 + 3 + 1 + 3 + 1 + 1);
+    EXPECT_EQ(stored, 1 + 34 + 2 + 1 + 20 + 72 + 2 + 3 + 1 + 3 + 1 + 2 + 1);
 }
 
 TEST(SettingsTable, EverySettableRowIsSetByTheCommandLine) {
@@ -134,6 +134,8 @@ TEST(SettingsTable, TheStoredNamesAndKindsStayAsTheyWere) {
     for (const char* name : {"ProgramPage", "PartnerPage", "WebDomain"})
         add(name, SettingKind::Text);
     add("WheelSeconds", SettingKind::Integer);
+    add("Jackpot", SettingKind::Text);
+    add("SoldRows", SettingKind::Text);
     add("DateTimePicker2", SettingKind::Date);
 
     std::vector<std::pair<std::string, SettingKind>> actual;

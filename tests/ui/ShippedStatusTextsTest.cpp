@@ -42,11 +42,14 @@ std::string Bytes(const fs::path& path) {
 
 std::vector<std::string> ErrorKeys();
 
-// Every German text written literally as StatusText's second argument in the sources, or as the
-// text of a failure of kind Status.
+// Every German text written literally as StatusText's second argument (or CountText's two forms)
+// in the sources, or as the text of a failure of kind Status.
 std::set<std::string> TextsInSources() {
     const std::regex call(
         R"((?:StatusText\(\s*[A-Za-z_][A-Za-z_0-9.]*\s*,|ErrorKind::Status,\s*\{)\s*"((?:[^"\\]|\\.)*)\")");
+    // The two forms of a sentence about a count.
+    const std::regex countCall(
+        R"(CountText\(\s*[^,;]+,[^,;]+,\s*"((?:[^"\\]|\\.)*)\"\s*,\s*"((?:[^"\\]|\\.)*)\")");
     std::set<std::string> texts;
     for (const auto& entry : fs::recursive_directory_iterator(kData + "../src")) {
         const std::string ext = entry.path().extension().string();
@@ -55,6 +58,11 @@ std::set<std::string> TextsInSources() {
         const std::string source = Bytes(entry.path());
         for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
             texts.insert((*it)[1].str());
+        for (std::sregex_iterator it(source.begin(), source.end(), countCall), end; it != end;
+             ++it) {
+            texts.insert((*it)[1].str());
+            texts.insert((*it)[2].str());
+        }
     }
     // Texts that tests compare with are named constants.
     texts.insert(kNoFurtherDraw);
