@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "wheel/Bounds.h"
 #include "wheel/Constructions.h"
@@ -182,9 +185,44 @@ private:
 
     std::vector<Mask> search(const SearchSpace& space, double seconds, std::optional<int> aim,
                              bool report) {
-        SearchResult found = SearchWheel(space, random_, limitsFor(space, seconds, aim, report));
-        note(found);
-        return found.rows;
+        SearchLimits limits = limitsFor(space, seconds, aim, report);
+        const auto threads = static_cast<std::size_t>(std::max(1, options_.threads));
+        ++searches_;
+        if (threads == 1) {
+            SearchResult found = SearchWheel(space, random_, limits);
+            note(found);
+            return found.rows;
+        }
+        // Sizes are told as they fall, whichever thread finds them.
+        std::mutex reporting;
+        int told = std::numeric_limits<int>::max();
+        if (limits.improved)
+            limits.improved = [&](int size) {
+                const std::lock_guard lock(reporting);
+                if (size < told) {
+                    told = size;
+                    options_.improved(size);
+                }
+            };
+        std::vector<SearchResult> found(threads);
+        {
+            std::vector<std::jthread> workers;
+            for (std::size_t i = 1; i < threads; ++i)
+                workers.emplace_back([&, i] {
+                    // A stream of its own for every thread and every search of the build.
+                    Random random(options_.seed ^ (0x9E3779B97F4A7C15ull * (i + 1)) ^
+                                  (static_cast<std::uint64_t>(searches_) << 48));
+                    found[i] = SearchWheel(space, random, limits);
+                });
+            found[0] = SearchWheel(space, random_, limits);
+        }
+        std::size_t best = 0;
+        for (std::size_t i = 0; i < threads; ++i) {
+            note(found[i]);
+            if (found[i].rows.size() < found[best].rows.size())
+                best = i;
+        }
+        return found[best].rows;
     }
 
     void note(const SearchResult& found) {
@@ -328,6 +366,7 @@ private:
     Random random_;
     bool cancelled_ = false;
     bool cutShort_ = false;
+    int searches_ = 0;
 };
 
 }  // namespace

@@ -27,6 +27,9 @@ struct BuildOptions {
     // kCapPerBudget times the budget and kCapExtraSeconds.
     double capSeconds = -1;
     std::uint64_t seed = 1;
+    // Independent searches on this many threads, each with the whole work budget; the smallest
+    // wheel is kept (the first of equal ones), so a seed and a thread count give one wheel.
+    int threads = 1;
     // The numbering as built. Otherwise the pool's numbers (not the key numbers) are relabelled
     // by a permutation the seed chooses: a published wheel is played by many, and any
     // permutation keeps the guarantee.

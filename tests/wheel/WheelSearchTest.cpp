@@ -178,6 +178,20 @@ TEST(WheelBuilder, TheCapEndsTheSearchAndSaysSo) {
     EXPECT_EQ(BuildWheel(task, options).rows, first.rows);
 }
 
+// Independent searches on threads: one wheel for a seed and a thread count, and never larger
+// than the search of the first thread alone, which is the search of one thread.
+TEST(WheelBuilder, ThreadsGiveOneWheelForASeedAndNoLargerOne) {
+    const WheelTask task = ParseWheelTask("1-19", "3if3", "");
+    BuildOptions options;
+    options.seconds = 0.1;
+    const BuiltWheel one = BuildWheel(task, options);
+    options.threads = 3;
+    const BuiltWheel three = BuildWheel(task, options);
+    EXPECT_TRUE(three.verification.verified);
+    EXPECT_LE(three.rows.size(), one.rows.size());
+    EXPECT_EQ(BuildWheel(task, options).rows, three.rows);
+}
+
 // The player's rows stay as they are, first; the rows added close every hole.
 TEST(WheelBuilder, KeptRowsStayAndTheAddedRowsCloseTheirHoles) {
     const WheelTask task = ParseWheelTask("1-14", "3if4", "");

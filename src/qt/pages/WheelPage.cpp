@@ -98,6 +98,9 @@ QWidget* inputColumn(ControlBinder& b, std::vector<QToolButton*>& numbers, QLabe
     form->addWidget(b.widget("WheelKeysEdit"), 2, 1, 1, 2);
     form->addWidget(b.widget("WheelSecondsLabel"), 3, 0);
     form->addWidget(b.widget("WheelSecondsUpDown"), 3, 1);
+    form->addWidget(b.widget("WheelRowsLabel"), 4, 0);
+    form->addWidget(b.widget("WheelRowsUpDown"), 4, 1);
+    form->addWidget(b.widget("WheelPublished"), 5, 0, 1, 3);
     form->setColumnStretch(2, 1);
     layout->addWidget(guarantee);
     layout->addWidget(Row(b, {"WheelBuild", "WheelCancel"}));
@@ -107,11 +110,11 @@ QWidget* inputColumn(ControlBinder& b, std::vector<QToolButton*>& numbers, QLabe
 QWidget* actionsBox(ControlBinder& b) {
     auto* box = new QGroupBox;
     auto* grid = new QGridLayout(box);
-    const char* buttons[] = {"WheelVerify",   "WheelLoad",    "WheelSave",
+    const char* buttons[] = {"WheelVerify",   "WheelRepair",  "WheelLoad", "WheelSave",
                              "WheelSaveTips", "WheelToSheet", "WheelPrint"};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         grid->addWidget(b.widget(buttons[i]), i / 2, i % 2);
-    grid->addWidget(Row(b, {"WheelHistoryLabel", "WheelHistoryDate", "WheelHistory"}), 3, 0, 1, 2);
+    grid->addWidget(Row(b, {"WheelHistoryLabel", "WheelHistoryDate", "WheelHistory"}), 4, 0, 1, 2);
     return box;
 }
 
@@ -166,6 +169,8 @@ void BuildWheelPage(ControlBinder& b) {
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto* preview = SelectableLabel("WheelPreview");
+    rightLayout->addWidget(preview);
     auto* summary = SelectableLabel("WheelSummary");
     rightLayout->addWidget(summary);
     auto* results = new QHBoxLayout;
@@ -203,6 +208,7 @@ void BuildWheelPage(ControlBinder& b) {
                                         static_cast<int>(running.budget * 10)));
         }
         ShowText(progressText, view.progress);
+        ShowLines(preview, view.preview);
         ShowLines(summary, view.summary);
         if (table->rowCount() != static_cast<int>(view.rows.size()) ||
             (!view.rows.empty() &&
