@@ -82,7 +82,11 @@ TEST_F(OddsCli, RowsOfAFileWithBadLinesAreRefusedAndNamed) {
         {"row": 7, "reason": "\"x\" ist keine Zahl"},
         {"row": 8, "reason": "5 statt sechs Zahlen"}])"));
     EXPECT_FALSE(json.contains("classes"));
-    EXPECT_NE(err.find("Zeile 3 ist keine Reihe"), std::string::npos) << err;
+    ASSERT_EQ(json["messages"].size(), 1u);
+    EXPECT_NE(json["messages"][0].get<std::string>().find(
+                  ": Zeile 3 ist keine Reihe aus sechs Zahlen von 1 bis 59. (60 ist keine Zahl"),
+              std::string::npos)
+        << json["messages"];
 }
 
 TEST_F(OddsCli, RowsOfAFileWithCommentsAndAJackpot) {

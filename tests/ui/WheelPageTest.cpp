@@ -190,9 +190,10 @@ TEST(WheelPage, RowsGoToTheSheetTwelveAtATimeAndAreCheckedFromThere) {
 // The rows moved in are compared with the shown draw like the rows typed in: their hits stand
 // beside them, and the status says which rows moved.
 TEST(WheelPage, RowsMovedToTheSheetAreCompared) {
-    Page f({{"02.01.2016", {1, 2, 3, 4, 5, 6, 7}}});
+    Page f;
     f.buildTwelve();
     const std::vector<Mask> rows = f.page.Result()->rows;
+    f.form.Zahl = {0, 1, 2, 3, 4, 5, 6, 59, 0};  // the draw shown: 1..6, bonus 59
     f.main.Click("WheelToSheet");
     EXPECT_EQ(f.page.status,
               "Reihen 1 bis 12 von " + std::to_string(rows.size()) + " im Tippschein");
