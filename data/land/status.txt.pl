@@ -299,3 +299,4 @@ Welche Reihen sollen behalten und ergänzt werden?=Które zakłady zachować i u
 Reihe %1: %2 liegt nicht im Zahlenpool.=Zakład %1: %2 nie należy do puli.
 Reihe %1: die festen Zahlen %2 fehlen.=Zakład %1: brakuje stałych liczb %2.
 Ihre %1 Reihen behalten, %2 Reihen ergänzt.=Zachowano %1 Twoich zakładów, dodano %2.
+Nur die besten Reihen: %1 sind mehr als die %2 verschiedenen Reihen des Pools.=Tylko najlepsze zakłady: %1 to więcej niż %2 różnych zakładów puli.

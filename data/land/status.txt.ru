@@ -299,3 +299,4 @@ Welche Reihen sollen behalten und ergänzt werden?=Какие ряды сохр�
 Reihe %1: %2 liegt nicht im Zahlenpool.=Ряд %1: %2 не входит в набор.
 Reihe %1: die festen Zahlen %2 fehlen.=Ряд %1: нет постоянных чисел %2.
 Ihre %1 Reihen behalten, %2 Reihen ergänzt.=Ваши %1 рядов сохранены, добавлено %2 рядов.
+Nur die besten Reihen: %1 sind mehr als die %2 verschiedenen Reihen des Pools.=Только лучшие ряды: %1 больше, чем %2 разных рядов набора.

@@ -299,3 +299,4 @@ Welche Reihen sollen behalten und ergänzt werden?=¿Qué combinaciones se conse
 Reihe %1: %2 liegt nicht im Zahlenpool.=Combinación %1: %2 no está en el conjunto.
 Reihe %1: die festen Zahlen %2 fehlen.=Combinación %1: faltan los números fijos %2.
 Ihre %1 Reihen behalten, %2 Reihen ergänzt.=Sus %1 combinaciones conservadas, %2 añadidas.
+Nur die besten Reihen: %1 sind mehr als die %2 verschiedenen Reihen des Pools.=Solo las mejores combinaciones: %1 son más que las %2 combinaciones distintas del conjunto.

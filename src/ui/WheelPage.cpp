@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 
 #include "draws/Dates.h"
 #include "draws/TextConvert.h"
@@ -218,6 +219,16 @@ void WheelPage::Build() {
             m_form.SetPosition(m_form["WheelPUpDown"], kRowSize);
         }
     }
+    const auto best = static_cast<std::uint64_t>(std::max(0, m_form["WheelRowsUpDown"].position));
+    if (const std::uint64_t possible = Binomial(Count(task->rest()), task->freeSlots());
+        best > possible) {
+        m_form.platform.showMessage(
+            FillIn(StatusText(m_form,
+                              "Nur die besten Reihen: %1 sind mehr als die %2 verschiedenen "
+                              "Reihen des Pools."),
+                   {std::to_string(best), std::to_string(possible)}));
+        return;
+    }
     startBuild(*task, {});
 }
 
@@ -256,10 +267,15 @@ void WheelPage::startBuild(const WheelTask& task, std::vector<Mask> keep) {
     const double budget = BudgetSeconds();
     const auto rows = static_cast<std::size_t>(std::max(0, m_form["WheelRowsUpDown"].position));
     const bool published = m_form["WheelPublished"].checked;
+    // A seed of its own for every build: it chooses the numbering, so that the players of this
+    // program do not all play the same relabelled rows.
+    const std::uint64_t seed =
+        (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
     start(
-        [task, budget, rows, published, keep = std::move(keep)](Job& job) {
+        [task, budget, rows, published, seed, keep = std::move(keep)](Job& job) {
             BuildOptions options;
             options.seconds = budget;
+            options.seed = seed;
             options.published = published;
             options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
             options.keep = keep;

@@ -252,6 +252,33 @@ TEST(WheelPage, AllFiftyNineWithPBelowSixOffersPSix) {
     EXPECT_TRUE(Contains(view.summary, "Erwarteter Verlust je Ziehung: "));
 }
 
+// "Nur die besten Reihen": that many rows and the share of the draws they cover beside random
+// rows; more rows than the pool has are refused before anything runs.
+TEST(WheelPage, TheBestRowsOfAGivenNumberShowTheirCoverage) {
+    Page f;
+    f.page.pool = Range(1, 7);
+    f.guarantee(2, 2);
+    f.form.SetPosition(f.form["WheelRowsUpDown"], 8);
+    f.main.Click("WheelBuild");
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0],
+              "Nur die besten Reihen: 8 sind mehr als die 7 verschiedenen Reihen des Pools.");
+    EXPECT_FALSE(f.page.Running());
+
+    f.page.pool = Range(1, 15);
+    f.guarantee(3, 4);
+    f.form.SetPosition(f.form["WheelRowsUpDown"], 5);
+    f.form.SetPosition(f.form["WheelSecondsUpDown"], 1);
+    f.main.Click("WheelBuild");
+    f.page.Wait();
+    ASSERT_TRUE(f.page.Result());
+    EXPECT_EQ(f.page.Result()->rows.size(), 5u);
+    EXPECT_TRUE(f.page.status.empty()) << f.page.status;
+    const WheelPageView view = ComputeWheelView(f.form, f.page);
+    EXPECT_TRUE(Contains(view.summary, "Abgedeckt: ")) << view.summary[3];
+    EXPECT_TRUE(Contains(view.summary, "; 5 zufällige Reihen: "));
+}
+
 // "Eigene Reihen ergänzen": the sheet's rows stay first, the rows added close their holes.
 TEST(WheelPage, OwnRowsAreKeptAndCompleted) {
     Page f;
