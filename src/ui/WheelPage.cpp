@@ -222,11 +222,8 @@ void WheelPage::Build() {
     const auto best = static_cast<std::uint64_t>(std::max(0, m_form["WheelRowsUpDown"].position));
     if (const std::uint64_t possible = Binomial(Count(task->rest()), task->freeSlots());
         best > possible) {
-        m_form.platform.showMessage(
-            FillIn(StatusText(m_form,
-                              "Nur die besten Reihen: %1 sind mehr als die %2 verschiedenen "
-                              "Reihen des Pools."),
-                   {std::to_string(best), std::to_string(possible)}));
+        m_form.platform.showMessage(FillIn(StatusText(m_form, kWheelTooManyBestRows),
+                                           {std::to_string(best), std::to_string(possible)}));
         return;
     }
     startBuild(*task, {});

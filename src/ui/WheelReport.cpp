@@ -7,7 +7,6 @@
 #include "odds/ExpectedReturn.h"
 #include "ui/LocalNumbers.h"
 #include "ui/OddsPanel.h"
-#include "ui/WheelPage.h"
 #include "ui/WheelTexts.h"
 
 namespace zw {
@@ -129,9 +128,10 @@ std::vector<std::string> WheelHistoryLines(const TForm1& form, const std::string
                 std::to_string(replay.prizeGbp), std::to_string(replay.luckyDips)})};
     for (int c = 0; c < kPrizeClasses; ++c) {
         const auto k = static_cast<std::size_t>(c);
-        lines.push_back(FillIn(StatusText(form, "%1: %2-mal, %3 GBP"),
-                               {WheelClassName(form, c), std::to_string(replay.wins[k]),
-                                std::to_string(replay.wins[k] * kFixedPrizeGbp[k])}));
+        lines.push_back(FillIn(
+            StatusText(form, "%1: %2-mal, %3 GBP"),
+            {PrizeClassName(form, static_cast<odds::PrizeClass>(c)), std::to_string(replay.wins[k]),
+             std::to_string(replay.wins[k] * kFixedPrizeGbp[k])}));
     }
     return lines;
 }

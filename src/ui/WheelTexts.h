@@ -53,6 +53,8 @@ inline constexpr const char* kWheelCutShort =
 inline constexpr const char* kWheelBusySearch =
     "Suche läuft seit %1 Sekunden: der Rechner ist ausgelastet, die Arbeit von %2 Sekunden eines "
     "freien Rechnerkerns ist noch nicht getan";
+inline constexpr const char* kWheelTooManyBestRows =
+    "Nur die besten Reihen: %1 sind mehr als die %2 verschiedenen Reihen des Pools.";
 inline constexpr const char* kWheelHoles =
     "nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3";
 

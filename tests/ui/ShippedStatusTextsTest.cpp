@@ -84,10 +84,28 @@ std::set<std::string> TextsInSources() {
                              odds::kVerdictChanceFinding, odds::kVerdictNotRandom, kChiSquareLine,
                              kOverdueLine, kLongestGapLine, kRandomnessCaption})
         texts.insert(text);
-    for (const char* text :
-         {kWheelImpossibleGuarantee, kWheelTooManyKeys, kWheelNoConstruction,
-          kWheelCancelledComplete, kWheelCancelledWithHoles, kWheelBudgetEndedWithHoles,
-          kWheelHistory, kWheelExpectedValue, kWheelSummary, kWheelCondition, kWheelHoles})
+    for (const char* text : {kWheelImpossibleGuarantee,
+                             kWheelTooManyKeys,
+                             kWheelNoConstruction,
+                             kWheelCancelledComplete,
+                             kWheelCancelledWithHoles,
+                             kWheelBudgetEndedWithHoles,
+                             kWheelHistory,
+                             kWheelExpectedValue,
+                             kWheelSummary,
+                             kWheelCondition,
+                             kWheelHoles,
+                             kWheelFaultyRow,
+                             kWheelBounds,
+                             kWheelRowsAndStake,
+                             kWheelPayout,
+                             kWheelPayoutEveryDraw,
+                             kWheelExpectedLoss,
+                             kWheelSameAsPSix,
+                             kWheelCoverage,
+                             kWheelCutShort,
+                             kWheelBusySearch,
+                             kWheelTooManyBestRows})
         texts.insert(text);
     for (const std::string& text : ErrorKeys())
         texts.insert(text);

@@ -98,12 +98,11 @@ QWidget* inputColumn(ControlBinder& b, std::vector<QToolButton*>& numbers, QLabe
     form->addWidget(b.widget("WheelKeysEdit"), 2, 1, 1, 2);
     form->addWidget(b.widget("WheelSecondsLabel"), 3, 0);
     form->addWidget(b.widget("WheelSecondsUpDown"), 3, 1);
-    form->addWidget(b.widget("WheelRowsLabel"), 4, 0);
-    form->addWidget(b.widget("WheelRowsUpDown"), 4, 1);
-    form->addWidget(b.widget("WheelPublished"), 5, 0, 1, 3);
+    // Beside the budget, so that the page keeps the window's height.
+    form->addWidget(Row(b, {"WheelRowsLabel", "WheelRowsUpDown"}), 3, 2);
     form->setColumnStretch(2, 1);
     layout->addWidget(guarantee);
-    layout->addWidget(Row(b, {"WheelBuild", "WheelCancel"}));
+    layout->addWidget(Row(b, {"WheelBuild", "WheelCancel", "WheelPublished"}));
     return column;
 }
 
