@@ -6,6 +6,7 @@
 #include "support/WheelPlain.h"
 #include "wheel/Constructions.h"
 #include "wheel/Verification.h"
+#include "wheel/WheelBuilder.h"
 
 namespace {
 
@@ -45,5 +46,32 @@ void BM_WheelVerifyTwentySixRows(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_WheelVerifyTwentySixRows)->Unit(benchmark::kMillisecond);
+
+// Sizes reached with a budget of work, seed 1, one thread: the same rows on any machine, idle or
+// busy (the wall-clock cap is set out of reach); the time shown is what this machine took.
+void BM_WheelBuild(benchmark::State& state, const char* pool, const char* guarantee,
+                   double seconds) {
+    const WheelTask task = ParseWheelTask(pool, guarantee, "");
+    BuildOptions options;
+    options.seconds = seconds;
+    options.capSeconds = 3600;
+    for (auto _ : state) {
+        const BuiltWheel wheel = BuildWheel(task, options);
+        if (!wheel.verification.verified)
+            state.SkipWithError("the wheel built has holes");
+        state.counters["rows"] = static_cast<double>(wheel.rows.size());
+        state.counters["lowerBound"] = FactsOf(task).lowerBound;
+        state.counters["bestKnown"] = FactsOf(task).bestKnown.value_or(0);
+    }
+}
+BENCHMARK_CAPTURE(BM_WheelBuild, C20_6_3, "1-20", "3if3", 10.0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WheelBuild, L27_6_4_3, "1-27", "3if4", 10.0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WheelBuild, ThreeIfSixOn59, "1-59", "3if6", 10.0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
 
 }  // namespace

@@ -4,6 +4,7 @@
 // table; every wheel in it is checked exhaustively.
 //
 //   ziehwerk_wheel_records [SECONDS [T [FIRST_V LAST_V]]]   (default 30 s, t = 3 and 2, all v)
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -53,7 +54,10 @@ int main(int argc, char** argv) {
             limits.aim = record;
             Random random(1);
             const auto found = SearchWheel(space, random, limits).rows;
-            const bool verified = Verify(found, (Mask{1} << v) - 1, t, t).verified;
+            // A row of another size is no row, whatever it covers.
+            const bool sixEach = std::all_of(found.begin(), found.end(),
+                                             [](Mask row) { return Count(row) == kRowSize; });
+            const bool verified = sixEach && Verify(found, (Mask{1} << v) - 1, t, t).verified;
             const double above = 100.0 * (static_cast<double>(found.size()) - record) / record;
             atRecord += static_cast<int>(found.size()) <= record;
             worst = above > worst ? above : worst;

@@ -415,11 +415,19 @@ Liczby zawarte w każdym zakładzie, np. 7, 11
 Czas obliczeń w sekundach:
 
 
-Tak długo obliczenie szuka mniejszej liczby zakładów
+Tyle pracy, ile wolny rdzeń procesora wykona w tych sekundach; tyle samo na każdym komputerze, obciążony potrzebuje dłużej
+Tylko najlepsze zakłady:
+
+
+Tyle zakładów, które pokrywają najwięcej losowań; 0: tyle, ile wymaga gwarancja
+Opublikowana numeracja
+Bez zaznaczenia liczby puli są losowo przenumerowane: opublikowane systemy gra wielu, a jackpot jest wtedy dzielony
 Oblicz
 Oblicza zakłady z tą gwarancją
 Anuluj
 Przerywa i zachowuje najlepszy pełny system (Esc)
+Uzupełnij własne zakłady...
+Zachowuje Twoje zakłady i dodaje jak najmniej zakładów, które zamykają ich luki
 Sprawdź...
 Sprawdza zakłady z pliku lub z kuponu pod kątem gwarancji
 Wczytaj (CSV)...

@@ -415,11 +415,19 @@ Números que contiene cada combinación, p. ej. 7, 11
 Tiempo de cálculo en segundos:
 
 
-Tiempo durante el que el cálculo busca menos combinaciones
+Tanto trabajo como un núcleo libre hace en estos segundos; el mismo en cada ordenador, uno ocupado tarda más
+Solo las mejores combinaciones:
+
+
+Tantas combinaciones que cubren el mayor número de sorteos; 0: las que necesita la garantía
+Numeración publicada
+Sin marcar, los números del conjunto se renombran al azar: muchos juegan los sistemas publicados, y el bote se reparte
 Calcular
 Calcula combinaciones con esta garantía
 Cancelar
 Detiene y conserva el mejor sistema completo (Esc)
+Completar combinaciones propias...
+Conserva sus combinaciones y añade las menos posibles que cierran sus huecos
 Comprobar...
 Comprueba combinaciones de un archivo o del boleto frente a la garantía
 Cargar (CSV)...

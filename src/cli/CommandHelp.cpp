@@ -102,7 +102,8 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "Counts every one of the 45,057,474 draws with each of the 53 bonus balls.",
          false},
         {"wheel",
-         "build --pool POOL --guarantee TifP [--keys LIST] [--seconds N] [--seed N] [--out FILE]"
+         "build --pool POOL --guarantee TifP [--keys LIST] [--seconds N] [--seed N] [--published]"
+         " [--keep FILE] [--rows N] [--threads N] [--out FILE]"
          " | verify FILE --pool POOL --guarantee TifP [--keys LIST]"
          " | history FILE [--from DATE] [--to DATE]",
          "build, check or replay a guaranteed wheel",
@@ -114,8 +115,13 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "--guarantee TifP  as 3if4: whenever at least p drawn numbers are in the pool, some\n"
          "                row holds at least t of them (2 <= t <= p <= 6)\n"
          "--keys LIST     key numbers of the pool that every row carries\n"
-         "--seconds N     the search's time budget (default 10)\n"
-         "--seed N        the search's seed (default 1)\n"
+         "--seconds N     the search's work budget: what one idle core does in N seconds\n"
+         "                (default 10); a busy machine takes longer, up to 3N + 5 seconds\n"
+         "--seed N        the search's seed and the numbering of the wheel (default 1)\n"
+         "--published     keep the numbering as built (a published wheel as published)\n"
+         "--keep FILE     keep the rows of FILE and add the fewest rows that close their holes\n"
+         "--rows N        the best N rows instead of a complete wheel, with their coverage\n"
+         "--threads N     searches side by side, the smallest wheel kept (default: every core)\n"
          "--out FILE      also write the rows as CSV\n"
          "--from, --to    the first and last date replayed",
          false},

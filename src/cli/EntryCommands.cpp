@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "cli/Commands.h"
+#include "cli/Flags.h"
 #include "cli/Json.h"
 #include "draws/Dates.h"
 #include "draws/DrawSnapshot.h"
@@ -23,7 +24,9 @@ int numberArgument(const std::string& text, int min, int max, const char* what) 
     return *value;
 }
 
-bool takeFlag(Context& context, const std::string& flag) {
+}  // namespace
+
+bool TakeFlag(Context& context, const std::string& flag) {
     const auto it = std::find(context.args.begin(), context.args.end(), flag);
     if (it == context.args.end())
         return false;
@@ -31,10 +34,8 @@ bool takeFlag(Context& context, const std::string& flag) {
     return true;
 }
 
-}  // namespace
-
 int EntryCommand(Context& context) {
-    const bool addRound = takeFlag(context, "--add-round");
+    const bool addRound = TakeFlag(context, "--add-round");
     const auto round = TakeOption(context, "--round");
     if (round && *round != "1" && *round != "2")
         throw UsageError("--round \"" + *round + "\" is neither 1 nor 2");

@@ -126,6 +126,14 @@ int OddsCommand(Context& context) {
         rows.push_back(numbersJson(row));
     context.out["rows"] = rows;
     context.out["ignored"] = ignored;
+    // A file is the player's list of rows: figures for part of it would pass for the whole.
+    if (rowsFile && !input.ignored.empty()) {
+        context.platform.showMessage(
+            FillIn(StatusText(form, "%1: Zeile %2 ist keine Reihe aus sechs Zahlen von 1 bis 59."),
+                   {*rowsFile, std::to_string(input.ignored.front().row)}) +
+            " (" + input.ignored.front().reason + ")");
+        return 1;
+    }
     if (input.rows.empty()) {
         if (!context.json)
             for (const std::string& note : ComputeOddsPanel(form, input, {}).notes)

@@ -2,8 +2,10 @@
 #include <algorithm>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "cli/Commands.h"
+#include "cli/Flags.h"
 #include "draws/Dates.h"
 #include "draws/TextConvert.h"
 #include "draws/Ziehung.h"
@@ -104,7 +106,7 @@ std::optional<std::vector<Mask>> readWheel(Context& context, const std::string& 
 
 // The fields of "wheel build" and "wheel verify", and their text.
 void report(Context& context, const WheelTask& task, const std::vector<Mask>& rows,
-            const Verification& check, double seconds) {
+            const Verification& check, double seconds, const WheelBuildNotes& notes) {
     const WheelFacts facts = FactsOf(task);
     nlohmann::json& out = context.out;
     out["pool"] = numbersJson(task.pool);
@@ -116,18 +118,89 @@ void report(Context& context, const WheelTask& task, const std::vector<Mask>& ro
     out["holes"] = check.holes;
     out["firstHoles"] = rowsJson(check.firstHoles);
     out["lowerBound"] = facts.lowerBound;
+    out["lowerBoundKind"] = facts.lowerBoundKind;
     out["bestKnown"] = facts.bestKnown ? nlohmann::json(*facts.bestKnown) : nlohmann::json();
     out["conditionProbability"] = facts.conditionProbability;
+    out["coverage"] = notes.coverage;
+    if (notes.randomCoverage)
+        out["randomCoverage"] = *notes.randomCoverage;
+    out["cutShort"] = notes.cutShort;
     out["seconds"] = seconds;
     if (context.json)
         return;
     std::ostream& text = context.text;
     // The same lines as the page "Systeme", in the chosen language, then the rows.
     for (const std::string& line :
-         WheelSummaryLines(context.main.form, task, rows.size(), check, facts))
+         WheelSummaryLines(context.main.form, task, rows.size(), check, facts, notes))
         text << line << '\n';
     for (Mask row : rows)
         text << NumbersText(row) << '\n';
+}
+
+std::optional<std::size_t> rowsOption(Context& context) {
+    const auto text = TakeOption(context, "--rows");
+    if (!text)
+        return std::nullopt;
+    if (text->empty() || text->size() > 9 ||
+        text->find_first_not_of("0123456789") != std::string::npos || std::stoul(*text) < 1)
+        throw UsageError("--rows: \"" + *text + "\" is not a number of rows (1 or more)");
+    return std::stoul(*text);
+}
+
+// The line of the file that holds its row number `row` (from 1): blank lines hold none.
+std::size_t lineOfRow(const std::string& text, std::size_t row) {
+    std::size_t line = 0, start = 0, seen = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos)
+            end = text.size();
+        ++line;
+        if (text.substr(start, end - start).find_first_not_of(" \t\r;,") != std::string::npos &&
+            ++seen == row)
+            return line;
+        start = end + 1;
+    }
+    return row;
+}
+
+// The rows of FILE to keep, checked against the task; nothing and a message when they are not.
+std::optional<std::vector<Mask>> keptRows(Context& context, const std::string& path,
+                                          const WheelTask& task) {
+    auto rows = readWheel(context, path);
+    if (!rows)
+        return std::nullopt;
+    if (rows->size() > kMostKeptRows) {
+        context.platform.showMessage(
+            FillIn(StatusText(context.main.form,
+                              "%1: %2 Reihen; mehr als %3 Reihen werden nicht ergänzt."),
+                   {path, std::to_string(rows->size()), std::to_string(kMostKeptRows)}));
+        return std::nullopt;
+    }
+    if (const auto fault = KeptRowsFault(*rows, task)) {
+        // The player looks for the line, not the row.
+        const auto text = readFile(context, path);
+        const std::string line = std::to_string(text ? lineOfRow(*text, fault->row) : fault->row);
+        const TForm1& form = context.main.form;
+        context.platform.showMessage(
+            fault->outside ? FillIn(StatusText(form, "%1, Zeile %2: %3 liegt nicht im Zahlenpool."),
+                                    {path, line, NumbersText(fault->outside, ", ")})
+                           : FillIn(StatusText(form, "%1, Zeile %2: die festen Zahlen %3 fehlen."),
+                                    {path, line, NumbersText(fault->missingKeys, ", ")}));
+        return std::nullopt;
+    }
+    return rows;
+}
+
+// Searches side by side: every core by default.
+int threadsOption(Context& context) {
+    const auto text = TakeOption(context, "--threads");
+    if (!text)
+        return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+    if (text->empty() || text->size() > 2 ||
+        text->find_first_not_of("0123456789") != std::string::npos || std::stoi(*text) < 1 ||
+        std::stoi(*text) > 64)
+        throw UsageError("--threads: \"" + *text + "\" is not a number of threads (1..64)");
+    return std::stoi(*text);
 }
 
 int buildCommand(Context& context) {
@@ -135,14 +208,35 @@ int buildCommand(Context& context) {
     BuildOptions options;
     options.seconds = secondsOption(context);
     options.seed = seedOption(context);
+    options.published = TakeFlag(context, "--published");
+    options.threads = threadsOption(context);
+    const auto keep = TakeOption(context, "--keep");
+    const auto rows = rowsOption(context);
     const auto out = TakeOption(context, "--out");
     RequireNoMoreArguments(context);
+    if (keep && rows)
+        throw UsageError("--keep and --rows do not go together");
+    if (rows && *rows > Binomial(Count(task.rest()), task.freeSlots()))
+        throw UsageError("--rows: " + std::to_string(*rows) + " is more than the " +
+                         std::to_string(Binomial(Count(task.rest()), task.freeSlots())) +
+                         " different rows of the pool");
+    if (keep) {
+        const auto kept = keptRows(context, *keep, task);
+        if (!kept)
+            return 1;
+        options.keep = *kept;
+    }
+    options.rows = rows.value_or(0);
+    if (const std::string same = WheelSameAsPSixLine(context.main.form, task); !same.empty())
+        context.platform.showMessage(same + " --guarantee " + std::to_string(task.guarantee.t) +
+                                     "if6");
     const BuiltWheel wheel = BuildWheel(task, options);
     if (!wheel.problem.empty()) {
         context.platform.showMessage(StatusText(context.main.form, kWheelNoConstruction));
         return 1;
     }
-    report(context, task, wheel.rows, wheel.verification, wheel.seconds);
+    report(context, task, wheel.rows, wheel.verification, wheel.seconds,
+           {wheel.coverage, wheel.randomCoverage, wheel.cutShort});
     if (out) {
         std::ofstream file(*out, std::ios::binary | std::ios::trunc);
         file << WheelCsv(wheel.rows);
@@ -153,7 +247,12 @@ int buildCommand(Context& context) {
             return 1;
         }
     }
-    if (!wheel.verification.verified) {
+    if (wheel.verification.faultyRow) {
+        context.platform.showMessage(FillIn(StatusText(context.main.form, kWheelFaultyRow),
+                                            {std::to_string(wheel.verification.faultyRow)}));
+        return 1;
+    }
+    if (!wheel.verification.verified && !rows) {
         context.platform.showMessage(StatusText(context.main.form, kWheelBudgetEndedWithHoles));
         return 1;
     }
@@ -174,7 +273,8 @@ int verifyCommand(Context& context) {
     const Verification check = CheckWheel(*rows, task);
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    report(context, task, *rows, check, seconds);
+    const double coverage = check.verified ? 1.0 : check.faultyRow ? 0.0 : Coverage(*rows, task);
+    report(context, task, *rows, check, seconds, {coverage, std::nullopt, false});
     return check.verified ? 0 : 1;
 }
 

@@ -479,6 +479,7 @@ std::unordered_map<std::string, MainForm::Handler> MainForm::handlers() {
     h["BuildWheel"] = on([this] { wheels.Build(); });
     h["CancelWheel"] = on([this] { wheels.Cancel(); });
     h["VerifyWheel"] = on([this] { wheels.Verify(); });
+    h["RepairWheel"] = on([this] { wheels.Repair(); });
     h["LoadWheel"] = on([this] { wheels.LoadCsv(); });
     h["SaveWheel"] = on([this] { wheels.SaveCsv(); });
     h["SaveWheelAsTipFiles"] = on([this] { wheels.SaveTipFiles(LanguageCodePage()); });

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <random>
 
 #include "draws/Dates.h"
 #include "draws/TextConvert.h"
@@ -10,6 +11,7 @@
 #include "generator/CalculationRun.h"
 #include "generator/PoolBuilder.h"
 #include "generator/PoolReview.h"
+#include "ui/WheelReport.h"
 #include "ui/WheelTexts.h"
 #include "wheel/WheelHistory.h"
 
@@ -54,8 +56,8 @@ WheelPage::WheelPage(TForm1& form, Form6Host& dialogs) : m_form(form), m_dialogs
 
 void WheelPage::showRunning(bool running) {
     m_form["WheelCancel"].enabled = running;
-    for (const char* name : {"WheelBuild", "WheelVerify", "WheelLoad", "WheelSave", "WheelSaveTips",
-                             "WheelToSheet", "WheelHistory", "WheelPrint"})
+    for (const char* name : {"WheelBuild", "WheelVerify", "WheelRepair", "WheelLoad", "WheelSave",
+                             "WheelSaveTips", "WheelToSheet", "WheelHistory", "WheelPrint"})
         m_form[name].enabled = !running;
 }
 
@@ -83,15 +85,19 @@ void WheelPage::PoolFromSheet() {
 void WheelPage::PoolFromCalculation() {
     // The pool's statistics draw into the chart; the chart shows what it showed before.
     const TChart chart = m_form.Chart1;
+    const std::string page = m_form.ActivePage;
     std::optional<NumberPool> built;
     try {
         built = BuildPool(m_form, LastThreeDraws(m_form), ProgramPoolStatistics(),
                           [this](TForm1& f, NumberPool& p) { return ReviewPool(f, m_dialogs, p); });
     } catch (...) {
         m_form.Chart1 = chart;
+        m_form.ActivePage = page;
         throw;
     }
     m_form.Chart1 = chart;
+    // The pool's statistics and its review show other pages; the player asked on this one.
+    m_form.ActivePage = page;
     if (!built)
         return;  // abandoned in the number selection
     Mask numbers = 0;
@@ -99,6 +105,9 @@ void WheelPage::PoolFromCalculation() {
         if (const int n = built->cells[static_cast<std::size_t>(cell)]; n >= 1 && n <= 59)
             numbers |= Bit(n);
     takePool(numbers, "Der Zahlenpool der Berechnung ist leer.");
+    if (numbers)
+        status = FillIn(StatusText(m_form, "Aus dem Zahlenpool der Berechnung: %1 Zahlen (%2)"),
+                        {std::to_string(Count(numbers)), NumbersText(numbers, ", ")});
 }
 
 void WheelPage::PoolAll() {
@@ -125,8 +134,16 @@ double WheelPage::BudgetSeconds() const {
 }
 
 std::optional<WheelTask> WheelPage::TaskFromInput() {
-    const auto refuse = [this](const std::string& text) {
-        m_form.platform.showMessage(text);
+    std::string fault;
+    auto task = taskFromFields(fault);
+    if (!task)
+        m_form.platform.showMessage(fault);
+    return task;
+}
+
+std::optional<WheelTask> WheelPage::taskFromFields(std::string& fault) const {
+    const auto refuse = [&fault](const std::string& text) {
+        fault = text;
         return std::nullopt;
     };
     if (Count(pool) < kRowSize)
@@ -184,23 +201,97 @@ void completeResult(WheelResult& result, bool stopped) {
 void WheelPage::Build() {
     if (Running())
         return;
+    auto task = TaskFromInput();
+    if (!task)
+        return;
+    if (FactsOf(*task).sameAsPSix) {
+        // The same promise for fewer rows: offered before anything is spent.
+        const std::string t = std::to_string(task->guarantee.t);
+        Choice choice;
+        choice.caption = StatusText(m_form, "Systeme");
+        choice.text = WheelSameAsPSixLine(m_form, *task);
+        choice.options = {FillIn(StatusText(m_form, "Mit „%1 wenn 6“ rechnen"), {t}),
+                          FillIn(StatusText(m_form, "Mit „%1 wenn %2“ rechnen"),
+                                 {t, std::to_string(task->guarantee.p)})};
+        const auto chosen = m_form.platform.askChoice(choice);
+        if (!chosen)
+            return;
+        if (*chosen == 0) {
+            task->guarantee.p = kRowSize;
+            m_form.SetPosition(m_form["WheelPUpDown"], kRowSize);
+        }
+    }
+    const auto best = static_cast<std::uint64_t>(std::max(0, m_form["WheelRowsUpDown"].position));
+    if (const std::uint64_t possible = Binomial(Count(task->rest()), task->freeSlots());
+        best > possible) {
+        m_form.platform.showMessage(FillIn(StatusText(m_form, kWheelTooManyBestRows),
+                                           {std::to_string(best), std::to_string(possible)}));
+        return;
+    }
+    startBuild(*task, {});
+}
+
+void WheelPage::Repair() {
+    if (Running())
+        return;
     const auto task = TaskFromInput();
     if (!task)
         return;
+    auto rows = chooseRows(StatusText(m_form, "Eigene Reihen ergänzen"),
+                           StatusText(m_form, "Welche Reihen sollen behalten und ergänzt werden?"));
+    if (!rows)
+        return;
+    if (rows->size() > kMostKeptRows) {
+        m_form.platform.showMessage(
+            FillIn(StatusText(m_form, "%1 Reihen; mehr als %2 Reihen werden nicht ergänzt."),
+                   {std::to_string(rows->size()), std::to_string(kMostKeptRows)}));
+        return;
+    }
+    if (const auto fault = KeptRowsFault(*rows, *task)) {
+        const std::string row = std::to_string(fault->row);
+        m_form.platform.showMessage(
+            fault->outside ? FillIn(StatusText(m_form, "Reihe %1: %2 liegt nicht im Zahlenpool."),
+                                    {row, NumbersText(fault->outside, ", ")})
+                           : FillIn(StatusText(m_form, "Reihe %1: die festen Zahlen %2 fehlen."),
+                                    {row, NumbersText(fault->missingKeys, ", ")}));
+        return;
+    }
+    startBuild(*task, std::move(*rows));
+}
+
+void WheelPage::startBuild(const WheelTask& task, std::vector<Mask> keep) {
+    // The old rows are not the answer to the new question: they go at once.
+    m_result.reset();
     status.clear();
     const double budget = BudgetSeconds();
+    const auto rows = static_cast<std::size_t>(std::max(0, m_form["WheelRowsUpDown"].position));
+    const bool published = m_form["WheelPublished"].checked;
+    // A seed of its own for every build: it chooses the numbering, so that the players of this
+    // program do not all play the same relabelled rows.
+    const std::uint64_t seed =
+        (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}();
     start(
-        [task = *task, budget](Job& job) {
+        [task, budget, rows, published, seed, keep = std::move(keep)](Job& job) {
             BuildOptions options;
             options.seconds = budget;
+            options.seed = seed;
+            options.published = published;
+            options.threads = static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
+            options.keep = keep;
+            options.rows = keep.empty() ? rows : 0;
             options.cancelled = [&job] { return job.stopSearch.load(); };
-            options.improved = [&job](int rows) { job.bestRows = rows; };
+            options.improved = [&job](int size) { job.bestRows = size; };
+            options.checking = [&job] { job.checking = true; };
             BuiltWheel built = BuildWheel(task, options);
             WheelResult result;
             result.task = task;
             result.built = true;
             result.noConstruction = !built.problem.empty();
             result.cancelled = job.stopSearch;
+            result.cutShort = built.cutShort;
+            result.coverage = built.coverage;
+            result.randomCoverage = built.randomCoverage;
+            result.kept = keep.size();
             result.rows = std::move(built.rows);
             result.verification = std::move(built.verification);
             // A stopped search leaves its best rows unchecked: the check is what makes them a
@@ -209,6 +300,7 @@ void WheelPage::Build() {
                 job.checking = true;
                 result.verification =
                     CheckWheel(result.rows, task, [&job] { return job.stopCheck.load(); });
+                result.coverage = result.verification.verified ? 1 : 0;
             }
             completeResult(result, job.stopCheck);
             result.seconds = built.seconds;
@@ -228,6 +320,9 @@ void WheelPage::StartCheck(const WheelTask& task, std::vector<Mask> rows) {
             result.task = task;
             result.rows = rows;
             result.verification = CheckWheel(rows, task, [&job] { return job.stopCheck.load(); });
+            if (!result.verification.verified && result.verification.complete &&
+                !result.verification.faultyRow)
+                result.coverage = Coverage(rows, task);
             completeResult(result, job.stopCheck);
             result.seconds = std::chrono::duration<double>(Clock::now() - begin).count();
             return result;
@@ -276,9 +371,16 @@ bool WheelPage::Poll() {
     else if (m_result && m_result->cancelled)
         status = StatusText(m_form, m_result->verification.verified ? kWheelCancelledComplete
                                                                     : kWheelCancelledWithHoles);
+    else if (m_result && m_result->verification.faultyRow)
+        status = FillIn(StatusText(m_form, kWheelFaultyRow),
+                        {std::to_string(m_result->verification.faultyRow)});
     else if (m_result && m_result->built && m_result->verification.complete &&
-             !m_result->verification.verified)
+             !m_result->verification.verified && !m_result->randomCoverage)
         status = StatusText(m_form, kWheelBudgetEndedWithHoles);
+    else if (m_result && m_result->kept > 0 && m_result->verification.verified)
+        status = FillIn(StatusText(m_form, "Ihre %1 Reihen behalten, %2 Reihen ergänzt."),
+                        {std::to_string(m_result->kept),
+                         std::to_string(m_result->rows.size() - m_result->kept)});
     return true;
 }
 

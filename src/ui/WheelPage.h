@@ -37,6 +37,10 @@ struct WheelResult {
     bool built = false;                         // built here, not read from elsewhere
     bool cancelled = false;                     // the search was stopped by the user
     bool noConstruction = false;                // nothing could be built for the task
+    bool cutShort = false;  // the wall-clock cap ended the search before its work budget
+    double coverage = 1;    // of the draws meeting the condition, the share the rows serve
+    std::optional<double> randomCoverage;  // as many random rows (a build of the best rows)
+    std::size_t kept = 0;                  // the player's rows kept as the first rows
     double seconds = 0;
 };
 
@@ -44,7 +48,7 @@ struct WheelProgress {
     bool running = false;
     bool checking = false;  // the search has ended, the exhaustive check runs
     double elapsed = 0;
-    double budget = 0;  // seconds; 0 for a check alone
+    double budget = 0;  // the work budget in seconds of an idle core; 0 for a check alone
     int bestRows = 0;   // the best complete wheel so far, 0 while there is none
 };
 
@@ -65,11 +69,20 @@ public:
 
     // The task of the page's fields, or nothing after a message that names the faulty field.
     std::optional<wheel::WheelTask> TaskFromInput();
+    // The same without a message: nothing while a field is not yet right.
+    std::optional<wheel::WheelTask> FieldsTask() const {
+        std::string fault;
+        return taskFromFields(fault);
+    }
     double BudgetSeconds() const;
 
-    // "Berechnen": starts the build; "Abbrechen": stops the search (keeping the best complete
-    // wheel, which is then checked), a second time also the check.
+    // "Berechnen": starts the build (with all 59 numbers and p below 6 it offers p = 6 first);
+    // "Abbrechen": stops the search (keeping the best complete wheel, which is then checked), a
+    // second time also the check.
     void Build();
+    // "Eigene Reihen ergänzen": rows from a CSV file, a tip file or the sheet are kept and the
+    // fewest rows that close their holes are added.
+    void Repair();
     void Cancel();
     bool Running() const { return m_job != nullptr; }
     // Takes the result of a finished job; true when one was taken now.
@@ -101,6 +114,12 @@ public:
 private:
     struct Job;
     void start(std::function<WheelResult(Job&)> work, double budget);
+    void startBuild(const wheel::WheelTask& task, std::vector<wheel::Mask> keep);
+    // Rows chosen by the player: a CSV file, a tip file or the filled rows of the sheet.
+    std::optional<std::vector<wheel::Mask>> chooseRows(const std::string& caption,
+                                                       const std::string& question);
+    // The task of the fields, or nothing and why (German, for StatusText).
+    std::optional<wheel::WheelTask> taskFromFields(std::string& fault) const;
     bool needRows();
     void showRunning(bool running);  // which buttons can be pressed
     // The numbers become the pool; none leave it as it is and say so (whenEmpty, German).
@@ -124,6 +143,9 @@ struct WheelFigureLine {
 
 struct WheelPageView {
     std::string poolText;  // "Zahlenpool: 20 Zahlen"
+    // Before a build: the lower bound and the best published size of the fields' task, in rows
+    // and pounds, and the advice to take p = 6 on all 59 numbers.
+    std::vector<std::string> preview;
     std::string progress;  // while running
     std::vector<std::string> rows;
     std::vector<std::string> summary;  // rows and cost, bounds, proof, condition

@@ -9,6 +9,7 @@
 #include "draws/TextFile.h"
 #include "draws/TipFileContent.h"
 #include "draws/TippSchein.h"
+#include "form/Komplettcheck.h"
 #include "form/SheetHistory.h"
 #include "form/StatusTexts.h"
 #include "generator/TipSheet.h"
@@ -116,6 +117,33 @@ std::optional<std::vector<Mask>> WheelPage::rowsFromFile(bool tipFile) {
     return rows;
 }
 
+std::optional<std::vector<Mask>> WheelPage::chooseRows(const std::string& caption,
+                                                       const std::string& question) {
+    Choice choice;
+    choice.caption = caption;
+    choice.text = question;
+    choice.options = {StatusText(m_form, "CSV-Datei"), StatusText(m_form, "Tippdatei"),
+                      StatusText(m_form, "Tippschein")};
+    const auto chosen = m_form.platform.askChoice(choice);
+    if (!chosen)
+        return std::nullopt;
+    if (*chosen != 2)
+        return rowsFromFile(*chosen == 1);
+    const OddsRows sheet = SheetOddsRows(m_form);
+    if (!sheet.ignored.empty()) {
+        m_form.platform.showMessage(
+            FillIn(StatusText(m_form, "Reihe %1 ausgelassen: %2"),
+                   {std::to_string(sheet.ignored.front().row), sheet.ignored.front().reason}));
+        return std::nullopt;
+    }
+    if (sheet.rows.empty()) {
+        m_form.platform.showMessage(
+            StatusText(m_form, "Keine gültige Tippreihe auf dem Tippschein."));
+        return std::nullopt;
+    }
+    return sheet.rows;
+}
+
 void WheelPage::Verify() {
     if (Running())
         return;
@@ -123,32 +151,9 @@ void WheelPage::Verify() {
     const auto task = TaskFromInput();
     if (!task)
         return;
-    Choice choice;
-    choice.caption = StatusText(m_form, "Reihen prüfen");
-    choice.text = StatusText(m_form, "Welche Reihen sollen gegen die Garantie geprüft werden?");
-    choice.options = {StatusText(m_form, "CSV-Datei"), StatusText(m_form, "Tippdatei"),
-                      StatusText(m_form, "Tippschein")};
-    const auto chosen = m_form.platform.askChoice(choice);
-    if (!chosen)
-        return;
-    std::optional<std::vector<Mask>> rows;
-    if (*chosen == 2) {
-        const OddsRows sheet = SheetOddsRows(m_form);
-        if (!sheet.ignored.empty()) {
-            m_form.platform.showMessage(
-                FillIn(StatusText(m_form, "Reihe %1 ausgelassen: %2"),
-                       {std::to_string(sheet.ignored.front().row), sheet.ignored.front().reason}));
-            return;
-        }
-        if (sheet.rows.empty()) {
-            m_form.platform.showMessage(
-                StatusText(m_form, "Keine gültige Tippreihe auf dem Tippschein."));
-            return;
-        }
-        rows = sheet.rows;
-    } else {
-        rows = rowsFromFile(*chosen == 1);
-    }
+    auto rows =
+        chooseRows(StatusText(m_form, "Reihen prüfen"),
+                   StatusText(m_form, "Welche Reihen sollen gegen die Garantie geprüft werden?"));
     if (rows)
         StartCheck(*task, std::move(*rows));
 }
@@ -221,10 +226,12 @@ void WheelPage::ToSheet() {
                                                       : std::array<std::string, 6>{};
         for (std::size_t f = 0; f < fields.size(); ++f)
             m_form.SetTipField(row.fields[f], fields[f]);
-        // The hits shown beside a row were those of the row it replaces.
-        m_form.Label(row.hitsLabel).caption.clear();
-        m_form.Label(row.sumLabel).caption.clear();
     }
+    // The rows moved in are compared with the shown draw like every other row of the sheet.
+    const bool sortieren = m_form.sortieren;
+    m_form.sortieren = true;
+    Komplettcheck(m_form);
+    m_form.sortieren = sortieren;
     status = FillIn(
         StatusText(m_form, "Reihen %1 bis %2 von %3 im Tippschein"),
         {std::to_string(first + 1), std::to_string(m_nextSheetRow), std::to_string(rows.size())});

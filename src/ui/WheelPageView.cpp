@@ -22,12 +22,15 @@ std::string WheelClassName(const TForm1& form, int prizeClass) {
 namespace {
 
 std::string progressText(const TForm1& form, const WheelProgress& progress) {
+    const std::string elapsed = std::to_string(static_cast<int>(progress.elapsed));
+    const std::string budget = std::to_string(static_cast<int>(progress.budget));
+    // The budget is work, not time: a busy machine takes longer for it, and the proof follows.
     std::string text =
         progress.checking
             ? StatusText(form, "Die Reihen werden über alle Kombinationen geprüft ...")
-            : FillIn(StatusText(form, "Suche läuft: %1 von %2 Sekunden"),
-                     {std::to_string(static_cast<int>(progress.elapsed)),
-                      std::to_string(static_cast<int>(progress.budget))});
+        : progress.elapsed <= progress.budget
+            ? FillIn(StatusText(form, "Suche läuft: %1 von %2 Sekunden"), {elapsed, budget})
+            : FillIn(StatusText(form, kWheelBusySearch), {elapsed, budget});
     if (progress.budget > 0)
         text += "  " + (progress.bestRows > 0
                             ? FillIn(StatusText(form, "Bestes System bisher: %1 Reihen"),
@@ -90,6 +93,18 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
     WheelPageView view;
     view.poolText =
         FillIn(StatusText(form, "Zahlenpool: %1 Zahlen"), {std::to_string(Count(page.pool))});
+    const auto& shown = page.Result();
+    const auto task = page.FieldsTask();
+    const bool sameTask = task && shown && shown->task.pool == task->pool &&
+                          shown->task.keys == task->keys &&
+                          shown->task.guarantee.t == task->guarantee.t &&
+                          shown->task.guarantee.p == task->guarantee.p;
+    // The result's own lines say the same for its task.
+    if (task && !sameTask) {
+        view.preview.push_back(WheelBoundsLine(form, FactsOf(*task)));
+        if (const std::string same = WheelSameAsPSixLine(form, *task); !same.empty())
+            view.preview.push_back(same);
+    }
     const WheelProgress progress = page.Progress();
     if (progress.running)
         view.progress = progressText(form, progress);
@@ -99,7 +114,8 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
     for (Mask row : result->rows)
         view.rows.push_back(NumbersText(row, " - "));
     view.summary = WheelSummaryLines(form, result->task, result->rows.size(), result->verification,
-                                     result->facts);
+                                     result->facts,
+                                     {result->coverage, result->randomCoverage, result->cutShort});
     view.guaranteed = result->verification.verified;
     addFigures(form, *result, view);
     return view;

@@ -38,6 +38,33 @@ inline constexpr const char* kWheelSummary =
 inline constexpr const char* kWheelCondition =
     "Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen: in %2 % der "
     "Ziehungen (%3).";
+inline constexpr const char* kWheelFaultyRow =
+    "nicht garantiert: Reihe %1 ist keine Reihe aus sechs verschiedenen Zahlen von 1 bis 59";
+inline constexpr const char* kWheelBounds =
+    "Untere Schranke: %1 Reihen (%2), %3 GBP je Ziehung; beste veröffentlichte Größe: %4";
+inline constexpr const char* kWheelRowsAndStake = "%1 Reihen, %2 GBP je Ziehung";
+inline constexpr const char* kWheelPayout =
+    "garantiert mindestens einen Gewinn der Klasse %1 (%2) in jeder Ziehung, in der mindestens %3 "
+    "der 6 gezogenen Zahlen unter den %4 Zahlen des Pools sind.";
+inline constexpr const char* kWheelPayoutEveryDraw =
+    "garantiert mindestens einen Gewinn der Klasse %1 (%2) in jeder Ziehung.";
+inline constexpr const char* kWheelExpectedLoss =
+    "Erwarteter Verlust je Ziehung: %1 GBP von %2 GBP Einsatz (feste Gewinne und Lucky Dips, ohne "
+    "Jackpot).";
+inline constexpr const char* kWheelSameAsPSix =
+    "Mit allen 59 Zahlen liegen in jeder Ziehung alle 6 gezogenen Zahlen im Pool: „%1 wenn %2“ "
+    "verspricht nicht mehr als „%1 wenn 6“, das mit weniger Reihen auskommt.";
+inline constexpr const char* kWheelCoverage =
+    "Abgedeckt: %1 % der Ziehungen, in denen mindestens %2 der 6 gezogenen Zahlen im Pool liegen; "
+    "%3 zufällige Reihen: %4 %";
+inline constexpr const char* kWheelCutShort =
+    "Die Obergrenze der Laufzeit beendete die Suche vor ihrem Rechenbudget: der Rechner war "
+    "ausgelastet; mit derselben Zahl für den Zufall kann ein freier Rechner weniger Reihen finden.";
+inline constexpr const char* kWheelBusySearch =
+    "Suche läuft seit %1 Sekunden: der Rechner ist ausgelastet, die Arbeit von %2 Sekunden eines "
+    "freien Rechnerkerns ist noch nicht getan";
+inline constexpr const char* kWheelTooManyBestRows =
+    "Nur die besten Reihen: %1 sind mehr als die %2 verschiedenen Reihen des Pools.";
 inline constexpr const char* kWheelHoles =
     "nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3";
 

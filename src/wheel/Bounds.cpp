@@ -83,18 +83,50 @@ int FurediSzekelyZuborBound(int n, int m, int p) {
     return static_cast<int>(ceilDiv(best[static_cast<std::size_t>(parts)][n], m));
 }
 
-int LowerBound(int n, int m, int t, int p) {
-    if (n < p)
+int TuranBound(int n, int m, int t, int p) {
+    if (n < p || m < t)
         return 0;
-    if (t == p)
-        return n <= m ? 1 : SchoenheimBound(n, m, t);
-    if (t == 2)
-        return FurediSzekelyZuborBound(n, m, p);
+    std::int64_t sets = 0;
+    if (t == 2) {
+        // The fewest pairs meeting every p-set: p-1 cliques of nearly equal size.
+        for (int part = 0; part < p - 1; ++part) {
+            const std::int64_t size = n / (p - 1) + (part < n % (p - 1) ? 1 : 0);
+            sets += size * (size - 1) / 2;
+        }
+    } else {
+        sets = 1;
+        for (int k = p + 1; k <= n; ++k)
+            sets = ceilDiv(sets * k, k - t);
+    }
+    return static_cast<int>(ceilDiv(sets, static_cast<std::int64_t>(Binomial(m, t))));
+}
+
+int CountingBound(int n, int m, int t, int p) {
     // One row serves the p-sets it meets in at least t numbers.
     std::uint64_t served = 0;
     for (int j = t; j <= std::min(m, p); ++j)
         served += Binomial(m, j) * Binomial(n - m, p - j);
     return static_cast<int>((Binomial(n, p) + served - 1) / served);
+}
+
+LowerBoundOf BestLowerBound(int n, int m, int t, int p) {
+    if (n < p)
+        return {0, "count"};
+    if (t == p)
+        return {n <= m ? 1 : SchoenheimBound(n, m, t), "schoenheim"};
+    LowerBoundOf best{CountingBound(n, m, t, p), "count"};
+    const auto consider = [&best](int rows, const char* kind) {
+        if (rows > best.rows)
+            best = {rows, kind};
+    };
+    if (t == 2)
+        consider(FurediSzekelyZuborBound(n, m, p), "fueredi-szekely-zubor");
+    consider(TuranBound(n, m, t, p), "turan");
+    return best;
+}
+
+int LowerBound(int n, int m, int t, int p) {
+    return BestLowerBound(n, m, t, p).rows;
 }
 
 double ConditionProbability(int v, int p) {

@@ -142,10 +142,15 @@ Clock::time_point now(const SearchLimits& limits) {
 // here (measured on C(30,6,3) and on "3 if 4" for 33 numbers).
 constexpr double kWorkPerSecond = 2.5e8;
 
+// Whether the search ends when its work is spent rather than at the deadline.
+bool byWork(const SearchLimits& limits) {
+    return limits.seconds >= 0;
+}
+
 // The work the limits plan for in all.
 std::uint64_t plannedWork(const SearchLimits& limits) {
     double seconds = limits.seconds;
-    if (seconds <= 0)
+    if (seconds < 0)
         seconds =
             std::round(std::chrono::duration<double>(limits.deadline - now(limits)).count() * 10) /
             10;
@@ -239,6 +244,29 @@ struct Schedule {
     double cooling = 1.0;
 };
 
+// One move of the annealing: a random hole, a row near it (or any row not fixed), one of its
+// numbers exchanged for one of the hole's, kept by the Metropolis rule.
+void annealMove(HoleCounts& counts, std::vector<Mask>& rows, std::size_t fixed,
+                const SearchSpace& s, Random& random, double temperature,
+                std::vector<std::size_t>& near) {
+    const std::size_t free = rows.size() - fixed;
+    const Mask hole = counts.randomHole(random);
+    // A row that meets the hole in t-1 numbers serves it after one exchange.
+    near.clear();
+    for (std::size_t i = fixed; i < rows.size(); ++i)
+        if (Count(rows[i] & hole) == s.t - 1)
+            near.push_back(i);
+    Mask& row =
+        near.empty() ? rows[fixed + random.below(free)] : rows[near[random.below(near.size())]];
+    const int a = randomElement(row & ~hole, random);
+    const int b = randomElement(hole & ~row, random);
+    const int change = counts.delta(row, a, b);
+    if (change <= 0 || random.unit() < std::exp(-change / temperature)) {
+        counts.apply();
+        row = (row & ~Bit(a)) | Bit(b);
+    }
+}
+
 // Anneals rows (a fixed number of them) until no hole is left; false when the limits or the work
 // allowed end it. The first fixed rows stay as they are (a design the search builds on).
 bool anneal(HoleCounts& counts, std::vector<Mask>& rows, std::size_t fixed, const SearchSpace& s,
@@ -262,21 +290,7 @@ bool anneal(HoleCounts& counts, std::vector<Mask>& rows, std::size_t fixed, cons
             if (now(limits) >= limits.deadline)
                 return false;
         }
-        const Mask hole = counts.randomHole(random);
-        // A row that meets the hole in t-1 numbers serves it after one exchange.
-        near.clear();
-        for (std::size_t i = fixed; i < rows.size(); ++i)
-            if (Count(rows[i] & hole) == s.t - 1)
-                near.push_back(i);
-        Mask& row =
-            near.empty() ? rows[fixed + random.below(free)] : rows[near[random.below(near.size())]];
-        const int a = randomElement(row & ~hole, random);
-        const int b = randomElement(hole & ~row, random);
-        const int change = counts.delta(row, a, b);
-        if (change <= 0 || random.unit() < std::exp(-change / temperature)) {
-            counts.apply();
-            row = (row & ~Bit(a)) | Bit(b);
-        }
+        annealMove(counts, rows, fixed, s, random, temperature, near);
         temperature *= schedule.cooling;
         if (temperature < schedule.floor)
             temperature = schedule.start;
@@ -301,12 +315,13 @@ std::vector<Mask> steinerSystem(const SearchSpace& s) {
 }
 
 // The rows on n + extra numbers narrowed to 0..n-1: each number past n-1 in a row replaced by
-// the lowest number the row lacks. A covering of more numbers covers fewer.
+// the lowest number the row lacks, one at a time, so that a row keeps its size however many of
+// its numbers lie outside. A covering of more numbers covers fewer.
 std::vector<Mask> narrowed(std::vector<Mask> rows, int n) {
     const Mask inside = (Mask{1} << n) - 1;
     for (Mask& row : rows)
-        while (row & ~inside)
-            row = (row & inside) | Bit(Lowest(~row & inside));
+        for (Mask outside = row & ~inside; outside; outside &= outside - 1)
+            row = (row & ~Bit(Lowest(outside))) | Bit(Lowest(~row & inside));
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
@@ -505,7 +520,81 @@ std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random) {
     return completedGreedily({}, space, random);
 }
 
+namespace {
+
+SearchResult searchFrom(const SearchSpace& space, Random& random, const SearchLimits& limits);
+
+// Whether the search ended at the deadline while it still had work to do.
+SearchResult endedBy(SearchResult result, const SearchLimits& limits) {
+    result.cutShort = byWork(limits) && !result.stopped && now(limits) >= limits.deadline &&
+                      static_cast<int>(result.rows.size()) > limits.target;
+    return result;
+}
+
+}  // namespace
+
 SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits) {
+    return endedBy(searchFrom(space, random, limits), limits);
+}
+
+SearchResult SearchWheelKeeping(const SearchSpace& space, const std::vector<Mask>& kept,
+                                Random& random, const SearchLimits& limits) {
+    Start start{completedGreedily(kept, space, random), kept.size()};
+    if (limits.improved)
+        limits.improved(static_cast<int>(start.rows.size()));
+    return endedBy(
+        descend(std::move(start), space, random, limits, plannedWork(limits), byWork(limits)),
+        limits);
+}
+
+SearchResult SearchBestRows(const SearchSpace& space, std::size_t count, Random& random,
+                            const SearchLimits& limits) {
+    SearchResult result;
+    // The greedy rows serve the most p-sets first: its first rows are the start; a complete
+    // greedy wheel of fewer rows is filled up with random rows.
+    std::vector<Mask> rows = GreedyWheel(space, random);
+    HoleCounts counts(space);
+    const Mask all = counts.all();
+    while (rows.size() < count) {
+        Mask row = 0;
+        while (Count(row) < space.m)
+            row |= Bit(static_cast<int>(random.below(static_cast<std::uint64_t>(space.n))));
+        rows.push_back(row & all);
+    }
+    rows.resize(count);
+    for (Mask row : rows)
+        counts.addRow(row);
+    result.rows = rows;
+    std::size_t fewest = counts.holes();
+    const Schedule schedule;
+    std::vector<std::size_t> near;
+    Work work{plannedWork(limits)};
+    const std::uint64_t moveWork = 2 * TouchedSets(space) + rows.size();
+    for (std::uint64_t step = 0; counts.holes() > 0; ++step) {
+        work.spent += moveWork;
+        if (work.over() && byWork(limits))
+            break;
+        if ((step & 1023) == 0) {
+            if (limits.cancelled && limits.cancelled()) {
+                result.stopped = true;
+                break;
+            }
+            if (now(limits) >= limits.deadline)
+                break;
+        }
+        annealMove(counts, rows, 0, space, random, schedule.start, near);
+        if (counts.holes() < fewest) {
+            fewest = counts.holes();
+            result.rows = rows;
+        }
+    }
+    result.cutShort = byWork(limits) && !result.stopped && fewest > 0 && !work.over();
+    return result;
+}
+
+namespace {
+
+SearchResult searchFrom(const SearchSpace& space, Random& random, const SearchLimits& limits) {
     const std::uint64_t planned = plannedWork(limits);
     Start plain = bestStart(space, random);
     Start kept = keptDesignStart(space, random);
@@ -533,7 +622,7 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
         plain = std::move(kept);
     const std::uint64_t rest = planned - std::min(planned, orbitWork.spent);
     if (orbits.rows.empty())
-        return descend(std::move(plain), space, random, reporting, rest, false);
+        return descend(std::move(plain), space, random, reporting, rest, byWork(limits));
     // Wheels made of orbits are smaller at once but rigid: the descent from them gets half the
     // work, the other start the rest and what time is left, and the smaller wheel is kept.
     report(orbits.rows.size());
@@ -541,10 +630,13 @@ SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchL
     if (first.stopped || static_cast<int>(first.rows.size()) <= limits.target)
         return first;
     SearchResult second =
-        descend(std::move(plain), space, random, reporting, rest - rest / 2, false);
+        descend(std::move(plain), space, random, reporting, rest - rest / 2, byWork(limits));
     if (second.stopped || second.rows.size() < first.rows.size())
-        return second.rows.size() < first.rows.size() ? second : SearchResult{first.rows, true};
+        return second.rows.size() < first.rows.size() ? second
+                                                      : SearchResult{first.rows, true, false};
     return first;
 }
+
+}  // namespace
 
 }  // namespace zw::wheel

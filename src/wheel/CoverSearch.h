@@ -29,20 +29,29 @@ struct SearchLimits {
     // The clock the deadline is read on; the steady clock when empty (a benchmark may pass the
     // processor time used, so that a busy machine does not shorten its budget).
     std::function<std::chrono::steady_clock::time_point()> now;
-    // The seconds the search plans its work for; 0 takes the time to the deadline, to a tenth
-    // of a second. The search decides in moves, not by the clock, when to leave a start and how
-    // long a big step may take, so one seed gives one wheel whenever the search ends on its own
-    // (at the target) before the deadline.
-    double seconds = 0;
+    // The work budget: what one core of an idle machine does in this many seconds, counted in
+    // the search's own decisions. The search ends when it is spent (or at the target), so one
+    // seed gives one wheel at any load; the deadline is then only a cap on a slow machine.
+    // Negative: the time to the deadline, to a tenth of a second, and the search goes on until
+    // the deadline.
+    double seconds = -1;
 };
 
 // Rows over 0..n-1 that cover every p-set (hole-free), as small as the limits allowed, and
 // whether the search ran out of time. The result is always complete: the greedy start is.
 struct SearchResult {
     std::vector<Mask> rows;
-    bool stopped = false;  // cancelled
+    bool stopped = false;   // cancelled
+    bool cutShort = false;  // the deadline came before the work budget was spent
 };
 SearchResult SearchWheel(const SearchSpace& space, Random& random, const SearchLimits& limits);
+// The same from given rows, which every wheel it returns keeps as its first rows.
+SearchResult SearchWheelKeeping(const SearchSpace& space, const std::vector<Mask>& kept,
+                                Random& random, const SearchLimits& limits);
+// The given number of rows that leave the fewest p-sets unserved within the limits (none when
+// that many rows can serve them all).
+SearchResult SearchBestRows(const SearchSpace& space, std::size_t count, Random& random,
+                            const SearchLimits& limits);
 
 // The greedy wheel alone (every row covers as many holes as it can), for comparison.
 std::vector<Mask> GreedyWheel(const SearchSpace& space, Random& random);

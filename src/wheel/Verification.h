@@ -14,6 +14,9 @@ struct Verification {
     std::uint64_t checked = 0;     // p-subsets of the pool decided: all of them when complete
     std::uint64_t holes = 0;       // p-subsets that no row meets in t numbers
     std::vector<Mask> firstHoles;  // the first holes in lexicographic order, up to kShownHoles
+    // The first row (counted from 1) that is not six different numbers of 1..59, 0 when every
+    // row is; such rows are never checked, and the wheel is not verified.
+    std::size_t faultyRow = 0;
 };
 
 constexpr std::size_t kShownHoles = 10;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <thread>
 
 #include "wheel/Bounds.h"
 #include "wheel/Constructions.h"
@@ -30,14 +34,17 @@ public:
           t_(task.guarantee.t),
           p_(task.guarantee.p),
           start_(Clock::now()),
-          deadline_(start_ + std::chrono::microseconds(
-                                 static_cast<long long>(std::max(0.0, options.seconds) * 1e6))),
+          deadline_(start_ + std::chrono::microseconds(static_cast<long long>(capSeconds() * 1e6))),
           random_(options.seed) {}
 
     BuiltWheel run() {
         BuiltWheel result;
         std::vector<Plan> plans;
-        if (task_.keys == 0 && task_.rest() == kAllNumbers && t_ == 2 && p_ == 6) {
+        const double budget = std::max(0.0, options_.seconds);
+        if (!options_.keep.empty() || options_.rows > 0) {
+            if (Searchable({n_, m_, t_, p_}))
+                plans.push_back(options_.rows > 0 ? searchBestRows() : searchKeeping());
+        } else if (task_.keys == 0 && task_.rest() == kAllNumbers && t_ == 2 && p_ == 6) {
             plans.push_back({toPositions(TwoIfSixOnAll59()), "published construction"});
         } else if (n_ <= m_) {
             plans.push_back({{allPositions()}, "one row"});
@@ -56,25 +63,32 @@ public:
                 else if (3 * covering->estimate >= 4 * split->estimate)
                     covering.reset();
             }
+            const double share = split && covering ? budget / 2 : budget;
             if (split)
-                plans.push_back(buildGroupSplit(*split, deadline(covering ? 0.5 : 1.0)));
+                plans.push_back(buildGroupSplit(*split, share));
             if (covering)
-                plans.push_back(buildCoveringPlusRest(*covering));
+                plans.push_back(buildCoveringPlusRest(*covering, share));
         }
         if (plans.empty()) {
             result.problem = "no construction for " + GuaranteeText(task_.guarantee) + " on " +
                              std::to_string(n_) + " numbers fits the memory of a search";
             return result;
         }
+        if (options_.checking)
+            options_.checking();
+        const std::vector<int> labels = relabelling();
         for (Plan& plan : plans) {
             std::vector<Mask> rows;
             for (Mask row : plan.rows)
-                rows.push_back(toNumbers(row));
+                rows.push_back(toNumbers(row, labels));
+            if (labels != positions_)
+                std::sort(rows.begin(), rows.end(), ascending);
             Verification check = CheckWheel(rows, task_, options_.cancelled);
             const bool better = result.rows.empty() ||
                                 (check.verified && !result.verification.verified) ||
                                 (check.verified == result.verification.verified &&
-                                 rows.size() < result.rows.size());
+                                 (options_.rows > 0 ? check.holes < result.verification.holes
+                                                    : rows.size() < result.rows.size()));
             if (better) {
                 result.rows = std::move(rows);
                 result.verification = std::move(check);
@@ -82,17 +96,46 @@ public:
             }
         }
         result.cancelled = cancelled_ || !result.verification.complete;
+        result.cutShort = cutShort_;
+        if (result.verification.verified)
+            result.coverage = 1;
+        else if (result.verification.complete && !result.verification.faultyRow)
+            result.coverage = Coverage(result.rows, task_);
+        if (options_.rows > 0)
+            result.randomCoverage = Coverage(randomRows(options_.rows), task_);
         result.seconds = std::chrono::duration<double>(Clock::now() - start_).count();
         return result;
     }
 
 private:
+    double capSeconds() const {
+        if (options_.capSeconds >= 0)
+            return options_.capSeconds;
+        return kCapPerBudget * std::max(0.0, options_.seconds) + kCapExtraSeconds;
+    }
+
     Mask allPositions() const { return n_ == 64 ? ~Mask{0} : (Mask{1} << n_) - 1; }
 
-    Mask toNumbers(Mask row) const {
+    // Rows in the order of their numbers, as a player reads them.
+    static bool ascending(Mask a, Mask b) { return NumbersOf(a) < NumbersOf(b); }
+
+    // The number each pool position stands for: the pool's numbers in a random order the seed
+    // chooses, or in their own order for the published numbering and for rows kept.
+    std::vector<int> relabelling() const {
+        std::vector<int> labels = positions_;
+        if (options_.published || !options_.keep.empty())
+            return labels;
+        // A stream of its own, so that the numbering does not change the search.
+        Random shuffle(options_.seed ^ 0x6C62272E07BB0142ull);
+        for (std::size_t i = labels.size(); i > 1; --i)
+            std::swap(labels[i - 1], labels[shuffle.below(i)]);
+        return labels;
+    }
+
+    Mask toNumbers(Mask row, const std::vector<int>& labels) const {
         Mask numbers = task_.keys;
         for (; row; row &= row - 1)
-            numbers |= Bit(positions_[static_cast<std::size_t>(Lowest(row))]);
+            numbers |= Bit(labels[static_cast<std::size_t>(Lowest(row))]);
         return numbers;
     }
     std::vector<Mask> toPositions(const std::vector<Mask>& rows) const {
@@ -107,13 +150,28 @@ private:
         return result;
     }
 
-    // seconds: the budget the search plans its work for, when it is the whole budget (0: the
-    // time to the deadline).
-    std::vector<Mask> search(const SearchSpace& space, Clock::time_point deadline,
-                             std::optional<int> aim, bool report, double seconds = 0) {
+    // Distinct rows of the pool drawn with the seed, key numbers included.
+    std::vector<Mask> randomRows(std::size_t count) {
+        Random draw(options_.seed ^ 0x2545F4914F6CDD1Dull);
+        std::vector<Mask> rows;
+        const std::uint64_t possible = Binomial(n_, m_);
+        while (rows.size() < count && rows.size() < possible) {
+            Mask row = 0;
+            while (Count(row) < m_)
+                row |= Bit(static_cast<int>(draw.below(static_cast<std::uint64_t>(n_))));
+            if (std::find(rows.begin(), rows.end(), row) == rows.end())
+                rows.push_back(row);
+        }
+        for (Mask& row : rows)
+            row = toNumbers(row, positions_);
+        return rows;
+    }
+
+    SearchLimits limitsFor(const SearchSpace& space, double seconds, std::optional<int> aim,
+                           bool report) const {
         SearchLimits limits;
-        limits.deadline = deadline;
-        limits.seconds = seconds;
+        limits.deadline = deadline_;
+        limits.seconds = std::max(0.0, seconds);
         limits.cancelled = options_.cancelled;
         limits.target = LowerBound(space.n, space.m, space.t, space.p);
         // A size proven least is as good as a lower bound.
@@ -122,9 +180,54 @@ private:
         limits.aim = aim.value_or(0);
         if (report && options_.improved)
             limits.improved = options_.improved;
-        SearchResult found = SearchWheel(space, random_, limits);
+        return limits;
+    }
+
+    std::vector<Mask> search(const SearchSpace& space, double seconds, std::optional<int> aim,
+                             bool report) {
+        SearchLimits limits = limitsFor(space, seconds, aim, report);
+        const auto threads = static_cast<std::size_t>(std::max(1, options_.threads));
+        ++searches_;
+        if (threads == 1) {
+            SearchResult found = SearchWheel(space, random_, limits);
+            note(found);
+            return found.rows;
+        }
+        // Sizes are told as they fall, whichever thread finds them.
+        std::mutex reporting;
+        int told = std::numeric_limits<int>::max();
+        if (limits.improved)
+            limits.improved = [&](int size) {
+                const std::lock_guard lock(reporting);
+                if (size < told) {
+                    told = size;
+                    options_.improved(size);
+                }
+            };
+        std::vector<SearchResult> found(threads);
+        {
+            std::vector<std::jthread> workers;
+            for (std::size_t i = 1; i < threads; ++i)
+                workers.emplace_back([&, i] {
+                    // A stream of its own for every thread and every search of the build.
+                    Random random(options_.seed ^ (0x9E3779B97F4A7C15ull * (i + 1)) ^
+                                  (static_cast<std::uint64_t>(searches_) << 48));
+                    found[i] = SearchWheel(space, random, limits);
+                });
+            found[0] = SearchWheel(space, random_, limits);
+        }
+        std::size_t best = 0;
+        for (std::size_t i = 0; i < threads; ++i) {
+            note(found[i]);
+            if (found[i].rows.size() < found[best].rows.size())
+                best = i;
+        }
+        return found[best].rows;
+    }
+
+    void note(const SearchResult& found) {
         cancelled_ = cancelled_ || found.stopped;
-        return found.rows;
+        cutShort_ = cutShort_ || found.cutShort;
     }
 
     std::optional<int> published(int n, int t, int p) const {
@@ -132,7 +235,7 @@ private:
     }
 
     // Rows that cover every t-set of a group of positions.
-    std::vector<Mask> coverGroup(Mask group, Clock::time_point deadline) {
+    std::vector<Mask> coverGroup(Mask group, double seconds) {
         const int size = Count(group);
         if (size < t_)
             return {};
@@ -140,14 +243,35 @@ private:
             return {FilledRow(group, allPositions(), m_)};
         std::vector<Mask> rows;
         const int first = Lowest(group);
-        for (Mask row : search({size, m_, t_, t_}, deadline, published(size, t_, t_), false))
+        for (Mask row : search({size, m_, t_, t_}, seconds, published(size, t_, t_), false))
             rows.push_back(row << first);
         return rows;
     }
 
     Plan searchWhole() {
-        return {search({n_, m_, t_, p_}, deadline_, published(n_, t_, p_), true, options_.seconds),
-                "search"};
+        return {search({n_, m_, t_, p_}, options_.seconds, published(n_, t_, p_), true), "search"};
+    }
+
+    Plan searchKeeping() {
+        const SearchSpace space{n_, m_, t_, p_};
+        std::vector<Mask> kept;
+        for (Mask row : toPositions(options_.keep)) {
+            // The key numbers are not positions; the rest of a kept row is filled as a search
+            // row would be when the key numbers leave it short.
+            kept.push_back(Count(row) == m_ ? row : FilledRow(row, allPositions(), m_));
+        }
+        SearchResult found = SearchWheelKeeping(
+            space, kept, random_, limitsFor(space, options_.seconds, std::nullopt, true));
+        note(found);
+        return {found.rows, "kept rows completed"};
+    }
+
+    Plan searchBestRows() {
+        const SearchSpace space{n_, m_, t_, p_};
+        SearchResult found = SearchBestRows(
+            space, options_.rows, random_, limitsFor(space, options_.seconds, std::nullopt, false));
+        note(found);
+        return {found.rows, "best rows"};
     }
 
     // Rows a covering of the t-sets of a numbers is expected to need.
@@ -175,9 +299,9 @@ private:
             split.estimate += coveringEstimate(size);
         return split;
     }
-    Plan buildGroupSplit(const GroupSplit& split, Clock::time_point until) {
+    Plan buildGroupSplit(const GroupSplit& split, double seconds) {
         return coverGroups(ConsecutiveGroups(split.sizes),
-                           "split into " + std::to_string(split.sizes.size()) + " groups", until);
+                           "split into " + std::to_string(split.sizes.size()) + " groups", seconds);
     }
 
     // A covering of the t-sets of the first a positions, and "t if (p-t+1)" on the others:
@@ -195,47 +319,43 @@ private:
             const int b = n_ - a;
             if (Binomial(a, t_) > kMostCountedSets || !Searchable({b, m_, t_, q}))
                 continue;
-            const long estimate = coveringEstimate(a) + 2L * LowerBound(b, m_, t_, q);
+            // The estimates were measured with the bound a row's count of p-sets gives (or
+            // Schönheim's, Füredi, Székely and Zubor's); the stronger Turán bound would move
+            // the split away from the measured best.
+            const int bound = q == t_   ? SchoenheimBound(b, m_, t_)
+                              : t_ == 2 ? FurediSzekelyZuborBound(b, m_, q)
+                                        : CountingBound(b, m_, t_, q);
+            const long estimate = coveringEstimate(a) + 2L * bound;
             if (!best || estimate < best->estimate)
                 best = CoveringPlusRest{a, estimate};
         }
         return best;
     }
-    Plan buildCoveringPlusRest(const CoveringPlusRest& choice) {
+    Plan buildCoveringPlusRest(const CoveringPlusRest& choice, double seconds) {
         const int q = p_ - t_ + 1;
         const int a = choice.a;
         const Mask first = ConsecutiveGroups({a}).front();
-        const auto end = deadline(1.0);
-        const auto middle = Clock::now() + (end - Clock::now()) / 3;
-        Plan plan{coverGroup(first, middle), "covering of " + std::to_string(a) + " numbers and " +
-                                                 std::to_string(t_) + " if " + std::to_string(q) +
-                                                 " on the other " + std::to_string(n_ - a)};
-        for (Mask row : search({n_ - a, m_, t_, q}, end, published(n_ - a, t_, q), false))
+        Plan plan{coverGroup(first, seconds / 3),
+                  "covering of " + std::to_string(a) + " numbers and " + std::to_string(t_) +
+                      " if " + std::to_string(q) + " on the other " + std::to_string(n_ - a)};
+        for (Mask row :
+             search({n_ - a, m_, t_, q}, seconds - seconds / 3, published(n_ - a, t_, q), false))
             plan.rows.push_back(row << a);
         return plan;
     }
 
-    Plan coverGroups(const std::vector<Mask>& groups, std::string method, Clock::time_point until) {
+    Plan coverGroups(const std::vector<Mask>& groups, std::string method, double seconds) {
         long total = 0;
         for (Mask g : groups)
             total += coveringEstimate(Count(g));
         Plan plan{{}, std::move(method)};
         for (Mask g : groups) {
-            const auto left = until - Clock::now();
             const double share =
                 total > 0 ? static_cast<double>(coveringEstimate(Count(g))) / total : 0;
-            total -= coveringEstimate(Count(g));
-            const auto slice = Clock::now() + std::chrono::duration_cast<Clock::duration>(
-                                                  left * std::min(1.0, share));
-            for (Mask row : coverGroup(g, slice))
+            for (Mask row : coverGroup(g, seconds * share))
                 plan.rows.push_back(row);
         }
         return plan;
-    }
-
-    // The point a share of the whole budget from the start.
-    Clock::time_point deadline(double share) const {
-        return start_ + std::chrono::duration_cast<Clock::duration>((deadline_ - start_) * share);
     }
 
     const WheelTask& task_;
@@ -245,6 +365,8 @@ private:
     Clock::time_point start_, deadline_;
     Random random_;
     bool cancelled_ = false;
+    bool cutShort_ = false;
+    int searches_ = 0;
 };
 
 }  // namespace
@@ -253,7 +375,10 @@ WheelFacts FactsOf(const WheelTask& task) {
     const int n = Count(task.rest());
     const int m = task.freeSlots();
     WheelFacts facts;
-    facts.lowerBound = LowerBound(n, m, task.guarantee.t, task.guarantee.p);
+    const LowerBoundOf bound = BestLowerBound(n, m, task.guarantee.t, task.guarantee.p);
+    facts.lowerBound = bound.rows;
+    facts.lowerBoundKind = bound.kind;
+    facts.sameAsPSix = task.rest() == kAllNumbers && task.guarantee.p < kRowSize;
     if (m == kRowSize)
         facts.bestKnown = BestKnownSize(n, task.guarantee.t, task.guarantee.p);
     facts.conditionProbability = ConditionProbability(n, task.guarantee.p);
@@ -264,8 +389,40 @@ BuiltWheel BuildWheel(const WheelTask& task, const BuildOptions& options) {
     return Builder(task, options).run();
 }
 
+double Coverage(const std::vector<Mask>& rows, const WheelTask& task) {
+    // A draw with j of its numbers among the n the guarantee speaks of is served when some row
+    // holds t of those j: when the j-set is no hole of "t if j". Each j-set stands for the
+    // C(59-n, 6-j) ways to draw the other numbers.
+    const int n = Count(task.rest());
+    std::uint64_t draws = 0, served = 0;
+    for (int j = task.guarantee.p; j <= kRowSize && j <= n; ++j) {
+        const std::uint64_t ways = Binomial(kHighestNumber - n, kRowSize - j);
+        const Verification check = Verify(rows, task.rest(), task.guarantee.t, j);
+        draws += Binomial(n, j) * ways;
+        served += (Binomial(n, j) - check.holes) * ways;
+    }
+    return draws > 0 ? static_cast<double>(served) / static_cast<double>(draws) : 0;
+}
+
+std::optional<KeptRowFault> KeptRowsFault(const std::vector<Mask>& rows, const WheelTask& task) {
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const KeptRowFault fault{i + 1, rows[i] & ~task.pool, task.keys & ~rows[i]};
+        if (fault.outside || fault.missingKeys)
+            return fault;
+    }
+    return std::nullopt;
+}
+
 Verification CheckWheel(const std::vector<Mask>& rows, const WheelTask& task,
                         const std::function<bool()>& cancelled) {
+    // A row of five numbers can still meet every p-set it should; it is not a row to play.
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (Count(rows[i]) != kRowSize || (rows[i] & ~kAllNumbers)) {
+            Verification refused;
+            refused.complete = true;
+            refused.faultyRow = i + 1;
+            return refused;
+        }
     return Verify(rows, task.rest(), task.guarantee.t, task.guarantee.p, cancelled);
 }
 

@@ -67,9 +67,30 @@ TEST_F(OddsCli, OneRowOfTheSheetHasThePublishedOdds) {
     EXPECT_EQ(json["popular"], nlohmann::json::array());
 }
 
-TEST_F(OddsCli, RowsOfAFileWithBadLinesNamedAndAJackpot) {
+// A file with a line that is not a row is refused, every bad line named: figures for the other
+// rows would pass for the player's whole list (a row of five numbers left out unnoticed).
+TEST_F(OddsCli, RowsOfAFileWithBadLinesAreRefusedAndNamed) {
     const std::string path = rowsFile(
-        "# my rows\n1,2,3,4,5,6\n7;8;9;10;11;60\n\n5 12 33 40 47 59\n3,3,4,5,6,7\nx,1,2,3,4,5\n");
+        "# my rows\n1,2,3,4,5,6\n7;8;9;10;11;60\n\n5 12 33 40 47 "
+        "59\n3,3,4,5,6,7\nx,1,2,3,4,5\n1,7,10,11,13\n");
+    std::string out, err;
+    ASSERT_EQ(run({"--json", "odds", "--rows", path}, &out, &err), 1) << err;
+    const auto json = nlohmann::json::parse(out);
+    EXPECT_EQ(json["ignored"], nlohmann::json::parse(R"([
+        {"row": 3, "reason": "60 ist keine Zahl von 1 bis 59", "reasonKey": "outOfRange"},
+        {"row": 6, "reason": "3 doppelt", "reasonKey": "twice"},
+        {"row": 7, "reason": "\"x\" ist keine Zahl", "reasonKey": "notANumber"},
+        {"row": 8, "reason": "5 statt sechs Zahlen", "reasonKey": "count"}])"));
+    EXPECT_FALSE(json.contains("classes"));
+    ASSERT_EQ(json["messages"].size(), 1u);
+    EXPECT_NE(json["messages"][0].get<std::string>().find(
+                  ": Zeile 3 ist keine Reihe aus sechs Zahlen von 1 bis 59. (60 ist keine Zahl"),
+              std::string::npos)
+        << json["messages"];
+}
+
+TEST_F(OddsCli, RowsOfAFileWithCommentsAndAJackpot) {
+    const std::string path = rowsFile("# my rows\n1,2,3,4,5,6\n\n5 12 33 40 47 59\n");
     std::string out, err;
     ASSERT_EQ(run({"--json", "odds", "--rows", path, "--jackpot", "5000000", "--sold", "30000000"},
                   &out, &err),
@@ -77,15 +98,12 @@ TEST_F(OddsCli, RowsOfAFileWithBadLinesNamedAndAJackpot) {
         << err;
     const auto json = nlohmann::json::parse(out);
     EXPECT_EQ(json["rows"].size(), 2u);
-    EXPECT_EQ(json["ignored"], nlohmann::json::parse(R"([
-        {"row": 3, "reason": "60 ist keine Zahl von 1 bis 59", "reasonKey": "outOfRange"},
-        {"row": 6, "reason": "3 doppelt", "reasonKey": "twice"},
-        {"row": 7, "reason": "\"x\" ist keine Zahl", "reasonKey": "notANumber"}])"));
+    EXPECT_EQ(json["ignored"], nlohmann::json::array());
     EXPECT_GT(json["jackpotShareGbp"].get<double>(), 0);
     // 1-2-3-4-5-6 is famous, 5-12-33-40-47-59 the last draw
     ASSERT_EQ(json["popular"].size(), 2u);
     EXPECT_EQ(json["popular"][0]["row"], 2);
-    EXPECT_EQ(json["popular"][1]["row"], 5);
+    EXPECT_EQ(json["popular"][1]["row"], 4);
     EXPECT_EQ(json["popular"][1]["reasons"][0], "die letzte Ziehung noch einmal");
     EXPECT_EQ(json["popular"][1]["reasonKeys"][0], "lastDrawRepeated");
 }

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <set>
 
 #include "support/CliRun.h"
 
@@ -9,6 +11,7 @@ namespace zw {
 namespace {
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 class WheelCli : public ::testing::Test {
 protected:
@@ -63,6 +66,132 @@ TEST_F(WheelCli, BuildsAndProvesAWheel) {
     EXPECT_EQ(verify.json()["verified"], false);
     EXPECT_GT(verify.json()["holes"].get<int>(), 0);
     EXPECT_EQ(verify.json()["firstHoles"][0].size(), 3u);
+}
+
+// The wheel built at once from the narrowed Steiner system: six different numbers in every row,
+// and the file written is accepted by the check as it stands.
+TEST_F(WheelCli, EveryRowBuiltIsSixNumbersAndVerifies) {
+    const std::string out = home.path("wheel.csv");
+    const auto run = test::RunCliIn(home, {"--json", "wheel", "build", "--pool", "1-20",
+                                           "--guarantee", "3if3", "--seconds", "0", "--out", out});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = run.json();
+    EXPECT_EQ(json["verified"], true);
+    for (const auto& row : json["rows"]) {
+        const auto numbers = row.get<std::vector<int>>();
+        EXPECT_EQ(std::set<int>(numbers.begin(), numbers.end()).size(), 6u) << row;
+        EXPECT_GE(numbers.front(), 1);
+        EXPECT_LE(numbers.back(), 20);
+    }
+    const auto verify = test::RunCliIn(
+        home, {"--json", "wheel", "verify", out, "--pool", "1-20", "--guarantee", "3if3"});
+    EXPECT_EQ(verify.status, 0) << verify.err;
+    EXPECT_EQ(verify.json()["rows"], json["rows"]);
+
+    const std::string five = writeFile("five.csv", "1,2,3,4,5,6\n1,7,10,11,13\n");
+    const auto refused = test::RunCliIn(
+        home, {"--json", "wheel", "verify", five, "--pool", "1-20", "--guarantee", "3if3"});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_THAT(refused.json()["messages"][0].get<std::string>(),
+                HasSubstr("line 2: 5 numbers; a row needs 6"));
+}
+
+// The fields a build adds: the kind of the lower bound, the coverage and whether the cap ended
+// the search; the same seed gives the same rows, another seed other numbers.
+TEST_F(WheelCli, BuildReportsBoundKindCoverageAndCutShort) {
+    const auto build = [&](const char* seed) {
+        return test::RunCliIn(home, {"--json", "wheel", "build", "--pool", "1-27", "--guarantee",
+                                     "3if4", "--seconds", "0", "--seed", seed});
+    };
+    const auto run = build("4");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = run.json();
+    EXPECT_EQ(json["lowerBound"], 49);
+    EXPECT_EQ(json["lowerBoundKind"], "turan");
+    EXPECT_EQ(json["bestKnown"], 86);
+    EXPECT_EQ(json["coverage"], 1.0);
+    EXPECT_EQ(json["cutShort"], false);
+    EXPECT_FALSE(json.contains("randomCoverage"));
+    EXPECT_EQ(build("4").json()["rows"], json["rows"]);
+    EXPECT_NE(build("5").json()["rows"], json["rows"]);
+}
+
+TEST_F(WheelCli, PublishedKeepsTheNumberingAndAllFiftyNineAdvisesPSix) {
+    auto run = test::RunCliIn(
+        home, {"--json", "wheel", "build", "--pool", "1-59", "--guarantee", "2if6", "--published"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.json()["rows"][0], nlohmann::json({1, 2, 3, 4, 5, 6}));
+    run = test::RunCliIn(home, {"wheel", "build", "--pool", "1-59", "--guarantee", "2if6"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_THAT(run.out, Not(HasSubstr("\n1 2 3 4 5 6\n")));
+    EXPECT_THAT(run.out, HasSubstr("garantiert mindestens einen Gewinn der Klasse 2 (ein "
+                                   "Gratis-Lucky-Dip) in jeder Ziehung.\n"));
+    EXPECT_THAT(run.out, HasSubstr("Erwarteter Verlust je Ziehung: "));
+
+    // "2 if 5" on all 59 numbers is "2 if 6": said before anything is built.
+    run = test::RunCliIn(home, {"--json", "wheel", "build", "--pool", "1-59", "--guarantee", "2if5",
+                                "--seconds", "0"});
+    EXPECT_THAT(run.json()["messages"][0].get<std::string>(),
+                HasSubstr("verspricht nicht mehr als „2 wenn 6“"));
+    EXPECT_THAT(run.json()["messages"][0].get<std::string>(), HasSubstr("--guarantee 2if6"));
+}
+
+TEST_F(WheelCli, KeepAddsRowsToTheFileAndRefusesBadRowsByLine) {
+    const std::string mine = writeFile("mine.csv", "1,2,3,4,5,6\n\n7,8,9,10,11,12\n");
+    auto run = test::RunCliIn(home, {"--json", "wheel", "build", "--pool", "1-14", "--guarantee",
+                                     "3if4", "--keep", mine, "--seconds", "1"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    auto json = run.json();
+    EXPECT_EQ(json["verified"], true);
+    EXPECT_EQ(json["rows"][0], nlohmann::json({1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(json["rows"][1], nlohmann::json({7, 8, 9, 10, 11, 12}));
+
+    std::string many;
+    for (int i = 0; i < 10'001; ++i)
+        many += "1,2,3,4,5,6\n";
+    const std::pair<std::string, std::string> refused[] = {
+        {writeFile("outside.csv", "1,2,3,4,5,6\n\n1,2,3,4,5,30\n"),
+         "outside.csv, Zeile 3: 30 liegt nicht im Zahlenpool."},
+        {writeFile("repeated.csv", "1,2,3,4,5,5\n"), "line 1: 5 is repeated"},
+        {writeFile("empty.csv", "\n"), "empty.csv enthält keine Reihen."},
+        {writeFile("many.csv", many), "10001 Reihen; mehr als 10000 Reihen"},
+    };
+    for (const auto& [file, message] : refused) {
+        const std::string out = home.path("out.csv");
+        run = test::RunCliIn(home, {"--json", "wheel", "build", "--pool", "1-14", "--guarantee",
+                                    "3if4", "--keep", file, "--out", out});
+        EXPECT_EQ(run.status, 1) << message;
+        ASSERT_FALSE(run.json()["messages"].empty()) << message;
+        EXPECT_THAT(run.json()["messages"][0].get<std::string>(), HasSubstr(message));
+        EXPECT_FALSE(std::filesystem::exists(out)) << message;
+    }
+}
+
+TEST_F(WheelCli, RowsGivesTheBestRowsAndTheirCoverage) {
+    auto run = test::RunCliIn(home, {"--json", "wheel", "build", "--pool", "1-15", "--guarantee",
+                                     "3if4", "--rows", "8", "--seconds", "0.2"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto json = run.json();
+    EXPECT_EQ(json["rows"].size(), 8u);
+    EXPECT_EQ(json["verified"], false);
+    EXPECT_GT(json["coverage"].get<double>(), json["randomCoverage"].get<double>());
+    EXPECT_LT(json["coverage"].get<double>(), 1.0);
+    run = test::RunCliIn(home, {"wheel", "build", "--pool", "1-15", "--guarantee", "3if4", "--rows",
+                                "8", "--seconds", "0.2"});
+    EXPECT_THAT(run.out, HasSubstr("Abgedeckt: "));
+
+    const std::pair<std::vector<std::string>, std::string> refused[] = {
+        {{"--rows", "0"}, "--rows: \"0\" is not a number of rows"},
+        {{"--rows", "x"}, "--rows: \"x\" is not a number of rows"},
+        {{"--rows", "5006"}, "--rows: 5006 is more than the 5005 different rows of the pool"},
+    };
+    for (const auto& [extra, message] : refused) {
+        std::vector<std::string> args{"wheel", "build", "--pool", "1-15", "--guarantee", "3if4"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        run = test::RunCliIn(home, args);
+        EXPECT_EQ(run.status, 2) << message;
+        EXPECT_THAT(run.err, HasSubstr(message));
+    }
 }
 
 TEST_F(WheelCli, TextShowsTheProof) {

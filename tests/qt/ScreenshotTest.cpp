@@ -148,7 +148,8 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
     // The page "Systeme" during a search on all 59 numbers, stopped with Esc.
     pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet11"));
     f.main->wheels.PoolAll();
-    f.main->form.SetPosition(f.main->form["WheelPUpDown"], 3);
+    // "3 if 6": with all 59 numbers a smaller p promises no more, and the page would ask.
+    f.main->form.SetPosition(f.main->form["WheelPUpDown"], 6);
     f.main->form.SetPosition(f.main->form["WheelSecondsUpDown"], 600);
     f.main->Click("WheelBuild");
     f.window->binder().refresh();

@@ -38,7 +38,8 @@ TEST(WheelPageWindow, ClickedPoolIsBuiltAndProved) {
 TEST(WheelPageWindow, EscapeStopsTheSearch) {
     test::WindowFixture f;
     f.main->wheels.PoolAll();
-    f.main->form.SetPosition(f.main->form["WheelPUpDown"], 3);
+    // "3 if 6": with all 59 numbers a smaller p promises no more, and the page would ask first.
+    f.main->form.SetPosition(f.main->form["WheelPUpDown"], 6);
     f.main->form.SetPosition(f.main->form["WheelSecondsUpDown"], 600);
     f.window->findChild<QPushButton*>("WheelBuild")->click();
     ASSERT_TRUE(f.main->wheels.Running());

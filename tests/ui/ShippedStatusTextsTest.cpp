@@ -98,11 +98,31 @@ std::set<std::string> TextsInSources() {
           kRandomnessLeftOutBeforeOne, kRandomnessLeftOutFrom, kRandomnessLeftOutFromOne,
           kStatisticsMixGames})
         texts.insert(text);
-    for (const char* text :
-         {kWheelImpossibleGuarantee, kWheelTooManyKeys, kWheelNoConstruction,
-          kWheelCancelledComplete, kWheelCancelledWithHoles, kWheelBudgetEndedWithHoles,
-          kWheelHistory, kWheelHistoryPriced, kWheelHistoryUnpriced, kWheelHistoryUnplayable,
-          kWheelExpectedValue, kWheelSummary, kWheelCondition, kWheelHoles})
+    for (const char* text : {kWheelImpossibleGuarantee,
+                             kWheelTooManyKeys,
+                             kWheelNoConstruction,
+                             kWheelCancelledComplete,
+                             kWheelCancelledWithHoles,
+                             kWheelBudgetEndedWithHoles,
+                             kWheelHistory,
+                             kWheelHistoryPriced,
+                             kWheelHistoryUnpriced,
+                             kWheelHistoryUnplayable,
+                             kWheelExpectedValue,
+                             kWheelSummary,
+                             kWheelCondition,
+                             kWheelHoles,
+                             kWheelFaultyRow,
+                             kWheelBounds,
+                             kWheelRowsAndStake,
+                             kWheelPayout,
+                             kWheelPayoutEveryDraw,
+                             kWheelExpectedLoss,
+                             kWheelSameAsPSix,
+                             kWheelCoverage,
+                             kWheelCutShort,
+                             kWheelBusySearch,
+                             kWheelTooManyBestRows})
         texts.insert(text);
     for (const std::string& text : ErrorKeys())
         texts.insert(text);

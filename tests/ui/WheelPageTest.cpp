@@ -187,6 +187,126 @@ TEST(WheelPage, RowsGoToTheSheetTwelveAtATimeAndAreCheckedFromThere) {
     EXPECT_EQ(f.page.Result()->rows.size(), rows.size() - 11 + 1);
 }
 
+// The rows moved in are compared with the shown draw like the rows typed in: their hits stand
+// beside them, and the status says which rows moved.
+TEST(WheelPage, RowsMovedToTheSheetAreCompared) {
+    Page f;
+    f.buildTwelve();
+    const std::vector<Mask> rows = f.page.Result()->rows;
+    f.form.Zahl = {0, 1, 2, 3, 4, 5, 6, 59, 0};  // the draw shown: 1..6, bonus 59
+    f.main.Click("WheelToSheet");
+    EXPECT_EQ(f.page.status,
+              "Reihen 1 bis 12 von " + std::to_string(rows.size()) + " im Tippschein");
+    for (std::size_t r = 0; r < 12; ++r) {
+        const Mask row = rows[r];
+        const int hits = wheel::Count(row & Range(1, 6));
+        EXPECT_EQ(f.form.Label(kTippSchein[r].hitsLabel).caption, std::to_string(hits)) << r;
+    }
+}
+
+// A new search is a new question: the old rows go at once, not when the new ones arrive.
+TEST(WheelPage, ANewSearchClearsTheOldResultAtOnce) {
+    Page f;
+    f.buildTwelve();
+    ASSERT_TRUE(f.page.Result());
+    f.page.pool = Range(1, 30);
+    f.form.SetPosition(f.form["WheelSecondsUpDown"], 30);
+    f.main.Click("WheelBuild");
+    EXPECT_FALSE(f.page.Result());
+    EXPECT_TRUE(ComputeWheelView(f.form, f.page).rows.empty());
+    f.main.Click("WheelCancel");
+    f.main.Click("WheelCancel");
+    f.page.Wait();
+}
+
+// With all 59 numbers "2 if 5" is the promise of "2 if 6": the page says so before a build,
+// with the bound and the best size in rows and pounds, and offers p = 6.
+TEST(WheelPage, AllFiftyNineWithPBelowSixOffersPSix) {
+    Page f;
+    f.main.Click("WheelAll");
+    f.guarantee(2, 5);
+    WheelPageView view = ComputeWheelView(f.form, f.page);
+    EXPECT_TRUE(Contains(view.preview, "verspricht nicht mehr als „2 wenn 6“")) << view.preview[0];
+    f.guarantee(2, 6);
+    view = ComputeWheelView(f.form, f.page);
+    ASSERT_EQ(view.preview.size(), 1u);
+    EXPECT_EQ(view.preview[0],
+              "Untere Schranke: 23 Reihen (Füredi–Székely–Zubor), 46 GBP je Ziehung; beste "
+              "veröffentlichte Größe: 27 Reihen, 54 GBP je Ziehung");
+
+    f.guarantee(2, 5);
+    f.platform.choiceAnswers.push_back(0);
+    f.main.Click("WheelBuild");
+    f.page.Wait();
+    ASSERT_EQ(f.platform.choices.size(), 1u);
+    EXPECT_EQ(f.platform.choices[0].options[0], "Mit „2 wenn 6“ rechnen");
+    ASSERT_TRUE(f.page.Result());
+    EXPECT_EQ(f.page.Result()->task.guarantee.p, 6);
+    EXPECT_EQ(f.form["WheelPUpDown"].position, 6);
+    EXPECT_EQ(f.page.Result()->rows.size(), 27u);
+    view = ComputeWheelView(f.form, f.page);
+    EXPECT_TRUE(view.preview.empty());
+    EXPECT_TRUE(Contains(view.summary,
+                         "garantiert mindestens einen Gewinn der Klasse 2 (ein "
+                         "Gratis-Lucky-Dip) in jeder Ziehung."));
+    EXPECT_TRUE(Contains(view.summary, "Erwarteter Verlust je Ziehung: "));
+}
+
+// "Nur die besten Reihen": that many rows and the share of the draws they cover beside random
+// rows; more rows than the pool has are refused before anything runs.
+TEST(WheelPage, TheBestRowsOfAGivenNumberShowTheirCoverage) {
+    Page f;
+    f.page.pool = Range(1, 7);
+    f.guarantee(2, 2);
+    f.form.SetPosition(f.form["WheelRowsUpDown"], 8);
+    f.main.Click("WheelBuild");
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0],
+              "Nur die besten Reihen: 8 sind mehr als die 7 verschiedenen Reihen des Pools.");
+    EXPECT_FALSE(f.page.Running());
+
+    f.page.pool = Range(1, 15);
+    f.guarantee(3, 4);
+    f.form.SetPosition(f.form["WheelRowsUpDown"], 5);
+    f.form.SetPosition(f.form["WheelSecondsUpDown"], 1);
+    f.main.Click("WheelBuild");
+    f.page.Wait();
+    ASSERT_TRUE(f.page.Result());
+    EXPECT_EQ(f.page.Result()->rows.size(), 5u);
+    EXPECT_TRUE(f.page.status.empty()) << f.page.status;
+    const WheelPageView view = ComputeWheelView(f.form, f.page);
+    EXPECT_TRUE(Contains(view.summary, "Abgedeckt: ")) << view.summary[3];
+    EXPECT_TRUE(Contains(view.summary, "; 5 zufällige Reihen: "));
+}
+
+// "Eigene Reihen ergänzen": the sheet's rows stay first, the rows added close their holes.
+TEST(WheelPage, OwnRowsAreKeptAndCompleted) {
+    Page f;
+    f.setRow(0, {"1", "2", "3", "4", "5", "6"});
+    f.setRow(1, {"7", "8", "9", "10", "11", "12"});
+    f.page.pool = Range(1, 12);
+    f.guarantee(3, 3);
+    f.form.SetPosition(f.form["WheelSecondsUpDown"], 1);
+    f.platform.choiceAnswers.push_back(2);
+    f.main.Click("WheelRepair");
+    f.page.Wait();
+    ASSERT_TRUE(f.page.Result());
+    const WheelResult& result = *f.page.Result();
+    EXPECT_TRUE(result.verification.verified);
+    ASSERT_GT(result.rows.size(), 2u);
+    EXPECT_EQ(result.rows[0], Range(1, 6));
+    EXPECT_EQ(result.rows[1], Range(7, 12));
+    EXPECT_EQ(f.page.status, "Ihre 2 Reihen behalten, " + std::to_string(result.rows.size() - 2) +
+                                 " Reihen ergänzt.");
+
+    f.setRow(2, {"1", "2", "3", "4", "5", "30"});
+    f.platform.choiceAnswers.push_back(2);
+    f.main.Click("WheelRepair");
+    ASSERT_FALSE(f.platform.messages.empty());
+    EXPECT_EQ(f.platform.messages.back(), "Reihe 3: 30 liegt nicht im Zahlenpool.");
+    EXPECT_FALSE(f.page.Running());
+}
+
 TEST(WheelPage, SavedFilesHoldTheRows) {
     Page f;
     f.buildTwelve();

@@ -22,6 +22,34 @@ TEST(WheelBounds, SchoenheimAndFurediSzekelyZubor) {
         EXPECT_LE(LowerBound(r.v, 6, r.t, r.t), r.size) << r.t << " " << r.v;
 }
 
+// For t < p the Turán number of the t-sets a wheel must cover: from T(p,p,t) = 1 by the
+// recursion of Katona, Nemetz and Simonovits, far above the count of p-sets a row serves (41,
+// 74 and 93 for these three). Every bound stays at or under a published or built size.
+TEST(WheelBounds, TuranBoundForTLessThanP) {
+    struct Case {
+        int n, t, p, bound;
+        const char* kind;
+    };
+    for (const Case c :
+         {Case{27, 3, 4, 49, "turan"}, Case{33, 3, 4, 91, "turan"}, Case{59, 3, 6, 148, "turan"},
+          Case{49, 3, 6, 84, "turan"}, Case{59, 2, 6, 23, "fueredi-szekely-zubor"},
+          Case{20, 3, 3, 64, "schoenheim"}}) {
+        SCOPED_TRACE(std::to_string(c.n) + " " + std::to_string(c.t) + " if " +
+                     std::to_string(c.p));
+        const LowerBoundOf bound = BestLowerBound(c.n, 6, c.t, c.p);
+        EXPECT_EQ(bound.rows, c.bound);
+        EXPECT_STREQ(bound.kind, c.kind);
+        if (const auto known = BestKnownSize(c.n, c.t, c.p)) {
+            EXPECT_LE(bound.rows, *known);
+        }
+    }
+    // Turán's theorem for pairs: every 6 of 59 numbers meet a pair inside one of five cliques of
+    // 12, 12, 12, 12 and 11 numbers, 319 pairs, at most 15 in a row.
+    EXPECT_EQ(TuranBound(59, 6, 2, 6), 22);
+    // Six numbers: one 4-set, and the three triples of a 4-set of five numbers.
+    EXPECT_EQ(TuranBound(4, 6, 3, 4), 1);
+}
+
 TEST(WheelBounds, BestKnownSizes) {
     EXPECT_EQ(BestKnownSize(20, 2, 2), 16);
     EXPECT_EQ(BestKnownSize(30, 3, 3), 225);

@@ -29,12 +29,25 @@ void DeclareWheelPage(std::vector<ControlDecl>& out) {
     out.push_back(Edit("WheelKeysEdit", page, "Zahlen, die jede Reihe enthält, z. B. 7, 11"));
     out.push_back(Label("WheelSecondsLabel", page, "Rechenzeit in Sekunden:"));
     Spin(out, "WheelSecondsEdit", "WheelSecondsUpDown", page, 1, 3600, 10,
-         "So lange sucht die Berechnung nach weniger Reihen");
+         "So viel Arbeit, wie ein freier Rechnerkern in diesen Sekunden schafft; dieselbe auf "
+         "jedem Rechner, ein ausgelasteter braucht länger");
+    out.push_back(Label("WheelRowsLabel", page, "Nur die besten Reihen:"));
+    Spin(out, "WheelRowsEdit", "WheelRowsUpDown", page, 0, 10000, 0,
+         "So viele Reihen, die die meisten Ziehungen abdecken; 0: so viele, wie die Garantie "
+         "braucht");
+    out.push_back(
+        Check("WheelPublished", page, "Veröffentlichte Nummerierung", false,
+              "Ohne Haken werden die Zahlen des Pools zufällig umbenannt: veröffentlichte "
+              "Systeme spielen viele, und ein Jackpot wird dann geteilt"));
     out.push_back(Bit("WheelBuild", page, "Berechnen", "Berechnet Reihen mit dieser Garantie")
                       .Runs("BuildWheel"));
     out.push_back(Bit("WheelCancel", page, "Abbrechen",
                       "Bricht ab und behält das beste vollständige System (Esc)")
                       .Runs("CancelWheel"));
+    out.push_back(Push("WheelRepair", page, "Eigene Reihen ergänzen...",
+                       "Behält Ihre Reihen und ergänzt die wenigsten Reihen, die ihre Lücken "
+                       "schließen")
+                      .Runs("RepairWheel"));
     out.push_back(Push("WheelVerify", page, "Prüfen...",
                        "Prüft Reihen aus einer Datei oder vom Tippschein gegen die Garantie")
                       .Runs("VerifyWheel"));

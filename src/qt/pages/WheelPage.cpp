@@ -98,20 +98,22 @@ QWidget* inputColumn(ControlBinder& b, std::vector<QToolButton*>& numbers, QLabe
     form->addWidget(b.widget("WheelKeysEdit"), 2, 1, 1, 2);
     form->addWidget(b.widget("WheelSecondsLabel"), 3, 0);
     form->addWidget(b.widget("WheelSecondsUpDown"), 3, 1);
+    // Beside the budget, so that the page keeps the window's height.
+    form->addWidget(Row(b, {"WheelRowsLabel", "WheelRowsUpDown"}), 3, 2);
     form->setColumnStretch(2, 1);
     layout->addWidget(guarantee);
-    layout->addWidget(Row(b, {"WheelBuild", "WheelCancel"}));
+    layout->addWidget(Row(b, {"WheelBuild", "WheelCancel", "WheelPublished"}));
     return column;
 }
 
 QWidget* actionsBox(ControlBinder& b) {
     auto* box = new QGroupBox;
     auto* grid = new QGridLayout(box);
-    const char* buttons[] = {"WheelVerify",   "WheelLoad",    "WheelSave",
+    const char* buttons[] = {"WheelVerify",   "WheelRepair",  "WheelLoad", "WheelSave",
                              "WheelSaveTips", "WheelToSheet", "WheelPrint"};
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 7; ++i)
         grid->addWidget(b.widget(buttons[i]), i / 2, i % 2);
-    grid->addWidget(Row(b, {"WheelHistoryLabel", "WheelHistoryDate", "WheelHistory"}), 3, 0, 1, 2);
+    grid->addWidget(Row(b, {"WheelHistoryLabel", "WheelHistoryDate", "WheelHistory"}), 4, 0, 1, 2);
     return box;
 }
 
@@ -166,6 +168,8 @@ void BuildWheelPage(ControlBinder& b) {
     auto* right = new QWidget;
     auto* rightLayout = new QVBoxLayout(right);
     rightLayout->setContentsMargins(0, 0, 0, 0);
+    auto* preview = SelectableLabel("WheelPreview");
+    rightLayout->addWidget(preview);
     auto* summary = SelectableLabel("WheelSummary");
     rightLayout->addWidget(summary);
     auto* results = new QHBoxLayout;
@@ -203,6 +207,7 @@ void BuildWheelPage(ControlBinder& b) {
                                         static_cast<int>(running.budget * 10)));
         }
         ShowText(progressText, view.progress);
+        ShowLines(preview, view.preview);
         ShowLines(summary, view.summary);
         if (table->rowCount() != static_cast<int>(view.rows.size()) ||
             (!view.rows.empty() &&
