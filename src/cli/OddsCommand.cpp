@@ -2,8 +2,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "cli/Commands.h"
 #include "draws/TextConvert.h"
@@ -101,16 +99,8 @@ int OddsCommand(Context& context) {
 
     OddsRows input;
     if (rowsFile) {
-        std::ifstream file(*rowsFile, std::ios::binary);
-        std::stringstream text;
-        if (file)
-            text << file.rdbuf();
-        if (!file || file.bad()) {
-            context.platform.showMessage(
-                FillIn(StatusText(form, "Die Datei %1 kann nicht gelesen werden."), {*rowsFile}));
+        if (!context.main.Run([&] { input = ReadOddsRowsFile(*rowsFile); }))
             return 1;
-        }
-        input = OddsRowsFromText(text.str());
     } else {
         input = SheetOddsRows(form);
     }

@@ -1,9 +1,9 @@
 // "wheel build", "wheel verify" and "wheel history": guaranteed wheels from the command line.
-#include <fstream>
 #include <sstream>
 
 #include "cli/Commands.h"
 #include "draws/Dates.h"
+#include "draws/FileChecks.h"
 #include "draws/TextConvert.h"
 #include "draws/Ziehung.h"
 #include "form/StatusTexts.h"
@@ -67,38 +67,17 @@ std::uint64_t seedOption(Context& context) {
     return std::stoull(*text);
 }
 
-// The file's text, or a message shown and nothing.
-std::optional<std::string> readFile(Context& context, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file)
-        text << file.rdbuf();
-    if (!file) {
-        context.platform.showMessage(FillIn(
-            StatusText(context.main.form, "Die Datei %1 kann nicht gelesen werden."), {path}));
-        return std::nullopt;
-    }
-    return text.str();
-}
-
+// The rows of the file, or a message shown and nothing.
 std::optional<std::vector<Mask>> readWheel(Context& context, const std::string& path) {
-    const auto text = readFile(context, path);
-    if (!text)
+    std::vector<Mask> rows;
+    if (!context.main.Run([&] { rows = ReadWheelFile(path); }))
         return std::nullopt;
-    try {
-        auto rows = ReadWheelCsv(*text);
-        if (rows.empty()) {
-            context.platform.showMessage(
-                FillIn(StatusText(context.main.form, "%1 enthält keine Reihen."), {path}));
-            return std::nullopt;
-        }
-        return rows;
-    } catch (const WheelFileError& e) {
-        context.platform.showMessage(FillIn(
-            StatusText(context.main.form, "%1: keine Datei mit Reihen aus sechs Zahlen (%2)."),
-            {path, e.what()}));
+    if (rows.empty()) {
+        context.platform.showMessage(
+            FillIn(StatusText(context.main.form, "%1 enthält keine Reihen."), {path}));
         return std::nullopt;
     }
+    return rows;
 }
 
 // The fields of "wheel build" and "wheel verify", and their text.
@@ -136,22 +115,17 @@ int buildCommand(Context& context) {
     options.seed = seedOption(context);
     const auto out = TakeOption(context, "--out");
     RequireNoMoreArguments(context);
+    // A file that cannot be written is said before the search, not after it.
+    if (out && !context.main.Run([&] { WriteTarget(*out); }))
+        return 1;
     const BuiltWheel wheel = BuildWheel(task, options);
     if (!wheel.problem.empty()) {
         context.platform.showMessage(StatusText(context.main.form, kWheelNoConstruction));
         return 1;
     }
     report(context, task, wheel.rows, wheel.verification, wheel.seconds);
-    if (out) {
-        std::ofstream file(*out, std::ios::binary | std::ios::trunc);
-        file << WheelCsv(wheel.rows);
-        file.close();
-        if (!file) {
-            context.platform.showMessage(FillIn(
-                StatusText(context.main.form, "%1 konnte nicht geschrieben werden."), {*out}));
-            return 1;
-        }
-    }
+    if (out && !context.main.Run([&] { WriteWheelFile(*out, wheel.rows); }))
+        return 1;
     if (!wheel.verification.verified) {
         context.platform.showMessage(StatusText(context.main.form, kWheelBudgetEndedWithHoles));
         return 1;

@@ -4,6 +4,8 @@
 #include <sstream>
 
 #include "draws/DrawSnapshot.h"
+#include "draws/FileChecks.h"
+#include "draws/TextLines.h"
 #include "draws/TippSchein.h"
 
 namespace zw {
@@ -72,6 +74,11 @@ OddsRows OddsRowsFromText(const std::string& text) {
         take(result, number, texts);
     }
     return result;
+}
+
+OddsRows ReadOddsRowsFile(const std::string& path) {
+    return OddsRowsFromText(
+        DecodeUtf8Text(ReadWholeFile(path, kLargestRowsFile), CodePage::Windows1252));
 }
 
 std::optional<odds::RowMask> LatestDrawRow(TForm1& form) {
