@@ -5,6 +5,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawNights.h"
+#include "draws/ZiehungsDatei.h"
 
 namespace zw {
 
@@ -39,7 +40,8 @@ std::optional<ErrorValue> RecordDamage(const TZiehung& draw) {
     return std::nullopt;
 }
 
-std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
+std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws,
+                                          std::size_t partialBytes) {
     std::vector<DamagedRecord> damaged;
     // The date of the last sound record in date order: a record dated before it is out of place.
     std::optional<double> latest;
@@ -67,6 +69,9 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
     std::stable_sort(
         damaged.begin(), damaged.end(),
         [](const DamagedRecord& a, const DamagedRecord& b) { return a.index < b.index; });
+    if (partialBytes != 0)
+        damaged.push_back(
+            {static_cast<std::int64_t>(draws.size()), PartialRecordReason(partialBytes)});
     return damaged;
 }
 
