@@ -132,7 +132,9 @@ TEST_F(OddsCli, BadFiguresAndEmptySheetsAreRefusedWithAReason) {
         {{"odds", "--jackpot", "1e6", "--sold", "2.5"}, 2, "not a whole number"},
         {{"odds", "--jackpot", "1e6"}, 2, "go together"},
         {{"--json", "odds"}, 1, "Keine gültige Tippreihe"},
-        {{"--json", "odds", "--rows", "/nonexistent/rows.csv"}, 1, "kann nicht gelesen werden"},
+        {{"--json", "odds", "--rows", "/nonexistent/rows.csv"},
+         1,
+         "/nonexistent/rows.csv: Datei oder Ordner nicht vorhanden"},
     };
     for (const Case& c : cases) {
         std::string out, err;
