@@ -239,6 +239,7 @@ Zeile %1: %2 liegt nicht zwischen 1 und 59=wiersz %1: %2 nie leży między 1 a 5
 Zeile %1: %2 steht zweimal in der Reihe=wiersz %1: %2 występuje w zakładzie dwa razy
 Zeile %1: %2 Zahlen; eine Reihe hat 6=wiersz %1: %2 liczb; zakład ma 6
 %1 enthält keine Reihen.=%1 nie zawiera zakładów.
+Gewinnchancen für höchstens %1 Reihen; %2 enthält %3 Reihen.=Szanse dla najwyżej %1 zakładów; %2 zawiera %3 zakładów.
 Reihen prüfen=Sprawdź zakłady
 Welche Reihen sollen gegen die Garantie geprüft werden?=Które zakłady sprawdzić pod kątem gwarancji?
 CSV-Datei=Plik CSV

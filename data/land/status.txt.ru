@@ -239,6 +239,7 @@ Zeile %1: %2 liegt nicht zwischen 1 und 59=строка %1: %2 не между 1
 Zeile %1: %2 steht zweimal in der Reihe=строка %1: %2 дважды в ряду
 Zeile %1: %2 Zahlen; eine Reihe hat 6=строка %1: %2 чисел; в ряду 6
 %1 enthält keine Reihen.=%1 не содержит рядов.
+Gewinnchancen für höchstens %1 Reihen; %2 enthält %3 Reihen.=Шансы не более чем для %1 рядов; в %2 их %3.
 Reihen prüfen=Проверить ряды
 Welche Reihen sollen gegen die Garantie geprüft werden?=Какие ряды проверить на гарантию?
 CSV-Datei=Файл CSV

@@ -239,6 +239,7 @@ Zeile %1: %2 liegt nicht zwischen 1 und 59=línea %1: %2 no está entre 1 y 59
 Zeile %1: %2 steht zweimal in der Reihe=línea %1: %2 aparece dos veces en la combinación
 Zeile %1: %2 Zahlen; eine Reihe hat 6=línea %1: %2 números; una combinación tiene 6
 %1 enthält keine Reihen.=%1 no contiene combinaciones.
+Gewinnchancen für höchstens %1 Reihen; %2 enthält %3 Reihen.=Probabilidades para %1 combinaciones como máximo; %2 contiene %3.
 Reihen prüfen=Comprobar combinaciones
 Welche Reihen sollen gegen die Garantie geprüft werden?=¿Qué combinaciones deben comprobarse frente a la garantía?
 CSV-Datei=Archivo CSV

@@ -126,6 +126,14 @@ int OddsCommand(Context& context) {
         return 1;
     }
 
+    if (input.rows.size() > odds::kMostCountedRows) {
+        const std::string tooMany =
+            StatusText(form, "Gewinnchancen für höchstens %1 Reihen; %2 enthält %3 Reihen.");
+        context.platform.showMessage(
+            FillIn(tooMany, {std::to_string(odds::kMostCountedRows), rowsFile.value_or(""),
+                             std::to_string(input.rows.size())}));
+        return 1;
+    }
     const odds::OutcomeCounts counts = odds::CountOutcomes(input.rows);
     const odds::RandomRowChances random = odds::RandomRows(input.rows.size());
     const auto latest = LatestDrawRow(form);
