@@ -191,6 +191,7 @@ Es gibt keine %1. Ziehung am %2; nichts geändert=Nie ma losowania nr %1 w dniu 
 Die Datenbank %1 enthält beschädigte Datensätze (%2): %3. Ein Import wird abgelehnt, bis die Datei ersetzt ist.=Baza danych %1 zawiera uszkodzone rekordy (%2): %3. Import jest odrzucany, dopóki plik nie zostanie zastąpiony.
 unvollständiger Datensatz am Dateiende (%1 von %2 Bytes)=niepełny rekord na końcu pliku (%1 z %2 bajtów)
 %1 endet mitten in einem Datensatz (%2 Bytes); die Datei bleibt, wie sie ist.=%1 kończy się w środku rekordu (%2 bajtów); plik pozostaje bez zmian.
+%1: Die Datei wurde inzwischen von einem anderen Programm geändert. Dieser Schritt kann nicht mehr rückgängig gemacht werden und ist verworfen; die Datei bleibt, wie sie ist.=%1: inny program zmienił w międzyczasie plik. Tego kroku nie można już cofnąć i został odrzucony; plik pozostaje bez zmian.
 Position %1: %2=Pozycja %1: %2
 Datum ist keine endliche Zahl=data nie jest liczbą skończoną
 Datum liegt nicht zwischen %1 und %2=data nie mieści się między %1 a %2

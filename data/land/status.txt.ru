@@ -191,6 +191,7 @@ Es gibt keine %1. Ziehung am %2; nichts geändert=Тиража № %1 за %2 н
 Die Datenbank %1 enthält beschädigte Datensätze (%2): %3. Ein Import wird abgelehnt, bis die Datei ersetzt ist.=База данных %1 содержит повреждённые записи (%2): %3. Импорт отклоняется, пока файл не будет заменён.
 unvollständiger Datensatz am Dateiende (%1 von %2 Bytes)=неполная запись в конце файла (%1 из %2 байт)
 %1 endet mitten in einem Datensatz (%2 Bytes); die Datei bleibt, wie sie ist.=%1 обрывается посреди записи (%2 байт); файл остаётся как есть.
+%1: Die Datei wurde inzwischen von einem anderen Programm geändert. Dieser Schritt kann nicht mehr rückgängig gemacht werden und ist verworfen; die Datei bleibt, wie sie ist.=%1: файл тем временем изменила другая программа. Этот шаг больше нельзя отменить, он отброшен; файл остаётся как есть.
 Position %1: %2=Позиция %1: %2
 Datum ist keine endliche Zahl=дата не является конечным числом
 Datum liegt nicht zwischen %1 und %2=дата не лежит между %1 и %2

@@ -191,6 +191,7 @@ Es gibt keine %1. Ziehung am %2; nichts geändert=No hay un sorteo n.º %1 el %2
 Die Datenbank %1 enthält beschädigte Datensätze (%2): %3. Ein Import wird abgelehnt, bis die Datei ersetzt ist.=La base de datos %1 contiene registros dañados (%2): %3. Se rechaza toda importación hasta que se sustituya el archivo.
 unvollständiger Datensatz am Dateiende (%1 von %2 Bytes)=registro incompleto al final del archivo (%1 de %2 bytes)
 %1 endet mitten in einem Datensatz (%2 Bytes); die Datei bleibt, wie sie ist.=%1 termina en mitad de un registro (%2 bytes); el archivo se queda como está.
+%1: Die Datei wurde inzwischen von einem anderen Programm geändert. Dieser Schritt kann nicht mehr rückgängig gemacht werden und ist verworfen; die Datei bleibt, wie sie ist.=%1: otro programa ha modificado el archivo entretanto. Este paso ya no se puede deshacer y se ha descartado; el archivo se queda como está.
 Position %1: %2=Posición %1: %2
 Datum ist keine endliche Zahl=la fecha no es un número finito
 Datum liegt nicht zwischen %1 und %2=la fecha no está entre el %1 y el %2
