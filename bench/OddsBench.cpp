@@ -1,4 +1,4 @@
-// The exact odds of 12 and of 300 rows over all 45,057,474 draws: the enumeration against the
+// The exact odds of 12, 300 and 600 rows over all 45,057,474 draws: the enumeration against the
 // plain loop over every draw and every row. Both give the same counts; the benchmark says so.
 #include <benchmark/benchmark.h>
 
@@ -42,7 +42,13 @@ void PlainLoop(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 
-BENCHMARK(Enumeration)->Name("Odds/enumeration")->Arg(12)->Arg(300)->Unit(benchmark::kMillisecond);
+// 600 rows: the most the window and the command line count.
+BENCHMARK(Enumeration)
+    ->Name("Odds/enumeration")
+    ->Arg(12)
+    ->Arg(300)
+    ->Arg(600)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLoop)
     ->Name("Odds/every_draw_every_row")
     ->Arg(12)

@@ -7,10 +7,11 @@ namespace zw::cli {
 
 int CheckCommand(Context& context) {
     RequireNoMoreArguments(context);
-    std::vector<TZiehung> draws;
-    if (!context.main.Run([&] { draws = ReadAllDraws(context.main.form.DatabasePath()); }))
+    std::shared_ptr<const DrawSnapshot> snapshot;
+    if (!context.main.Run([&] { snapshot = CurrentDraws(context.main.form.DatabasePath()); }))
         return 1;
-    const auto damaged = DamagedRecords(draws);
+    const std::vector<TZiehung>& draws = snapshot->draws;
+    const auto damaged = DamagedRecords(draws, snapshot->partialBytes);
     nlohmann::json list = nlohmann::json::array();
     for (const DamagedRecord& record : damaged)
         list.push_back(

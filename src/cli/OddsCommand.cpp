@@ -2,8 +2,6 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "cli/Commands.h"
 #include "draws/Dates.h"
@@ -102,16 +100,8 @@ int OddsCommand(Context& context) {
 
     OddsRows input;
     if (rowsFile) {
-        std::ifstream file(*rowsFile, std::ios::binary);
-        std::stringstream text;
-        if (file)
-            text << file.rdbuf();
-        if (!file || file.bad()) {
-            context.platform.showMessage(
-                FillIn(StatusText(form, "Die Datei %1 kann nicht gelesen werden."), {*rowsFile}));
+        if (!context.main.Run([&] { input = ReadOddsRowsFile(*rowsFile); }))
             return 1;
-        }
-        input = OddsRowsFromText(text.str());
     } else {
         input = SheetOddsRows(form);
     }
@@ -147,6 +137,14 @@ int OddsCommand(Context& context) {
         return 1;
     }
 
+    if (input.rows.size() > odds::kMostCountedRows) {
+        const std::string tooMany =
+            StatusText(form, "Gewinnchancen für höchstens %1 Reihen; %2 enthält %3 Reihen.");
+        context.platform.showMessage(
+            FillIn(tooMany, {std::to_string(odds::kMostCountedRows), rowsFile.value_or(""),
+                             std::to_string(input.rows.size())}));
+        return 1;
+    }
     const odds::OutcomeCounts counts = odds::CountOutcomes(input.rows);
     const odds::RandomRowChances random = odds::RandomRows(input.rows.size());
     const auto latest = LatestDrawRow(form);

@@ -7,6 +7,7 @@
 #include "cli/Commands.h"
 #include "cli/Flags.h"
 #include "draws/Dates.h"
+#include "draws/FileChecks.h"
 #include "draws/TextConvert.h"
 #include "draws/Ziehung.h"
 #include "form/StatusTexts.h"
@@ -70,38 +71,17 @@ std::uint64_t seedOption(Context& context) {
     return std::stoull(*text);
 }
 
-// The file's text, or a message shown and nothing.
-std::optional<std::string> readFile(Context& context, const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    if (file)
-        text << file.rdbuf();
-    if (!file) {
-        context.platform.showMessage(FillIn(
-            StatusText(context.main.form, "Die Datei %1 kann nicht gelesen werden."), {path}));
-        return std::nullopt;
-    }
-    return text.str();
-}
-
+// The rows of the file, or a message shown and nothing.
 std::optional<std::vector<Mask>> readWheel(Context& context, const std::string& path) {
-    const auto text = readFile(context, path);
-    if (!text)
+    std::vector<Mask> rows;
+    if (!context.main.Run([&] { rows = ReadWheelFile(path); }))
         return std::nullopt;
-    try {
-        auto rows = ReadWheelCsv(*text);
-        if (rows.empty()) {
-            context.platform.showMessage(
-                FillIn(StatusText(context.main.form, "%1 enthält keine Reihen."), {path}));
-            return std::nullopt;
-        }
-        return rows;
-    } catch (const WheelFileError& e) {
-        context.platform.showMessage(FillIn(
-            StatusText(context.main.form, "%1: keine Datei mit Reihen aus sechs Zahlen (%2)."),
-            {path, e.what()}));
+    if (rows.empty()) {
+        context.platform.showMessage(
+            FillIn(StatusText(context.main.form, "%1 enthält keine Reihen."), {path}));
         return std::nullopt;
     }
+    return rows;
 }
 
 // The fields of "wheel build" and "wheel verify", and their text.
@@ -230,6 +210,9 @@ int buildCommand(Context& context) {
     if (const std::string same = WheelSameAsPSixLine(context.main.form, task); !same.empty())
         context.platform.showMessage(same + " --guarantee " + std::to_string(task.guarantee.t) +
                                      "if6");
+    // A file that cannot be written is said before the search, not after it.
+    if (out && !context.main.Run([&] { WriteTarget(*out); }))
+        return 1;
     const BuiltWheel wheel = BuildWheel(task, options);
     if (!wheel.problem.empty()) {
         context.platform.showMessage(StatusText(context.main.form, kWheelNoConstruction));
@@ -237,16 +220,8 @@ int buildCommand(Context& context) {
     }
     report(context, task, wheel.rows, wheel.verification, wheel.seconds,
            {wheel.coverage, wheel.randomCoverage, wheel.cutShort});
-    if (out) {
-        std::ofstream file(*out, std::ios::binary | std::ios::trunc);
-        file << WheelCsv(wheel.rows);
-        file.close();
-        if (!file) {
-            context.platform.showMessage(FillIn(
-                StatusText(context.main.form, "%1 konnte nicht geschrieben werden."), {*out}));
-            return 1;
-        }
-    }
+    if (out && !context.main.Run([&] { WriteWheelFile(*out, wheel.rows); }))
+        return 1;
     if (wheel.verification.faultyRow) {
         context.platform.showMessage(FillIn(StatusText(context.main.form, kWheelFaultyRow),
                                             {std::to_string(wheel.verification.faultyRow)}));

@@ -5,6 +5,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawNights.h"
+#include "draws/ZiehungsDatei.h"
 #include "lotto/Eras.h"
 
 namespace zw {
@@ -51,7 +52,8 @@ std::optional<ErrorValue> RecordDamage(const TZiehung& draw) {
     return std::nullopt;
 }
 
-std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
+std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws,
+                                          std::size_t partialBytes) {
     std::vector<DamagedRecord> damaged;
     // The date of the last sound record in date order: a record dated before it is out of place.
     std::optional<double> latest;
@@ -79,6 +81,9 @@ std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws) {
     std::stable_sort(
         damaged.begin(), damaged.end(),
         [](const DamagedRecord& a, const DamagedRecord& b) { return a.index < b.index; });
+    if (partialBytes != 0)
+        damaged.push_back(
+            {static_cast<std::int64_t>(draws.size()), PartialRecordReason(partialBytes)});
     return damaged;
 }
 

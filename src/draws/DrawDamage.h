@@ -23,8 +23,11 @@ struct DamagedRecord {
 std::optional<ErrorValue> RecordDamage(const TZiehung& draw);
 
 // The damaged records in file order. A record dated before a sound record ahead of it is out of
-// date order: the positioning, the steps and the replays all rely on that order.
-std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws);
+// date order: the positioning, the steps and the replays all rely on that order. A file that
+// ends partialBytes into a record (cut short by a crash or a copy) has that fragment named last,
+// at the index after the whole records.
+std::vector<DamagedRecord> DamagedRecords(const std::vector<TZiehung>& draws,
+                                          std::size_t partialBytes = 0);
 
 // "Position 3: ...; Position 7: ..." for the first few, and how many more there are.
 ErrorValue DamageList(const std::vector<DamagedRecord>& damaged);

@@ -24,6 +24,9 @@ void ChangeDrawFile(const std::string& path,
         draws = ReadAllDraws(path);
     if (!change(draws))
         return;
+    if (!missing && st.st_size % static_cast<off_t>(TZiehung::kSize) != 0)
+        throw IoError(PartialRecordRefusal(
+            path, static_cast<std::size_t>(st.st_size % static_cast<off_t>(TZiehung::kSize))));
     if (missing) {
         const std::filesystem::path file(path);
         if (file.filename() == "ZahlenUK.dat" &&

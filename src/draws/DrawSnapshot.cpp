@@ -46,13 +46,21 @@ std::uint64_t NumberMask(const std::uint8_t* numbers, int count) {
     return mask;
 }
 
-std::vector<TZiehung> ReadAllDraws(const std::string& path) {
+namespace {
+
+std::string readDrawBytes(const std::string& path) {
     constexpr std::size_t kMaxBytes = kMaxDrawRecords * TZiehung::kSize + TZiehung::kSize - 1;
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<std::size_t>(st.st_size) > kMaxBytes)
         throw IoError(TooManyRecordsError(path));
-    return parseRecords(ReadWholeFile(path, kMaxBytes));
+    return ReadWholeFile(path, kMaxBytes);
+}
+
+}  // namespace
+
+std::vector<TZiehung> ReadAllDraws(const std::string& path) {
+    return parseRecords(readDrawBytes(path));
 }
 
 std::shared_ptr<const DrawSnapshot> DrawSnapshotCache::Current(const std::string& path) {
@@ -66,7 +74,9 @@ std::shared_ptr<const DrawSnapshot> DrawSnapshotCache::Current(const std::string
         return m_snapshot;
 
     auto snapshot = std::make_shared<DrawSnapshot>();
-    snapshot->draws = ReadAllDraws(path);
+    const std::string bytes = readDrawBytes(path);
+    snapshot->draws = parseRecords(bytes);
+    snapshot->partialBytes = bytes.size() % TZiehung::kSize;
     snapshot->mainMasks.reserve(snapshot->draws.size());
     snapshot->bonusMasks.reserve(snapshot->draws.size());
     for (const TZiehung& z : snapshot->draws) {

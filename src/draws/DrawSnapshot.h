@@ -20,6 +20,8 @@ struct DrawSnapshot {
     // Per draw: bit n set when main number n (1..63) was drawn; bonus bit kept apart.
     std::vector<std::uint64_t> mainMasks;
     std::vector<std::uint64_t> bonusMasks;
+    // Bytes past the last whole record: a file cut inside a record (DrawDamage.h).
+    std::size_t partialBytes = 0;
 };
 
 // The complete 32-byte records in the bytes of a draw file; a shorter fragment at the end is none.

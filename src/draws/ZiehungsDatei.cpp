@@ -32,6 +32,19 @@ ErrorValue TooManyRecordsError(const std::string& path) {
     return {ErrorKind::TooManyRecords, {path}};
 }
 
+ErrorValue PartialRecordReason(std::size_t partialBytes) {
+    return ErrorValue(ErrorKind::Status,
+                      {"unvollständiger Datensatz am Dateiende (%1 von %2 Bytes)",
+                       std::to_string(partialBytes), std::to_string(TZiehung::kSize)});
+}
+
+ErrorValue PartialRecordRefusal(const std::string& path, std::size_t partialBytes) {
+    return ErrorValue(
+        ErrorKind::Status,
+        {"%1 endet mitten in einem Datensatz (%2 Bytes); die Datei bleibt, wie sie ist.", path,
+         std::to_string(partialBytes)});
+}
+
 std::uint64_t drawFileWriteGeneration() {
     return g_writeGeneration.load();
 }
@@ -141,6 +154,9 @@ void TZiehungsDatei::Schreiben(const TZiehung& record) {
     record.toBytes(buffer);
     const off_t offset = static_cast<off_t>(m_position) * static_cast<off_t>(m_recordSize);
     const bool append = m_position >= m_count;
+    if (append && m_length % static_cast<off_t>(m_recordSize) != 0)
+        throw IoError(PartialRecordRefusal(
+            m_path, static_cast<std::size_t>(m_length % static_cast<off_t>(m_recordSize))));
     std::size_t done = 0;
     while (done < m_recordSize) {
         const ssize_t n = Files().pwrite(m_fd, buffer + done, m_recordSize - done,

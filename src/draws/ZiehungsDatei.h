@@ -19,6 +19,11 @@ inline constexpr std::int64_t kMaxDrawRecords = 1'000'000;
 ErrorValue TooManyRecordsError(const std::string& path);
 // A change refused because another program changed the file after this one read it.
 ErrorValue ChangedMeanwhileError(const std::string& path);
+// The bytes past the last whole record of a file that ends inside a record, as a reason.
+ErrorValue PartialRecordReason(std::size_t partialBytes);
+// A change refused because the file ends inside a record: a rewrite would drop the fragment and
+// an append would follow it with records out of step, so the file is left as it is.
+ErrorValue PartialRecordRefusal(const std::string& path, std::size_t partialBytes);
 
 class TZiehungsDatei {
 public:

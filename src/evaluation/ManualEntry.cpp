@@ -256,13 +256,25 @@ void UndoNewestStep(TForm1& form) {
         Rckgngig1Click(form);
         return;
     }
-    const DrawFileStep step = form.DrawUndo.pop();
-    {
+    const DrawFileStep step = form.DrawUndo.newest();
+    try {
         BusyCursor busy(form.platform);
         // Under the lock and only on the file as this step left it: another program's change
         // since is never overwritten.
         RewriteDatabase(form.DatabasePath(), step.after, step.before);
+    } catch (const IoError& e) {
+        // Another program's change stays in the file, so this step can never apply again: it is
+        // dropped and the player is told. Any other failure (a full disk, a lock held) keeps the
+        // step for another try.
+        if (e.kind() != ErrorKind::ChangedMeanwhile)
+            throw;
+        form.DrawUndo.pop();
+        const std::string path = form.DatabasePath();
+        // clang-format off
+        throw IoError(ErrorValue(ErrorKind::Status, {"%1: Die Datei wurde inzwischen von einem anderen Programm geändert. Dieser Schritt kann nicht mehr rückgängig gemacht werden und ist verworfen; die Datei bleibt, wie sie ist.", path}));
+        // clang-format on
     }
+    form.DrawUndo.pop();
     if (form.StatusBar1[0] == StatusText(form, kUpdateCurrent))
         form.StatusBar1[0].clear();
     form["DateTimePicker1"].date = step.viewDate;

@@ -13,7 +13,8 @@ void MeldeBeschaedigteDatensaetze(TForm1& form) {
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0)
         return;  // the positioning says that the database is missing
-    const auto damaged = DamagedRecords(CurrentDraws(path)->draws);
+    const auto snapshot = CurrentDraws(path);
+    const auto damaged = DamagedRecords(snapshot->draws, snapshot->partialBytes);
     if (damaged.empty())
         return;
     form.platform.showMessage(

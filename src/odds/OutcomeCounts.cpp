@@ -36,7 +36,9 @@ public:
           words_(static_cast<int>((rows.size() + 63) / 64)),
           holding_(static_cast<std::size_t>(kHighestNumber + 1) * words_),
           planes_(static_cast<std::size_t>(6) * 3 * words_),
-          ones_(words_) {
+          ones_(words_),
+          twos_(words_),
+          threes_(words_) {
         for (std::size_t r = 0; r < rows.size(); ++r)
             for (const int n : NumbersOf(rows[r]))
                 holding_[n * words_ + r / 64] |= Word{1} << (r % 64);
@@ -115,6 +117,8 @@ private:
             const Word five = p0[w] & ~p1[w] & p2[w];
             ones_[w] = one;
             oneMatchRows += std::popcount(one);
+            twos_[w] = two;
+            threes_[w] = three;
             const auto collect = [&](int j, Word bits) {
                 if (bits == 0)
                     return;
@@ -124,14 +128,29 @@ private:
                     intersectionOf[j] &= row;
                     if (j == 4)
                         fours_.push_back(row);
-                    else if (j == 5)
+                    else
                         fives_.push_back(row);
                 });
             };
-            collect(2, two);
-            collect(3, three);
             collect(4, four);
             collect(5, five);
+        }
+        // The rows with two or three matches are many once there are thousands of rows, but
+        // only their union and intersection over the numbers f > e count: the walk ends as soon
+        // as further rows can change neither.
+        for (int j = 2; j <= 3; ++j) {
+            const std::vector<Word>& rowsWith = j == 2 ? twos_ : threes_;
+            for (int w = 0; w < words_ && !settled(unionOf[j], intersectionOf[j], range); ++w) {
+                for (Word bits = rowsWith[w]; bits != 0; bits &= bits - 1) {
+                    const RowMask row =
+                        rows_[static_cast<std::size_t>(w) * 64 + std::countr_zero(bits)];
+                    any[j] = true;
+                    unionOf[j] |= row;
+                    intersectionOf[j] &= row;
+                    if (settled(unionOf[j], intersectionOf[j], range))
+                        break;
+                }
+            }
         }
         // Numbers f for which a row with k matches lacks f, and so keeps exactly k.
         RowMask keeps[6] = {};
@@ -166,6 +185,12 @@ private:
             const int f = std::countr_zero(rest);
             settleFiveMatches(prefix, f, (six & NumberBit(f)) != 0);
         }
+    }
+
+    // Whether the rows seen so far decide every number f of range: each is in some row, and
+    // none is in all of them.
+    static bool settled(RowMask unionOf, RowMask intersectionOf, RowMask range) {
+        return (unionOf & range) == range && (intersectionOf & range) == 0;
     }
 
     RowMask unionOfOneMatchRows(RowMask open, int oneMatchRows) {
@@ -231,6 +256,8 @@ private:
     std::vector<Word> holding_;  // per number, the rows that hold it
     std::vector<Word> planes_;   // per prefix length, the three bit planes of the match counts
     std::vector<Word> ones_;     // the rows with one match of the current prefix
+    std::vector<Word> twos_;     // ... with two
+    std::vector<Word> threes_;   // ... with three
     std::vector<RowMask> fours_, fives_;
     std::array<std::uint64_t, kPrizeClasses> bestDraws_{}, atLeastDraws_{};
     std::uint64_t fivePlusBonusBest_ = 0, fiveBest_ = 0;

@@ -2,6 +2,7 @@
 // The exact odds of a set of rows in the next draw: every one of the 45,057,474 draws of six
 // numbers, each with the 53 possible bonus balls, counted in integers.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -28,6 +29,10 @@ struct OutcomeCounts {
 
     bool operator==(const OutcomeCounts&) const = default;
 };
+
+// The most rows whose outcomes the window and the command line count: the count grows with the
+// rows (bench/OddsBench.cpp), and beyond this a player waits too long for it.
+inline constexpr std::size_t kMostCountedRows = 600;
 
 // Counts the outcomes for any number of rows (equal rows allowed, each counts as a row). The
 // enumeration walks the draws in ascending order, keeps every row's match count for the first

@@ -1,10 +1,13 @@
 #include "ui/OddsRows.h"
 
 #include <charconv>
-#include <sstream>
 
 #include "draws/DrawSnapshot.h"
+#include "draws/FileChecks.h"
+#include "draws/ShownText.h"
+#include "draws/TextLines.h"
 #include "draws/TippSchein.h"
+#include "odds/RowsText.h"
 
 namespace zw {
 
@@ -57,21 +60,24 @@ OddsRows SheetOddsRows(TForm1& form) {
 
 OddsRows OddsRowsFromText(const std::string& text) {
     OddsRows result;
-    std::istringstream lines(text);
-    std::string line;
-    for (int number = 1; std::getline(lines, line); ++number) {
-        for (char& c : line)
-            if (c == ',' || c == ';' || c == '\t' || c == '\r')
-                c = ' ';
-        std::istringstream words(line);
-        std::vector<std::string> texts;
-        for (std::string word; words >> word;)
-            texts.push_back(word);
-        if (texts.empty() || texts.front().front() == '#')
-            continue;
-        take(result, number, texts);
+    for (const odds::RowLine& line : odds::ReadRowLines(text)) {
+        if (!line.badText.empty()) {
+            // The field as a message may show it: no terminal control from a file.
+            result.ignored.push_back(
+                {line.line, "\"" + ShownText(line.badText) + "\" ist keine Zahl"});
+        } else if (!line.fault.empty()) {
+            result.ignored.push_back({line.line, line.fault});
+        } else {
+            result.rows.push_back(line.row);
+            result.positions.push_back(line.line);
+        }
     }
     return result;
+}
+
+OddsRows ReadOddsRowsFile(const std::string& path) {
+    return OddsRowsFromText(
+        DecodeUtf8Text(ReadWholeFile(path, kLargestRowsFile), CodePage::Windows1252));
 }
 
 std::optional<odds::RowMask> LatestDrawRow(TForm1& form) {

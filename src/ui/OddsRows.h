@@ -28,6 +28,14 @@ OddsRows SheetOddsRows(TForm1& form);
 // with '#' are skipped.
 OddsRows OddsRowsFromText(const std::string& text);
 
+// Far above any file of rows whose odds can be counted.
+inline constexpr std::size_t kLargestRowsFile = 16u << 20;
+
+// The rows of the file at path through the program's one checked read (a regular file of at
+// most kLargestRowsFile bytes; IoError naming the path otherwise), read as the program's text
+// files are: UTF-8 with or without a byte-order mark, UTF-16 by its mark.
+OddsRows ReadOddsRowsFile(const std::string& path);
+
 // The six main numbers of the latest stored draw with valid numbers, if any.
 std::optional<odds::RowMask> LatestDrawRow(TForm1& form);
 

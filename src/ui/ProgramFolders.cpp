@@ -74,6 +74,13 @@ ProgramFolders FindProgramFolders(const FolderEnvironment& environment) {
 }
 
 std::optional<std::string> MissingProgramFiles(const ProgramFolders& folders) {
+    // A folder named by ZIEHWERK_HOME or --home that is not there: every file in it would be
+    // named missing one after the other, so the folder is named once instead.
+    std::error_code ignored;
+    if (!folders.installed() && !fs::is_directory(folders.home, ignored))
+        return "Der Ordner " + folders.home +
+               " ist nicht vorhanden. Nennen Sie mit ZIEHWERK_HOME oder --home einen vorhandenen "
+               "Ordner.";
     if (!folders.installed() || HoldsLanguageFiles(folders.data))
         return std::nullopt;
     return "Die Dateien des Programms fehlen: " + folders.data +

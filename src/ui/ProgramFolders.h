@@ -46,7 +46,8 @@ inline constexpr const char* kBundledDatabaseName = "ZahlenUK.dat";
 ProgramFolders FindProgramFolders(const FolderEnvironment& environment);
 
 // Before the language files are read: the text naming the missing folder of the program's own
-// files, when the installed program has none (an install prefix without share/ziehwerk).
+// files, when the installed program has none (an install prefix without share/ziehwerk), or the
+// player's folder named by ZIEHWERK_HOME or --home when it is not there.
 std::optional<std::string> MissingProgramFiles(const ProgramFolders& folders);
 
 }  // namespace zw

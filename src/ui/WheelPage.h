@@ -22,9 +22,9 @@ namespace zw {
 
 class Form6Host;
 
-// The exact counts over every draw take about a second per hundred rows: beyond this many rows
-// the distribution is left out rather than holding up the result.
-inline constexpr std::size_t kMostCountedRows = 600;
+// Beyond the rows the odds count for the command line too, the distribution is left out rather
+// than holding up the result.
+inline constexpr std::size_t kMostCountedRows = odds::kMostCountedRows;
 // Rows the tip sheet takes in one move.
 inline constexpr std::size_t kRowsPerSheet = 12;
 

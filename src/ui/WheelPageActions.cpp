@@ -26,9 +26,6 @@ using namespace wheel;
 
 namespace {
 
-// A wheel file of all 45 million draws would be a gigabyte; a sensible one is far below this.
-constexpr std::size_t kLargestWheelFile = 16 << 20;
-
 FileDialogRequest csvRequest(const TForm1& form) {
     FileDialogRequest request;
     request.filter = StatusText(form, "Reihen als CSV (*.csv)");
@@ -105,7 +102,7 @@ std::optional<std::vector<Mask>> WheelPage::rowsFromFile(bool tipFile) {
         } catch (const WheelFileError& e) {
             m_form.platform.showMessage(
                 FillIn(StatusText(m_form, "%1: keine Datei mit Reihen aus sechs Zahlen (%2)."),
-                       {*path, e.what()}));
+                       {*path, ErrorText(m_form, e.error())}));
             return std::nullopt;
         }
     }

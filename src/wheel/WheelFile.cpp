@@ -1,17 +1,37 @@
 #include "wheel/WheelFile.h"
 
-#include <cctype>
+#include "draws/FileChecks.h"
+#include "draws/ShownText.h"
+#include "draws/TextFile.h"
+#include "draws/TextLines.h"
 
 namespace zw::wheel {
 
 namespace {
 
 bool separator(char c) {
-    return c == ',' || c == ';' || c == '\t' || c == ' ' || c == '\r';
+    return c == ',' || c == ';' || c == '\t' || c == ' ';
 }
 
-Mask readRow(const std::string& line, int lineNumber) {
-    const std::string where = "line " + std::to_string(lineNumber) + ": ";
+// The value of an item of digits only, capped above the highest number so that no length of
+// digits can overflow; -1 for anything else.
+int numberValue(std::string_view item) {
+    constexpr int kCap = kHighestNumber + 1;
+    if (item.empty())
+        return -1;
+    int value = 0;
+    for (char c : item) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+        if (value > kCap)
+            value = kCap;
+    }
+    return value;
+}
+
+Mask readRow(std::string_view line, int lineNumber) {
+    const std::string at = std::to_string(lineNumber);
     Mask row = 0;
     int count = 0;
     std::size_t i = 0;
@@ -23,45 +43,46 @@ Mask readRow(const std::string& line, int lineNumber) {
         std::size_t end = i;
         while (end < line.size() && !separator(line[end]))
             ++end;
-        const std::string item = line.substr(i, end - i);
+        const std::string_view item = line.substr(i, end - i);
         i = end;
-        int value = 0;
-        bool digits = item.size() <= 3;
-        for (char c : item)
-            if (std::isdigit(static_cast<unsigned char>(c)))
-                value = value * 10 + (c - '0');
-            else
-                digits = false;
-        if (!digits)
-            throw WheelFileError(where + "\"" + item + "\" is not a number");
+        const int value = numberValue(item);
+        if (value < 0)
+            throw WheelFileError(ErrorValue(ErrorKind::Status, {"Zeile %1: %2 ist keine Zahl", at,
+                                                                "\"" + ShownText(item) + "\""}));
         if (value < 1 || value > kHighestNumber)
-            throw WheelFileError(where + std::to_string(value) + " is outside 1..59");
+            throw WheelFileError(
+                ErrorValue(ErrorKind::Status,
+                           {"Zeile %1: %2 liegt nicht zwischen 1 und 59", at, ShownText(item)}));
         if (row & Bit(value))
-            throw WheelFileError(where + std::to_string(value) + " is repeated");
+            throw WheelFileError(
+                ErrorValue(ErrorKind::Status,
+                           {"Zeile %1: %2 steht zweimal in der Reihe", at, std::to_string(value)}));
         row |= Bit(value);
         ++count;
     }
     if (count != kRowSize)
-        throw WheelFileError(where + std::to_string(count) + " numbers; a row needs 6");
+        throw WheelFileError(ErrorValue(ErrorKind::Status, {"Zeile %1: %2 Zahlen; eine Reihe hat 6",
+                                                            at, std::to_string(count)}));
     return row;
 }
 
 }  // namespace
 
-std::vector<Mask> ReadWheelCsv(const std::string& text) {
+std::vector<Mask> ReadWheelCsv(std::string_view bytes) {
+    const std::string text = DecodeUtf8Text(bytes, CodePage::Windows1252);
+    const std::string_view all(text);
     std::vector<Mask> rows;
-    std::size_t start = 0;
     int lineNumber = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find('\n', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string line = text.substr(start, end - start);
-        start = end + 1;
+    // Lines end in CR LF, LF or CR, as SplitLines has it, without a copy of every line.
+    for (std::size_t start = 0; start < all.size();) {
+        std::size_t end = all.find_first_of("\r\n", start);
+        if (end == std::string_view::npos)
+            end = all.size();
+        const std::string_view line = all.substr(start, end - start);
+        start = end + (all.substr(end, 2) == "\r\n" ? 2 : 1);
         ++lineNumber;
-        if (line.find_first_not_of(" \t\r;,") == std::string::npos)
-            continue;
-        rows.push_back(readRow(line, lineNumber));
+        if (line.find_first_not_of(" \t;,") != std::string_view::npos)
+            rows.push_back(readRow(line, lineNumber));
     }
     return rows;
 }
@@ -71,6 +92,21 @@ std::string WheelCsv(const std::vector<Mask>& rows) {
     for (Mask row : rows)
         text += NumbersText(row, ",") + "\n";
     return text;
+}
+
+std::vector<Mask> ReadWheelFile(const std::string& path) {
+    const std::string bytes = ReadWholeFile(path, kLargestWheelFile);
+    try {
+        return ReadWheelCsv(bytes);
+    } catch (const WheelFileError& e) {
+        throw WheelFileError(ErrorValue(ErrorKind::Status,
+                                        {"%1: keine Datei mit Reihen aus sechs Zahlen (%2).", path},
+                                        {e.error()}));
+    }
+}
+
+void WriteWheelFile(const std::string& path, const std::vector<Mask>& rows) {
+    WriteFileAtomically(path, WheelCsv(rows));
 }
 
 }  // namespace zw::wheel

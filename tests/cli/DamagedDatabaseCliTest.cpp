@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "draws/Dates.h"
+#include "draws/IoError.h"
+#include "draws/ZiehungsDatei.h"
 #include "support/CliRun.h"
 #include "support/TestHome.h"
 
@@ -98,6 +100,50 @@ TEST_F(DamagedDatabase, OtherOperationsRunOverThem) {
     }
     const auto r = test::RunCliIn(home, {"--json", "draws"});
     EXPECT_EQ(r.json()["draws"].back()["date"], "\?\?\?\?-\?\?-\?\?");  // the huge date
+}
+
+// A database cut 16 bytes into its last record (a crash or an interrupted copy): the fragment
+// is damage that check and start-up name, and no change rewrites the file or appends behind it.
+TEST(CutDatabase, IsNamedAsDamageAndLeftAsItIs) {
+    test::TestHome home;
+    home.writeDraws(std::vector<test::MadeUpDraw>{{"16.09.2026", {1, 2, 3, 4, 5, 6, 7}},
+                                                  {"19.09.2026", {2, 3, 4, 5, 6, 7, 8}}});
+    const std::string whole = home.readFile("ZahlenUK.dat");
+    home.writeFile("ZahlenUK.dat", whole + whole.substr(0, 16));
+    const std::string before = home.readFile("ZahlenUK.dat");
+
+    auto r = test::RunCliIn(home, {"--json", "check"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.json()["records"], 2);
+    ASSERT_EQ(r.json()["damaged"].size(), 1u) << r.out;
+    EXPECT_EQ(r.json()["damaged"][0]["index"], 2);
+    EXPECT_EQ(r.json()["damaged"][0]["reason"],
+              "unvollständiger Datensatz am Dateiende (16 von 32 Bytes)");
+
+    r = test::RunCliIn(home, {"--json", "sheet"});
+    ASSERT_EQ(r.json()["messages"].size(), 1u) << r.out;
+    EXPECT_NE(r.json()["messages"][0].get<std::string>().find(
+                  "Position 2: unvollständiger Datensatz am Dateiende"),
+              std::string::npos)
+        << r.out;
+
+    home.writeFile("new.csv",
+                   "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+                   "23.09.2026,1,2,3,4,5,6,7\n");
+    r = test::RunCliIn(home, {"--json", "import", home.path("new.csv")});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.json()["messages"].back().get<std::string>().find(
+                  "endet mitten in einem Datensatz (16 Bytes); die Datei bleibt, wie sie ist."),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
+
+    // The record-wise append of the update refuses too.
+    TZiehungsDatei file;
+    file.Oeffnen(home.database());
+    EXPECT_THROW(file.Append(test::MakeDraw({"23.09.2026", {1, 2, 3, 4, 5, 6, 7}})), IoError);
+    file.Schliessen();
+    EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
 }
 
 // The last Saturday moved behind the two rounds of the Wednesday before it.

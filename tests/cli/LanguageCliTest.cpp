@@ -99,8 +99,8 @@ TEST_F(LanguageCli, WheelTextsFollowTheChosenLanguage) {
     EXPECT_NE(r.out.find("Rückblick seit dem 02.03.2016: 1 Ziehungen, Einsatz 4 GBP"),
               std::string::npos)
         << r.out;
-    EXPECT_EQ(json(missing)["messages"], nlohmann::json({"Die Datei " + home.path("none.csv") +
-                                                         " kann nicht gelesen werden."}));
+    EXPECT_EQ(json(missing)["messages"],
+              nlohmann::json({home.path("none.csv") + ": Datei oder Ordner nicht vorhanden"}));
 
     ASSERT_EQ(run({"--save", "language", "1"}).status, 0);
     r = run(verify);
@@ -114,7 +114,7 @@ TEST_F(LanguageCli, WheelTextsFollowTheChosenLanguage) {
         << r.out;
     EXPECT_NE(r.out.find("3 matches: 1 times, "), std::string::npos) << r.out;
     EXPECT_EQ(json(missing)["messages"],
-              nlohmann::json({"The file " + home.path("none.csv") + " cannot be read."}));
+              nlohmann::json({home.path("none.csv") + ": No such file or folder"}));
 
     auto again = json(verify);
     again.erase("seconds");

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "cli/App.h"
+#include "odds/OutcomeCounts.h"
 #include "support/TestHome.h"
 
 namespace zw {
@@ -154,7 +155,9 @@ TEST_F(OddsCli, BadFiguresAndEmptySheetsAreRefusedWithAReason) {
         {{"odds", "--jackpot", "1,000,000", "--sold", "100"}, 2, "not a positive number"},
         {{"odds", "--jackpot", "1e6"}, 2, "go together"},
         {{"--json", "odds"}, 1, "Keine gültige Tippreihe"},
-        {{"--json", "odds", "--rows", "/nonexistent/rows.csv"}, 1, "kann nicht gelesen werden"},
+        {{"--json", "odds", "--rows", "/nonexistent/rows.csv"},
+         1,
+         "/nonexistent/rows.csv: Datei oder Ordner nicht vorhanden"},
     };
     for (const Case& c : cases) {
         std::string out, err;
@@ -164,6 +167,23 @@ TEST_F(OddsCli, BadFiguresAndEmptySheetsAreRefusedWithAReason) {
             c.status == 2 ? err : nlohmann::json::parse(out)["messages"].dump();
         EXPECT_NE(said.find(c.says), std::string::npos) << said;
     }
+}
+
+// The window and the command line count the odds of the same number of rows at most, and say so.
+TEST_F(OddsCli, MoreRowsThanCountedAreRefusedNamingTheCap) {
+    std::string text;
+    for (std::size_t r = 0; r <= odds::kMostCountedRows; ++r)
+        text += "1,2,3,4,5," + std::to_string(6 + r % 54) + "\n";
+    const std::string path = rowsFile(text);
+    std::string out;
+    EXPECT_EQ(run({"--json", "odds", "--rows", path}, &out), 1);
+    const auto json = nlohmann::json::parse(out);
+    EXPECT_EQ(
+        json["messages"],
+        nlohmann::json({"Gewinnchancen für höchstens " + std::to_string(odds::kMostCountedRows) +
+                        " Reihen; " + path + " enthält " +
+                        std::to_string(odds::kMostCountedRows + 1) + " Reihen."}));
+    EXPECT_EQ(json.count("classes"), 0u);
 }
 
 TEST_F(OddsCli, RandomnessOnTooFewDrawsSaysSo) {

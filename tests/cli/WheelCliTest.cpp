@@ -1,11 +1,17 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 #include <set>
 
+#include "draws/DrawContext.h"
 #include "support/CliRun.h"
+#include "support/FailingFileLayer.h"
+#include "support/FileSizeLimit.h"
+#include "support/TestPaths.h"
 
 namespace zw {
 namespace {
@@ -252,11 +258,131 @@ TEST_F(WheelCli, ABadWheelFileIsReportedByLine) {
         home, {"--json", "wheel", "verify", file, "--pool", "1-20", "--guarantee", "2if2"});
     EXPECT_EQ(run.status, 1);
     EXPECT_THAT(run.json()["messages"][0].get<std::string>(),
-                HasSubstr("line 2: 77 is outside 1..59"));
+                HasSubstr("Zeile 2: 77 liegt nicht zwischen 1 und 59"));
     const auto missing = test::RunCliIn(home, {"--json", "wheel", "history", home.path("no.csv")});
     EXPECT_EQ(missing.status, 1);
     EXPECT_THAT(missing.json()["messages"][0].get<std::string>(),
-                HasSubstr("kann nicht gelesen werden"));
+                HasSubstr("no.csv: Datei oder Ordner nicht vorhanden"));
+}
+
+// Bytes from elsewhere: read as the other text files are (byte-order marks, UTF-16), numbers of
+// any length without overflow, and every byte of the file quoted escaped in one language.
+TEST_F(WheelCli, HostileWheelFilesGetAClearMessageInOneLanguage) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"12345678901,2,3,4,5,6\n", "Zeile 1: 12345678901 liegt nicht zwischen 1 und 59"},
+        {"99999999999999999999999999,2,3,4,5,6\n", "Zeile 1: 99999999999999999999999999 liegt"},
+        {std::string("1,2,3\0,4,5,6\n", 13), "Zeile 1: \"3\\x00\" ist keine Zahl)."},
+        {"1,2,3,4,5,6\n\x1b[2J\x1b]0x\x07,1,2,3,4,5\n",
+         "Zeile 2: \"\\x1b[2J\\x1b]0x\\x07\" ist keine Zahl"},
+        {"1,2,3,4,5,6\r7,8,9\r", "Zeile 2: 3 Zahlen; eine Reihe hat 6"},
+        {"1,2,3,4,5,6\n1,2,3,4,5,5\n", "Zeile 2: 5 steht zweimal in der Reihe"},
+        {std::string(5000, '7') + "x,1\n",
+         "Zeile 1: \"" + std::string(40, '7') + "…\" ist keine Zahl"},
+    };
+    for (const auto& [bytes, message] : cases) {
+        const std::string file = writeFile("hostile.csv", bytes);
+        const auto run = test::RunCliIn(
+            home, {"--json", "wheel", "verify", file, "--pool", "1-20", "--guarantee", "3if4"});
+        EXPECT_EQ(run.status, 1) << message;
+        ASSERT_EQ(run.json()["messages"].size(), 1u) << run.out;
+        const std::string text = run.json()["messages"][0];
+        EXPECT_THAT(text,
+                    HasSubstr(file + ": keine Datei mit Reihen aus sechs Zahlen (" + message));
+        EXPECT_EQ(text.find('\x1b'), std::string::npos);
+    }
+
+    // A byte-order mark, as import accepts it, and UTF-16 with its mark read as rows.
+    const std::string utf8 = writeFile("bom.csv",
+                                       "\xEF\xBB\xBF"
+                                       "1,2,3,4,5,6\r\n7,8,9,10,11,12\r\n");
+    std::string utf16 = "\xFF\xFE";
+    for (char c : std::string("1,2,3,4,5,6\n7,8,9,10,11,12\n"))
+        utf16 += std::string{c, '\0'};
+    const std::string wide = writeFile("utf16.csv", utf16);
+    for (const std::string& file : {utf8, wide}) {
+        const auto run = test::RunCliIn(
+            home, {"--json", "wheel", "verify", file, "--pool", "1-12", "--guarantee", "2if6"});
+        EXPECT_EQ(run.json()["rows"], nlohmann::json::parse("[[1,2,3,4,5,6],[7,8,9,10,11,12]]"))
+            << run.out;
+    }
+
+    // The reason speaks the chosen language, as the sentence around it does.
+    std::filesystem::copy(test::DataDir() + "land", home.path("land"),
+                          std::filesystem::copy_options::overwrite_existing |
+                              std::filesystem::copy_options::recursive);
+    ASSERT_EQ(test::RunCliIn(home, {"--save", "language", "1"}).status, 0);
+    const std::string bad = writeFile("bad.csv", "1,2,3,4,5,77\n");
+    const auto run = test::RunCliIn(
+        home, {"--json", "wheel", "verify", bad, "--pool", "1-20", "--guarantee", "3if4"});
+    EXPECT_EQ(run.json()["messages"],
+              nlohmann::json({bad + ": not a file of lines of six numbers (line 1: 77 is not "
+                                    "between 1 and 59)."}));
+}
+
+// Every file option names what is wrong with a path that is no file of rows, without waiting
+// on a FIFO, filling memory from a device or reading gigabytes.
+TEST_F(WheelCli, FileOptionsRefuseWhatIsNoFileAtOnce) {
+    const std::string fifo = home.path("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string folder = home.path("folder");
+    std::filesystem::create_directory(folder);
+    const std::string sparse = home.path("sparse.csv");
+    std::ofstream(sparse).close();
+    std::filesystem::resize_file(sparse, 3ull << 30);
+    const std::pair<std::string, std::string> paths[] = {
+        {fifo, "ist keine normale Datei"},
+        {"/dev/zero", "ist keine normale Datei"},
+        {folder, "ist ein Ordner"},
+        {sparse, "Datei ist zu groß"},
+    };
+    for (const auto& [path, why] : paths) {
+        std::vector<std::vector<std::string>> commands = {
+            {"--json", "odds", "--rows", path},
+            {"--json", "wheel", "verify", path, "--pool", "1-20", "--guarantee", "3if4"},
+            {"--json", "wheel", "history", path}};
+        if (path != sparse)  // a regular file is a target --out may replace
+            commands.push_back({"--json", "wheel", "build", "--pool", "1-59", "--guarantee", "2if6",
+                                "--seconds", "60", "--out", path});
+        for (const auto& args : commands) {
+            const auto run = test::RunCliIn(home, args);
+            EXPECT_EQ(run.status, 1) << args[1] << " " << path;
+            ASSERT_EQ(run.json()["messages"].size(), 1u) << run.out;
+            EXPECT_THAT(run.json()["messages"][0].get<std::string>(), HasSubstr(path + ": " + why));
+            EXPECT_EQ(run.json().count("rows"), 0u) << args[1] << " " << path;
+        }
+    }
+}
+
+// A full disk or a file size limit while the rows are written leaves the old file as it was.
+TEST_F(WheelCli, AFailedOutLeavesTheOldFileByteForByte) {
+    const std::string out = writeFile("wheel.csv", "1,2,3,4,5,6\n7,8,9,10,11,12\n");
+    const std::string before = home.readFile("wheel.csv");
+    const std::vector<std::string> args = {"--json",      "wheel", "build", "--pool", "1-59",
+                                           "--guarantee", "2if6",  "--out", out};
+    {
+        test::FailingFileLayer layer;
+        layer.bytesUntilFull = 100;
+        DrawContext context(layer);
+        ScopedDrawContext scoped(context);
+        const auto run = test::RunCliIn(home, args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.json()["messages"][0].get<std::string>(),
+                    HasSubstr("Kein Platz mehr auf dem Datenträger"));
+    }
+    EXPECT_EQ(home.readFile("wheel.csv"), before);
+    {
+        test::FileSizeLimit limit(100);
+        const auto run = test::RunCliIn(home, args);
+        EXPECT_EQ(run.status, 1) << run.out;
+    }
+    EXPECT_EQ(home.readFile("wheel.csv"), before);
+    std::vector<std::string> left;
+    for (const auto& entry : std::filesystem::directory_iterator(home.path("")))
+        left.push_back(entry.path().filename().string());
+    EXPECT_EQ(std::count_if(left.begin(), left.end(),
+                            [](const std::string& name) { return name.find("wheel.csv") == 0; }),
+              1)
+        << "a copy was left behind";
 }
 
 TEST_F(WheelCli, HistoryCountsWinsAndCost) {

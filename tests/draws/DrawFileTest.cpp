@@ -38,7 +38,9 @@ TEST(TZiehung, ThirtyTwoLittleEndianBytesWithDigitsAndZeroPadding) {
     EXPECT_EQ(TZiehung::fromBytes(bytes), z);
 }
 
-TEST(TZiehungsDatei, AppendsReadsAndIgnoresATrailingFragment) {
+// A file cut inside a record: the whole records are read, and nothing is appended behind the
+// fragment, which would put every later record out of step.
+TEST(TZiehungsDatei, ReadsTheWholeRecordsAndRefusesToAppendBehindAFragment) {
     TestHome home;
     home.writeDraws(
         {{"19.11.1994", {30, 3, 5, 44, 14, 22, 10}}, {"26.11.1994", {16, 6, 44, 31, 12, 15, 37}}});
@@ -46,19 +48,23 @@ TEST(TZiehungsDatei, AppendsReadsAndIgnoresATrailingFragment) {
         std::ofstream out(home.database(), std::ios::binary | std::ios::app);
         out << "half a record";
     }
+    const std::string before = home.readFile("ZahlenUK.dat");
     TZiehungsDatei file;
     file.Oeffnen(home.database());
     EXPECT_EQ(file.recordCount(), 2);
     TZiehung z;
     while (!file.Ende())
         file.Lesen(z);
-    file.Schreiben(MakeDraw({"03.12.1994", {21, 11, 17, 30, 29, 40, 31}}));
+    EXPECT_EQ(z.Zahlen[0], 16);
+    try {
+        file.Schreiben(MakeDraw({"03.12.1994", {21, 11, 17, 30, 29, 40, 31}}));
+        ADD_FAILURE() << "appended behind the fragment";
+    } catch (const IoError& e) {
+        EXPECT_EQ(e.error(), PartialRecordRefusal(home.database(), 13));
+    }
     file.Schliessen();
-
-    const auto draws = ReadAllDraws(home.database());
-    ASSERT_EQ(draws.size(), 3u);
-    EXPECT_EQ(draws[1].Zahlen[0], 16);
-    EXPECT_EQ(draws[2].Zahlen[6], 31);
+    EXPECT_EQ(home.readFile("ZahlenUK.dat"), before);
+    EXPECT_EQ(ReadAllDraws(home.database()).size(), 2u);
 }
 
 TEST(TZiehungsDatei, MissingFileIsAnIoErrorNamingTheFile) {

@@ -458,8 +458,30 @@ TEST(DrawUndo, IsRefusedWhenAnotherProgramChangedTheFileSince) {
     const std::string changed = f.home.readFile("ZahlenUK.dat");
     f.main.Click("Rckgngig1");
     ASSERT_EQ(f.platform.messages.size(), 1u);
+    // The step can never apply again: it is said to be gone, not to be tried again.
     EXPECT_NE(f.platform.messages[0].find("anderen Programm"), std::string::npos);
+    EXPECT_NE(f.platform.messages[0].find("ist verworfen"), std::string::npos);
+    EXPECT_EQ(f.platform.messages[0].find("noch einmal"), std::string::npos);
     EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), changed);
+    f.main.Click("Rckgngig1");
+    EXPECT_EQ(f.form.StatusBar1[1], "Es gibt nichts rückgängig zu machen");
+}
+
+// A failed write (a full disk) keeps the step: the next Rückgängig can still succeed.
+TEST(DrawUndo, AFailedWriteKeepsTheStep) {
+    FormWithDraws f(kDraws);
+    view(f, "05.03.2016");
+    const std::string before = f.home.readFile("ZahlenUK.dat");
+    f.main.Click("BitBtn6");
+    const std::string deleted = f.home.readFile("ZahlenUK.dat");
+    {
+        test::FileSizeLimit full(40);
+        f.main.Click("Rckgngig1");
+    }
+    EXPECT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), deleted);
+    f.main.Click("Rckgngig1");
+    EXPECT_EQ(f.home.readFile("ZahlenUK.dat"), before);
 }
 
 TEST(DrawUndo, TakesBackTheNewestStepFirstBetweenDrawsAndTipRows) {

@@ -12,6 +12,7 @@
 #include "odds/OutcomeCounts.h"
 #include "odds/RandomRows.h"
 #include "support/OddsPlain.h"
+#include "support/SharedData.h"
 #include "support/TestPaths.h"
 
 namespace zw::odds {
@@ -40,8 +41,9 @@ std::vector<std::string> SplitCsv(const std::string& line) {
 }
 
 TEST(PrizeTable, AgreesWithThePublishedCsv) {
-    std::ifstream csv(test::SharedDataDir() + "uk-lotto-prizes.csv");
-    ASSERT_TRUE(csv) << "uk-lotto-prizes.csv not found";
+    const std::string path = test::SharedDataDir() + "uk-lotto-prizes.csv";
+    std::ifstream csv(path);
+    ZW_REQUIRE_SHARED_DATA(csv, path);
     std::string line;
     std::getline(csv, line);
     EXPECT_EQ(SplitCsv(line)[0], "class");

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "cli/App.h"
 #include "draws/DrawContext.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/FileLayer.h"
@@ -86,7 +87,10 @@ TEST(ProgramFolders, TheRuleForEachWayOfRunning) {
         EXPECT_EQ(folders.home, c.home) << c.what;
         EXPECT_EQ(folders.data, c.data) << c.what;
         EXPECT_EQ(folders.bundledDatabase, c.bundled) << c.what;
-        EXPECT_FALSE(MissingProgramFiles(folders)) << c.what;
+        // "/x/home" is not there: that is named (below), everything else is complete.
+        if (c.home != "/x/home/") {
+            EXPECT_FALSE(MissingProgramFiles(folders)) << c.what;
+        }
     }
 }
 
@@ -123,6 +127,25 @@ TEST(ProgramFolders, APrefixWithoutTheDataFolderIsNamed) {
     const auto missing = MissingProgramFiles(folders);
     ASSERT_TRUE(missing);
     EXPECT_NE(missing->find(prefix.share + "/land/"), std::string::npos) << *missing;
+}
+
+// A home named by ZIEHWERK_HOME or --home that is not there is named once, as a folder, rather
+// than each file in it as missing.
+TEST(ProgramFolders, AMissingHomeIsNamedOnceAsAFolder) {
+    TestHome scratch;
+    const std::string gone = scratch.path("gone");
+    const auto missing = MissingProgramFiles(FindProgramFolders({gone, scratch.path(""), "", ""}));
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(*missing, "Der Ordner " + gone +
+                            "/ ist nicht vorhanden. Nennen Sie mit ZIEHWERK_HOME oder --home "
+                            "einen vorhandenen Ordner.");
+
+    std::ostringstream out, err;
+    EXPECT_EQ(cli::RunCli("ziehwerk-cli",
+                          {"--home", gone, "--settings", scratch.settings(), "sheet"}, out, err),
+              1);
+    EXPECT_EQ(err.str(), "ziehwerk-cli: " + *missing + "\n");
+    EXPECT_FALSE(fs::exists(gone));
 }
 
 std::string Bytes(const std::string& path) {

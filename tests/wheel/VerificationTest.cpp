@@ -9,6 +9,15 @@
 namespace zw::wheel {
 namespace {
 
+// Under the sanitizers each pass over all 45 million draws takes seconds: there the tests below
+// make a few of them, enough for the sanitizers to watch every path, and leave the full account
+// to the normal build.
+#ifdef ZIEHWERK_SANITIZED
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST(WheelVerification, TheTwentySevenRowsGuaranteeTwoIfSixOverEveryDraw) {
     const auto rows = TwoIfSixOnAll59();
     ASSERT_EQ(rows.size(), 27u);
@@ -19,6 +28,8 @@ TEST(WheelVerification, TheTwentySevenRowsGuaranteeTwoIfSixOverEveryDraw) {
     EXPECT_TRUE(check.verified);
     EXPECT_EQ(check.checked, 45'057'474u);
     EXPECT_EQ(check.holes, 0u);
+    if (kSanitized)
+        return;
 
     // The best match of the rows over all draws, as published for these rows, from the plain
     // loop: an independent account of the same draws.
@@ -31,7 +42,8 @@ TEST(WheelVerification, TheTwentySevenRowsGuaranteeTwoIfSixOverEveryDraw) {
 
 TEST(WheelVerification, EveryRowOfTheTwentySevenIsNeeded) {
     const auto rows = TwoIfSixOnAll59();
-    for (std::size_t left = 0; left < rows.size(); ++left) {
+    const std::size_t step = kSanitized ? 13 : 1;  // rows 0, 13 and 26 under the sanitizers
+    for (std::size_t left = 0; left < rows.size(); left += step) {
         auto fewer = rows;
         fewer.erase(fewer.begin() + static_cast<long>(left));
         const Verification check = Verify(fewer, kAllNumbers, 2, 6);

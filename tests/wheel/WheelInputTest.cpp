@@ -65,11 +65,11 @@ TEST(WheelFile, ReadsRowsAndNamesTheBadLine) {
     EXPECT_EQ(WheelCsv({MaskOf({1, 2, 3, 4, 5, 6})}), "1,2,3,4,5,6\n");
 
     const std::pair<const char*, const char*> bad[] = {
-        {"1,2,3,4,5,6\n1,2,3,4,5\n", "line 2: 5 numbers; a row needs 6"},
-        {"1,2,3,4,5,6,7\n", "line 1: 7 numbers"},
-        {"1,2,3,4,5,60\n", "line 1: 60 is outside 1..59"},
-        {"1,2,3,4,5,5\n", "line 1: 5 is repeated"},
-        {"\n\n1,2,3,4,5,b\n", "line 3: \"b\" is not a number"},
+        {"1,2,3,4,5,6\n1,2,3,4,5\n", "Zeile 2: 5 Zahlen; eine Reihe hat 6"},
+        {"1,2,3,4,5,6,7\n", "Zeile 1: 7 Zahlen"},
+        {"1,2,3,4,5,60\n", "Zeile 1: 60 liegt nicht zwischen 1 und 59"},
+        {"1,2,3,4,5,5\n", "Zeile 1: 5 steht zweimal in der Reihe"},
+        {"\n\n1,2,3,4,5,b\n", "Zeile 3: \"b\" ist keine Zahl"},
     };
     for (const auto& [text, message] : bad) {
         try {

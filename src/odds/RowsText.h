@@ -1,0 +1,23 @@
+#pragma once
+// Rows written as text: six numbers a line, separated by commas, semicolons, tabs or blanks.
+// Empty lines and lines starting with '#' are skipped; any other line is a row or a fault.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "odds/Rows.h"
+
+namespace zw::odds {
+
+struct RowLine {
+    int line = 0;         // counted from 1
+    RowMask row = 0;      // the row, when fault is empty
+    std::string fault;    // why the line is no row ("\"x\" ist keine Zahl", RowFault)
+    std::string badText;  // for a field that is no whole number: that field
+};
+
+// Every line that is not skipped, in order. A field that is no whole number in the range of int
+// is a fault naming that field.
+std::vector<RowLine> ReadRowLines(std::string_view text);
+
+}  // namespace zw::odds
