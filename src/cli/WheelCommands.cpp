@@ -9,6 +9,7 @@
 #include "draws/Dates.h"
 #include "draws/FileChecks.h"
 #include "draws/TextConvert.h"
+#include "draws/TextFile.h"
 #include "draws/Ziehung.h"
 #include "form/StatusTexts.h"
 #include "ui/WheelReport.h"
@@ -158,8 +159,10 @@ std::optional<std::vector<Mask>> keptRows(Context& context, const std::string& p
     }
     if (const auto fault = KeptRowsFault(*rows, task)) {
         // The player looks for the line, not the row.
-        const auto text = readFile(context, path);
-        const std::string line = std::to_string(text ? lineOfRow(*text, fault->row) : fault->row);
+        // The file was read a moment ago through the same checked read.
+        std::string text;
+        context.main.Run([&] { text = ReadWholeFile(path); });
+        const std::string line = std::to_string(lineOfRow(text, fault->row));
         const TForm1& form = context.main.form;
         context.platform.showMessage(
             fault->outside ? FillIn(StatusText(form, "%1, Zeile %2: %3 liegt nicht im Zahlenpool."),
