@@ -1,5 +1,6 @@
 #include "book/BookCsv.h"
 
+#include "book/BookTexts.h"
 #include "draws/Dates.h"
 #include "draws/IoError.h"
 #include "draws/TextLines.h"
@@ -46,8 +47,7 @@ std::optional<std::vector<std::string>> Fields(const std::string& line) {
 }
 
 [[noreturn]] void BadField(const std::string& field, const std::string& value) {
-    throw ShownError(
-        ErrorValue(ErrorKind::Status, {"Feld %1: \"%2\" ist kein gültiger Wert.", field, value}));
+    throw ShownError(ErrorValue(ErrorKind::Status, {kBookCsvBadField, field, value}));
 }
 
 Ticket TicketFromFields(const std::vector<std::string>& f, double today) {
@@ -105,9 +105,7 @@ std::vector<Ticket> TicketsFromCsv(const std::string& text, const std::string& f
         if (!header) {
             if (line != kBookCsvHeader)
                 throw ShownError(ErrorValue(
-                    ErrorKind::Status,
-                    {"%1, Zeile %2: keine Kopfzeile \"%3\"; die Datei ist kein Spielbuch.",
-                     fileName, lineNumber, kBookCsvHeader}));
+                    ErrorKind::Status, {kBookCsvNoHeader, fileName, lineNumber, kBookCsvHeader}));
             header = true;
             continue;
         }
@@ -125,9 +123,7 @@ std::vector<Ticket> TicketsFromCsv(const std::string& text, const std::string& f
     }
     if (!header)
         throw ShownError(
-            ErrorValue(ErrorKind::Status,
-                       {"%1, Zeile %2: keine Kopfzeile \"%3\"; die Datei ist kein Spielbuch.",
-                        fileName, "1", kBookCsvHeader}));
+            ErrorValue(ErrorKind::Status, {kBookCsvNoHeader, fileName, "1", kBookCsvHeader}));
     return tickets;
 }
 

@@ -4,7 +4,9 @@
 
 #include <array>
 #include <functional>
+#include <unordered_set>
 
+#include "book/BookTexts.h"
 #include "draws/IoError.h"
 
 namespace zw::book {
@@ -126,17 +128,11 @@ BookFile::BookFile(const std::string& path) : m_path(path) {
             objects = header.integer(2);
         }
         if (application != kApplicationId && (application != 0 || objects != 0))
-            throw ShownError(ErrorValue(
-                ErrorKind::Status,
-                {"%1 ist eine Datenbank, aber kein Spielbuch von Ziehwerk. Sie wird nicht "
-                 "verändert.",
-                 m_path}));
+            throw ShownError(ErrorValue(ErrorKind::Status, {kBookNotOurs, m_path}));
         if (version > kSchemaVersion)
             throw ShownError(ErrorValue(
                 ErrorKind::Status,
-                {"Das Spielbuch %1 stammt von einer neueren Version von Ziehwerk (Aufbau %2; "
-                 "dieses Programm kennt bis %3). Es wird nicht verändert.",
-                 m_path, std::to_string(version), std::to_string(kSchemaVersion)}));
+                {kBookNewer, m_path, std::to_string(version), std::to_string(kSchemaVersion)}));
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
         if (version < kSchemaVersion)
@@ -155,21 +151,13 @@ BookFile::~BookFile() {
 void BookFile::fail(int code) const {
     const int primary = code & 0xff;
     if (primary == SQLITE_NOTADB)
-        throw ShownError(ErrorValue(
-            ErrorKind::Status,
-            {"%1 ist keine SQLite-Datenbank und damit kein Spielbuch. Die Datei wird nicht "
-             "verändert.",
-             m_path}));
+        throw ShownError(ErrorValue(ErrorKind::Status, {kBookNotSqlite, m_path}));
     if (primary == SQLITE_CORRUPT)
         throw ShownError(ErrorValue(
             ErrorKind::Status, {"Das Spielbuch %1 ist beschädigt (%2). Es wird nicht verändert.",
                                 m_path, sqlite3_errstr(code)}));
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        throw ShownError(ErrorValue(
-            ErrorKind::Status,
-            {"Das Spielbuch %1 wird gerade von einem anderen Programm benutzt. Bitte später noch "
-             "einmal versuchen.",
-             m_path}));
+        throw ShownError(ErrorValue(ErrorKind::Status, {kBookBusy, m_path}));
     throw ShownError(ErrorValue(ErrorKind::Status, {"Spielbuch %1: %2", m_path,
                                                     m_db && sqlite3_extended_errcode(m_db) == code
                                                         ? sqlite3_errmsg(m_db)
@@ -309,16 +297,20 @@ bool BookFile::Remove(std::int64_t id) {
 
 int BookFile::Import(const std::vector<Ticket>& tickets) {
     Transaction transaction(m_db, [this](const char* sql) { exec(sql); });
-    std::vector<Ticket> held = Tickets();
+    // What makes two tickets the same play, as one text, so that a large import stays linear.
+    auto key = [](const Ticket& t) {
+        return RowsText(t.rows) + '|' + std::to_string(t.from) + '|' + std::to_string(t.draws) +
+               '|' + PlayDaysWord(t.days) + '|' + std::to_string(t.round) + '|' +
+               std::to_string(t.pricePence) + '|' + t.note;
+    };
+    std::unordered_set<std::string> held;
+    for (const Ticket& t : Tickets())
+        held.insert(key(t));
     int added = 0;
     for (const Ticket& ticket : tickets) {
-        bool known = false;
-        for (const Ticket& h : held)
-            known = known || h.SamePlay(ticket);
-        if (known)
+        if (!held.insert(key(ticket)).second)
             continue;
         insert(ticket, false);
-        held.push_back(ticket);
         ++added;
     }
     transaction.commit();

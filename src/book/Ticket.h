@@ -20,8 +20,9 @@ std::optional<PlayDays> PlayDaysFromWord(const std::string& word);
 // Rows a ticket may hold: twelve from the sheet, many more from a wheel; bounded so that a
 // hostile file cannot make the check or the balance run for hours.
 inline constexpr std::size_t kMostRowsPerTicket = 1000;
-// Consecutive draws one ticket can be played for (ten years of both days).
-inline constexpr int kMostDrawsPerTicket = 1040;
+// Consecutive draws one ticket can be played for (25 years of both days): more than any
+// subscription, and enough for a look back over the whole of the current game.
+inline constexpr int kMostDrawsPerTicket = 2600;
 // The latest start a ticket can have: the draws of the next year can be bought ahead, no more.
 inline constexpr int kLatestStartAfterToday = 366;
 

@@ -86,19 +86,20 @@ int ListTickets(Context& context, const std::vector<BookEntry>& entries) {
 
 std::vector<odds::RowMask> RowsFromFileOrSheet(Context& context,
                                                const std::optional<std::string>& path) {
-    OddsRows input;
-    std::string source;
     if (path) {
-        input = OddsRowsFromText(ReadWholeFile(*path, kLargestRowsFile));
-        source = *path + ", Zeile";
-    } else {
-        input = SheetOddsRows(context.main.form);
-        source = "Tippschein, Reihe";
+        const OddsRows input = OddsRowsFromText(ReadWholeFile(*path, kLargestRowsFile));
+        if (!input.ignored.empty())
+            throw ShownError(
+                ErrorValue(ErrorKind::Status,
+                           {"%1, Zeile %2: %3", *path, std::to_string(input.ignored.front().row),
+                            input.ignored.front().reason}));
+        return input.rows;
     }
+    const OddsRows input = SheetOddsRows(context.main.form);
     if (!input.ignored.empty())
-        throw ShownError(ErrorValue(ErrorKind::Status,
-                                    {"%1 %2: %3", source, std::to_string(input.ignored.front().row),
-                                     input.ignored.front().reason}));
+        throw ShownError(ErrorValue(ErrorKind::Status, {"Tippschein, Reihe %1: %2",
+                                                        std::to_string(input.ignored.front().row),
+                                                        input.ignored.front().reason}));
     return input.rows;
 }
 

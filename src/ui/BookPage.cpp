@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "book/BookCsv.h"
+#include "book/BookTexts.h"
 #include "draws/Dates.h"
 #include "draws/DrawSnapshot.h"
 #include "draws/FileChecks.h"
@@ -67,6 +68,12 @@ std::string BookPath(const TForm1& form) {
 
 book::DrawIndex StoredDrawIndex(TForm1& form) {
     return book::DrawIndex::FromRecords(CurrentDraws(form.DatabasePath())->draws);
+}
+
+BookPage::BookPage(TForm1& form) : m_form(form) {
+    Control& from = m_form["BookFromDate"];
+    from.minDate = kEarliestPickerDate;
+    from.date = kEarliestPickerDate;
 }
 
 book::Ticket BookPage::Add(const TicketInput& input) {
@@ -182,8 +189,7 @@ TicketInput BookPage::pageInput(std::vector<odds::RowMask> rows) const {
         const auto pounds = ParseLocalNumber(m_form, price);
         if (!pounds || *pounds <= 0 || *pounds > 100 ||
             std::fabs(*pounds * 100 - std::round(*pounds * 100)) > 1e-6)
-            throw ShownError(
-                ErrorValue(ErrorKind::Status, {"Preis: \"%1\" ist kein Betrag in GBP.", price}));
+            throw ShownError(ErrorValue(ErrorKind::Status, {book::kBookPriceNotAnAmount, price}));
         input.pricePence = static_cast<std::int64_t>(std::llround(*pounds * 100));
     }
     input.note = m_form["BookNoteEdit"].text;
@@ -273,6 +279,11 @@ void BookPage::ImportAsked() {
 }
 
 void BookPage::Refresh() {
+    // A new ticket is most often one bought today.
+    if (!m_dated) {
+        m_form["BookFromDate"].date = std::floor(m_form.platform.today());
+        m_dated = true;
+    }
     Check();
     balance = Balance();
 }
@@ -297,11 +308,8 @@ std::vector<std::string> BalanceLines(const TForm1& form, const book::BookBalanc
         StatusText(form, "Bezahlt %1 GBP, gewonnen %2 GBP (feste Gewinne), %3 Lucky Dips."),
         {Gbp(form, static_cast<double>(all.paidPence) / 100),
          Gbp(form, static_cast<double>(all.wonPence) / 100), std::to_string(all.luckyDips)}));
-    lines.push_back(
-        FillIn(StatusText(form,
-                          "Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP "
-                          "(Lucky Dip mit seinem eigenen Wert)."),
-               {std::to_string(all.checkedDraws), Gbp(form, all.expectedGbp)}));
+    lines.push_back(FillIn(StatusText(form, book::kBookExpected),
+                           {std::to_string(all.checkedDraws), Gbp(form, all.expectedGbp)}));
     if (all.openDraws > 0)
         lines.push_back(
             FillIn(StatusText(form, "Noch offen: %1 Ziehungen."), {std::to_string(all.openDraws)}));

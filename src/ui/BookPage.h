@@ -17,6 +17,9 @@
 
 namespace zw {
 
+// The page's name among the window's pages.
+inline constexpr const char* kBookPageName = "BookSheet";
+
 // The book in the player's folder (Home, or the data folder of an installed program).
 std::string BookPath(const TForm1& form);
 // The stored draws as the book looks them up.
@@ -42,7 +45,7 @@ struct TicketInput {
 
 class BookPage {
 public:
-    explicit BookPage(TForm1& form) : m_form(form) {}
+    explicit BookPage(TForm1& form);
 
     // Stores the ticket (refused with the field named when the game could not have sold it),
     // then checks the book. Returns it as stored.
@@ -90,6 +93,7 @@ private:
 
     TForm1& m_form;
     std::vector<UndoStep> m_undo;
+    bool m_dated = false;  // the start date was set to today once
 };
 
 // The sentence on the share of players who would have won less: "Mit diesen Reihen hätten 62 %
