@@ -291,14 +291,22 @@ void BookPage::Refresh() {
 std::string ShareSentence(const TForm1& form, const book::BookBalance& balance) {
     if (!balance.shareBelow)
         return StatusText(form, "Noch keine geprüfte Ziehung mit bekannten festen Gewinnen.");
+    // Whole percent, unless that would round a share that is not quite 0 or 100 to one.
+    auto percent = [&form](double share) {
+        int decimals = 0;
+        while (decimals < 6 && share > 0 && share < 100 &&
+               (std::round(share * std::pow(10, decimals)) == 0 ||
+                std::round(share * std::pow(10, decimals)) == 100 * std::pow(10, decimals)))
+            ++decimals;
+        return LocalFixed(form, share, decimals);
+    };
     const double below = *balance.shareBelow * 100;
     const double equal = balance.shareEqual.value_or(0) * 100;
     return FillIn(StatusText(form, "Mit diesen Reihen hätten %1 % aller Spieler weniger gewonnen."),
-                  {LocalFixed(form, below, 0)}) +
+                  {percent(below)}) +
            " " +
            FillIn(StatusText(form, "%1 % hätten genauso viel gewonnen, %2 % mehr."),
-                  {LocalFixed(form, equal, 0),
-                   LocalFixed(form, std::max(0.0, 100 - below - equal), 0)});
+                  {percent(equal), percent(std::max(0.0, 100 - below - equal))});
 }
 
 std::vector<std::string> BalanceLines(const TForm1& form, const book::BookBalance& balance) {

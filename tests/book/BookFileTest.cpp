@@ -29,9 +29,12 @@ struct Book {
         home.writeDraws(kDraws);
         home.writeFile("rows.txt", "1 2 3 4 5 6\n1 2 3 4 5 7\n");
     }
+    // The messages shown are echoed on standard error and listed in the JSON.
     test::CliRun run(std::vector<std::string> args) const {
         args.insert(args.begin(), "--json");
-        return RunCliIn(home, args);
+        test::CliRun result = RunCliIn(home, args);
+        result.err += result.out;
+        return result;
     }
     std::string bookPath() const { return home.path(book::kBookFileName); }
     std::string bytes() const { return home.readFile(book::kBookFileName); }
@@ -172,7 +175,7 @@ TEST(BookFile, AFileThatIsNoBookOfThisProgramIsNeverWritten) {
         {"newer",
          [](const std::string& p) {
              WriteSqlite(p,
-                         "PRAGMA application_id=1515733579; PRAGMA user_version=99;"
+                         "PRAGMA application_id=1515668043; PRAGMA user_version=99;"
                          "CREATE TABLE tickets (id INTEGER);");
          },
          "neueren Version"},

@@ -122,6 +122,8 @@ void showChart(const Chart& c, const BookPageView& view) {
     const int last = std::max(view.points.back().day, first + 7);
     c.x->setRange(QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(Millis(first)), Qt::UTC),
                   QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(Millis(last)), Qt::UTC));
+    // Days for a short book, months for a long one.
+    c.x->setFormat(last - first < 200 ? "dd.MM.yy" : "MM.yyyy");
     c.y->setRange(0, top * 1.05);
     c.y->applyNiceNumbers();
 }
@@ -152,6 +154,8 @@ void BuildBookPage(ControlBinder& b) {
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->verticalHeader()->setVisible(false);
+    // Every column as wide as its longest text; the note takes what is left.
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table->horizontalHeader()->setStretchLastSection(true);
     rightLayout->addWidget(table, 1);
     auto* balance = SelectableLabel("BookBalance");
@@ -170,8 +174,11 @@ void BuildBookPage(ControlBinder& b) {
     // Opening the page checks the book against the draws as they are now.
     auto* pages = b.as<QTabWidget>("PageControl1");
     QObject::connect(pages, &QTabWidget::currentChanged, page, [&b, &main, page, pages](int) {
-        if (pages->currentWidget() == page)
-            b.forward([&main] { main.book.Refresh(); });
+        if (pages->currentWidget() != page)
+            return;
+        // The window keeps the model's page in view at every refresh: it is this one now.
+        main.form.ActivePage = kBookPageName;
+        b.forward([&main] { main.book.Refresh(); });
     });
 
     b.onRefresh([=, &main] {
@@ -195,7 +202,6 @@ void BuildBookPage(ControlBinder& b) {
                 else if (item->text() != text)
                     item->setText(text);
             }
-        table->resizeColumnsToContents();
         ShowLines(balance, view.balance);
         ShowText(status, view.status);
         showChart(chart, view);
