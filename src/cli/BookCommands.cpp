@@ -213,6 +213,12 @@ int RemoveCommand(Context& context) {
         throw UsageError("book remove needs the ID of a ticket");
     const std::int64_t id = WholeNumber("ID", context.args[0], 1, 999'999);
     context.args.erase(context.args.begin());
+    // "book remove ID --answer yes": the global answer may also follow the command.
+    if (const auto answer = TakeOption(context, "--answer")) {
+        if (*answer != "yes" && *answer != "no")
+            throw UsageError("--answer \"" + *answer + "\" is neither yes nor no");
+        context.platform.answer = *answer == "yes";
+    }
     RequireNoMoreArguments(context);
     bool removed = false;
     const bool ok = context.main.Run([&] { removed = context.main.book.Remove(id); });

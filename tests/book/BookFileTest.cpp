@@ -68,6 +68,11 @@ TEST(BookFile, TicketsAreCheckedAgainstTheStoredDrawsAndLaterDrawsAreOpen) {
     EXPECT_EQ(list[1]["wins"]["3"], 2);
     EXPECT_EQ(list[1]["open"], 1);
     EXPECT_DOUBLE_EQ(list[1]["priceGbp"].get<double>(), 2.0);  // the price of 2024
+
+    const auto removed = b.run({"book", "remove", "2", "--answer", "yes"});
+    EXPECT_EQ(removed.status, 0) << removed.err;
+    EXPECT_EQ(removed.json()["removed"], 2);
+    EXPECT_EQ(b.run({"book", "list"}).json()["tickets"].size(), 1u);
 }
 
 TEST(BookFile, ExportAndImportMoveTheBookAndAnImportTwiceAddsNothing) {
@@ -139,13 +144,7 @@ TEST(BookFile, BadInputIsRefusedWithItsFieldNamedAndNothingWritten) {
         {{"book", "remove", "7", "--answer", "yes"}, "keinen Schein 7", 1},
     };
     for (const Case& c : cases) {
-        std::vector<std::string> args = c.args;
-        const bool answer = args.size() > 3 && args[args.size() - 2] == "--answer";
-        if (answer)
-            args.erase(args.end() - 2, args.end());
-        if (answer)
-            args.insert(args.begin(), {"--answer", "yes"});
-        const auto run = b.run(args);
+        const auto run = b.run(c.args);
         EXPECT_EQ(run.status, c.status) << c.args[1] << " " << c.named << "\n" << run.err;
         EXPECT_NE(run.err.find(c.named), std::string::npos) << c.named << "\n" << run.err;
         EXPECT_EQ(b.bytes(), before) << c.named;
