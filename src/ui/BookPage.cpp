@@ -291,14 +291,16 @@ void BookPage::Refresh() {
 std::string ShareSentence(const TForm1& form, const book::BookBalance& balance) {
     if (!balance.shareBelow)
         return StatusText(form, "Noch keine geprüfte Ziehung mit bekannten festen Gewinnen.");
-    // Whole percent, unless that would round a share that is not quite 0 or 100 to one.
+    // Whole percent, unless that would round a share that is not quite 0 or 100 to one; up to
+    // four decimals, beyond which it is 0 or 100 for anybody.
     auto percent = [&form](double share) {
-        int decimals = 0;
-        while (decimals < 6 && share > 0 && share < 100 &&
-               (std::round(share * std::pow(10, decimals)) == 0 ||
-                std::round(share * std::pow(10, decimals)) == 100 * std::pow(10, decimals)))
-            ++decimals;
-        return LocalFixed(form, share, decimals);
+        for (int decimals = 0; decimals <= 4; ++decimals) {
+            const double scaled = std::round(share * std::pow(10, decimals));
+            if (share <= 0 || share >= 100 ||
+                (scaled != 0 && scaled != 100 * std::pow(10, decimals)))
+                return LocalFixed(form, share, decimals);
+        }
+        return LocalFixed(form, share, 0);
     };
     const double below = *balance.shareBelow * 100;
     const double equal = balance.shareEqual.value_or(0) * 100;

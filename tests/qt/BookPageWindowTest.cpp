@@ -4,7 +4,9 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -55,6 +57,17 @@ TEST(BookPageWindow, OpeningThePageShowsTheCheckedTicketsAndUndoTakesOneBack) {
         f.window->resize(1300, 900);
         QTest::qWait(100);
         f.window->grab().save(QDir(dir).filePath("meine-scheine.png"));
+        // The shipped language files beside the test program, for the switch to English.
+        const QDir shipped(QCoreApplication::applicationDirPath() + "/land");
+        QDir().mkpath(QString::fromStdString(f.home.path("land")));
+        for (const QString& name : shipped.entryList(QDir::Files))
+            QFile::copy(shipped.filePath(name),
+                        QString::fromStdString(f.home.path("land/")) + name);
+        f.window->findChild<QAction*>("Englisch1")->trigger();
+        QTest::qWait(100);
+        f.window->grab().save(QDir(dir).filePath("my-tickets.png"));
+        f.window->findChild<QAction*>("Deutsch1")->trigger();
+        QTest::qWait(50);
     }
 
     // Ctrl+Z on this page: the last ticket goes again.
