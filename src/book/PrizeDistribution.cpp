@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+#include <complex>
+#include <numbers>
 #include <numeric>
 #include <unordered_map>
 
@@ -133,7 +136,77 @@ CashDistribution CashPerDraw(std::span<const odds::RowMask> rows,
     return Walk(rows, prizes).Run();
 }
 
-ShareOfPlayers ShareAround(std::span<const PlayedDistribution> plays, std::int64_t wonGbp) {
+namespace {
+
+// Convolution of two distributions on the grid, cut at `cells`, by the fast Fourier transform:
+// for the large grids of a big win, where adding draw by draw would take minutes. Rounding
+// leaves errors near 1e-15, far below what the share is shown with.
+void Fft(std::vector<std::complex<double>>& a, bool inverse) {
+    const std::size_t n = a.size();
+    for (std::size_t i = 1, j = 0; i < n; ++i) {
+        std::size_t bit = n >> 1;
+        for (; j & bit; bit >>= 1)
+            j ^= bit;
+        j ^= bit;
+        if (i < j)
+            std::swap(a[i], a[j]);
+    }
+    for (std::size_t length = 2; length <= n; length <<= 1) {
+        const double angle =
+            2 * std::numbers::pi / static_cast<double>(length) * (inverse ? 1 : -1);
+        const std::complex<double> step(std::cos(angle), std::sin(angle));
+        for (std::size_t i = 0; i < n; i += length) {
+            std::complex<double> w(1);
+            for (std::size_t k = 0; k < length / 2; ++k) {
+                const std::complex<double> u = a[i + k];
+                const std::complex<double> v = a[i + k + length / 2] * w;
+                a[i + k] = u + v;
+                a[i + k + length / 2] = u - v;
+                w *= step;
+            }
+        }
+    }
+    if (inverse)
+        for (auto& x : a)
+            x /= static_cast<double>(n);
+}
+
+std::vector<double> Convolve(const std::vector<double>& a, const std::vector<double>& b,
+                             std::size_t cells) {
+    std::size_t n = 1;
+    while (n < 2 * cells)
+        n <<= 1;
+    std::vector<std::complex<double>> fa(a.begin(), a.end()), fb(b.begin(), b.end());
+    fa.resize(n);
+    fb.resize(n);
+    Fft(fa, false);
+    Fft(fb, false);
+    for (std::size_t i = 0; i < n; ++i)
+        fa[i] *= fb[i];
+    Fft(fa, true);
+    std::vector<double> result(cells);
+    for (std::size_t i = 0; i < cells; ++i)
+        result[i] = std::max(0.0, fa[i].real());
+    return result;
+}
+
+// A kernel played `draws` times, cut at `cells`: by squaring.
+std::vector<double> Power(std::vector<double> kernel, std::int64_t draws, std::size_t cells) {
+    std::vector<double> result(cells, 0.0);
+    result[0] = 1.0;
+    for (; draws > 0; draws >>= 1) {
+        if (draws & 1)
+            result = Convolve(result, kernel, cells);
+        if (draws > 1)
+            kernel = Convolve(kernel, kernel, cells);
+    }
+    return result;
+}
+
+}  // namespace
+
+ShareOfPlayers ShareAround(std::span<const PlayedDistribution> plays, std::int64_t wonGbp,
+                           double mostDirectSteps) {
     // Every prize is a multiple of a common unit (10 GBP today): the sums live on that grid, and
     // only the sums up to the amount won matter, since no prize is negative.
     std::int64_t unit = wonGbp;
@@ -156,6 +229,15 @@ ShareOfPlayers ShareAround(std::span<const PlayedDistribution> plays, std::int64
                 kernel.emplace_back(
                     static_cast<std::size_t>(gbp / unit),
                     static_cast<double>(outcomes) / static_cast<double>(odds::kOutcomes));
+        if (static_cast<double>(cells) * static_cast<double>(kernel.size()) *
+                static_cast<double>(play.draws) >
+            mostDirectSteps) {
+            std::vector<double> dense(cells, 0.0);
+            for (const auto& [step, p] : kernel)
+                dense[step] += p;
+            chance = Convolve(chance, Power(std::move(dense), play.draws, cells), cells);
+            continue;
+        }
         for (std::int64_t d = 0; d < play.draws; ++d) {
             std::fill(next.begin(), next.end(), 0.0);
             for (std::size_t c = 0; c < cells; ++c) {

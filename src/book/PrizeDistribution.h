@@ -31,6 +31,11 @@ struct ShareOfPlayers {
     double below = 0;
     double equal = 0;
 };
-ShareOfPlayers ShareAround(std::span<const PlayedDistribution> plays, std::int64_t wonGbp);
+// Adding draw by draw costs the grid's cells times the kernel's entries per draw; beyond
+// `mostDirectSteps` such steps a play is raised to its power by the fast Fourier transform
+// instead (a big win makes a grid of a hundred thousand cells).
+inline constexpr double kMostDirectSteps = 3e8;
+ShareOfPlayers ShareAround(std::span<const PlayedDistribution> plays, std::int64_t wonGbp,
+                           double mostDirectSteps = kMostDirectSteps);
 
 }  // namespace zw::book

@@ -172,6 +172,10 @@ TEST(BookCheck, ShareOfOneRowOverTenDrawsMatchesAnEnumerationOfEveryOutcome) {
         const book::ShareOfPlayers share = book::ShareAround(plays, won);
         EXPECT_NEAR(share.below, expected.below, 1e-12) << won;
         EXPECT_NEAR(share.equal, expected.equal, 1e-12) << won;
+        // The transform, which a big win's large grid takes, gives the same.
+        const book::ShareOfPlayers transformed = book::ShareAround(plays, won, 0);
+        EXPECT_NEAR(transformed.below, expected.below, 1e-12) << won;
+        EXPECT_NEAR(transformed.equal, expected.equal, 1e-12) << won;
     }
 }
 
