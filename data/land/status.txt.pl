@@ -274,7 +274,7 @@ Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen:
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=niegwarantowane: %1 z %2 kombinacji to luki, pierwsza: %3
 Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=Czas obliczeń nie wystarczył na pełny system: zakłady mają luki. Pomoże więcej czasu lub mniejsze zadanie.
 %1 % hätten genauso viel gewonnen, %2 % mehr.=%1 % wygrałoby tyle samo, %2 % więcej.
-%1 Felder statt 8 (oder ein offenes Anführungszeichen).=%1 pól zamiast 8 (lub niezamknięty cudzysłów).
+%1 Felder statt %2 (oder ein offenes Anführungszeichen).=%1 pól zamiast %2 (lub niezamknięty cudzysłów).
 %1 Scheine aus %2 ins Spielbuch aufgenommen.=%1 kuponów z %2 dodano do dziennika.
 %1, Zeile %2: %3=%1, wiersz %2: %3
 %1: die Tippdatei hat keine Reihe.=%1: plik typów nie ma żadnego zakładu.
@@ -333,3 +333,5 @@ Das Spielbuch %1 wird gerade von einem anderen Programm benutzt. Bitte später n
 Feld %1: „%2“ ist kein gültiger Wert.=Pole %1: „%2” nie jest prawidłową wartością.
 Preis: „%1“ ist kein Betrag in GBP.=Cena: „%1” nie jest kwotą w GBP.
 Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip mit seinem eigenen Wert).=Oczekiwane dla tych samych zakładów w %1 sprawdzonych losowaniach: %2 GBP (Lucky Dip według własnej wartości).
+Jackpot: %1 GBP ist kein Jackpotanteil.=Jackpot: %1 GBP nie jest udziałem w jackpocie.
+Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Do tego wpisane przez Ciebie udziały w jackpocie: %1 GBP.

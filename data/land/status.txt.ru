@@ -274,7 +274,7 @@ Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen:
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=не гарантировано: %1 из %2 комбинаций — пробелы, первый: %3
 Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=Времени расчёта не хватило для полной системы: в рядах есть пробелы. Поможет больше времени или задача поменьше.
 %1 % hätten genauso viel gewonnen, %2 % mehr.=%1 % выиграли бы столько же, %2 % больше.
-%1 Felder statt 8 (oder ein offenes Anführungszeichen).=%1 полей вместо 8 (или незакрытая кавычка).
+%1 Felder statt %2 (oder ein offenes Anführungszeichen).=%1 полей вместо %2 (или незакрытая кавычка).
 %1 Scheine aus %2 ins Spielbuch aufgenommen.=%1 билетов из %2 добавлено в журнал.
 %1, Zeile %2: %3=%1, строка %2: %3
 %1: die Tippdatei hat keine Reihe.=%1: в файле ставок нет ни одного ряда.
@@ -333,3 +333,5 @@ Das Spielbuch %1 wird gerade von einem anderen Programm benutzt. Bitte später n
 Feld %1: „%2“ ist kein gültiger Wert.=Поле %1: «%2» — недопустимое значение.
 Preis: „%1“ ist kein Betrag in GBP.=Цена: «%1» не является суммой в GBP.
 Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip mit seinem eigenen Wert).=Ожидается для тех же рядов в %1 проверенных тиражах: %2 GBP (Lucky Dip по его собственной стоимости).
+Jackpot: %1 GBP ist kein Jackpotanteil.=Джекпот: %1 GBP не является долей джекпота.
+Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Кроме того, внесённые вами доли джекпота: %1 GBP.

@@ -274,7 +274,7 @@ Die Garantie gilt nur, wenn mindestens %1 der 6 gezogenen Zahlen im Pool liegen:
 nicht garantiert: %1 von %2 Kombinationen sind Lücken, die erste: %3=no garantizado: %1 de %2 combinaciones son huecos, el primero: %3
 Die Rechenzeit reichte für kein vollständiges System: die Reihen haben Lücken. Mehr Rechenzeit oder eine kleinere Aufgabe hilft.=El tiempo de cálculo no bastó para un sistema completo: las combinaciones tienen huecos. Ayuda más tiempo o una tarea más pequeña.
 %1 % hätten genauso viel gewonnen, %2 % mehr.=El %1 % habría ganado lo mismo, el %2 % más.
-%1 Felder statt 8 (oder ein offenes Anführungszeichen).=%1 campos en lugar de 8 (o unas comillas sin cerrar).
+%1 Felder statt %2 (oder ein offenes Anführungszeichen).=%1 campos en lugar de %2 (o unas comillas sin cerrar).
 %1 Scheine aus %2 ins Spielbuch aufgenommen.=%1 boletos de %2 añadidos al registro.
 %1, Zeile %2: %3=%1, línea %2: %3
 %1: die Tippdatei hat keine Reihe.=%1: el archivo de apuestas no tiene ninguna fila.
@@ -333,3 +333,5 @@ Das Spielbuch %1 wird gerade von einem anderen Programm benutzt. Bitte später n
 Feld %1: „%2“ ist kein gültiger Wert.=Campo %1: «%2» no es un valor válido.
 Preis: „%1“ ist kein Betrag in GBP.=Precio: «%1» no es un importe en GBP.
 Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip mit seinem eigenen Wert).=Esperado para las mismas filas en los %1 sorteos comprobados: %2 GBP (Lucky Dip a su propio valor).
+Jackpot: %1 GBP ist kein Jackpotanteil.=Bote: %1 GBP no es una parte del bote.
+Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Además, partes del bote que usted anotó: %1 GBP.

@@ -62,10 +62,13 @@ BookBalance ComputeBalance(const std::vector<Ticket>& tickets, const DrawIndex& 
             if (counted)
                 ++pricedDraws[outcome.prizes];
         });
+        if (!year)
+            own.money.jackpotPence = ticket.jackpotPence;
         for (const auto& [prizes, draws] : pricedDraws)
             priced.push_back({&ticket, prizes, draws});
         balance.all.paidPence += own.money.paidPence;
         balance.all.wonPence += own.money.wonPence;
+        balance.all.jackpotPence += own.money.jackpotPence;
         balance.all.luckyDips += own.money.luckyDips;
         balance.all.expectedGbp += own.money.expectedGbp;
         balance.all.checkedDraws += own.money.checkedDraws;

@@ -14,6 +14,9 @@ namespace zw::book {
 struct Money {
     std::int64_t paidPence = 0;
     std::int64_t wonPence = 0;  // fixed prizes
+    // Jackpot shares the player recorded; in the balance of all, not of a year (the book does
+    // not know the draw a jackpot came from).
+    std::int64_t jackpotPence = 0;
     std::int64_t luckyDips = 0;
     // Over the checked draws with a prize table: cash prizes and Lucky Dips at a row's own value.
     double expectedGbp = 0;
@@ -45,8 +48,9 @@ struct BookBalance {
     std::vector<YearBalance> years;
     std::vector<BalancePoint> timeline;
     // The share of players with the same rows on the same checked draws who would have won less
-    // in fixed prizes, and the share who would have won exactly as much; none when no checked
-    // draw has a prize table.
+    // in fixed prizes (a recorded jackpot is not compared: nobody can say what it would have been),
+    // and the share who would have won exactly as much; none when no checked draw has a prize
+    // table.
     std::optional<double> shareBelow;
     std::optional<double> shareEqual;
 };

@@ -73,6 +73,12 @@ Ticket TicketFromFields(const std::vector<std::string>& f, double today) {
         BadField("priceGbp", f[6]);
     t.pricePence = *price;
     t.note = f[7];
+    if (f.size() > 8 && f[8].find_first_not_of("0.") != std::string::npos) {
+        const auto jackpot = PenceFromText(f[8]);
+        if (!jackpot)
+            BadField("jackpotGbp", f[8]);
+        t.jackpotPence = *jackpot;
+    }
     ValidateTicket(t, today);
     return t;
 }
@@ -85,7 +91,7 @@ std::string BookCsvText(const std::vector<Ticket>& tickets) {
         text += std::to_string(t.id) + "," + RowsText(t.rows) + "," + FormatIsoDate(t.from) + "," +
                 std::to_string(t.draws) + "," + PlayDaysWord(t.days) + "," +
                 std::to_string(t.round) + "," + PenceText(t.pricePence) + "," + Quoted(t.note) +
-                "\r\n";
+                "," + PenceText(t.jackpotPence) + "\r\n";
     return text;
 }
 
@@ -97,13 +103,15 @@ std::vector<Ticket> TicketsFromCsv(const std::string& text, const std::string& f
     const std::vector<std::string> lines = SplitLines(content);
     std::vector<Ticket> tickets;
     bool header = false;
+    std::size_t columns = 0;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& line = lines[i];
         const std::string lineNumber = std::to_string(i + 1);
         if (line.empty())
             continue;
         if (!header) {
-            if (line != kBookCsvHeader)
+            columns = line == kBookCsvHeader ? 9 : line == kBookCsvHeaderWithoutJackpot ? 8 : 0;
+            if (columns == 0)
                 throw ShownError(ErrorValue(
                     ErrorKind::Status, {kBookCsvNoHeader, fileName, lineNumber, kBookCsvHeader}));
             header = true;
@@ -111,10 +119,11 @@ std::vector<Ticket> TicketsFromCsv(const std::string& text, const std::string& f
         }
         try {
             const auto fields = Fields(line);
-            if (!fields || fields->size() != 8)
+            if (!fields || fields->size() != columns)
                 throw ShownError(ErrorValue(
-                    ErrorKind::Status, {"%1 Felder statt 8 (oder ein offenes Anführungszeichen).",
-                                        std::to_string(fields ? fields->size() : 0)}));
+                    ErrorKind::Status,
+                    {"%1 Felder statt %2 (oder ein offenes Anführungszeichen).",
+                     std::to_string(fields ? fields->size() : 0), std::to_string(columns)}));
             tickets.push_back(TicketFromFields(*fields, today));
         } catch (const ShownError& e) {
             throw ShownError(ErrorValue(ErrorKind::Status,

@@ -8,7 +8,11 @@
 
 namespace zw::book {
 
-inline constexpr const char* kBookCsvHeader = "id,rows,from,draws,days,round,priceGbp,note";
+inline constexpr const char* kBookCsvHeader =
+    "id,rows,from,draws,days,round,priceGbp,note,jackpotGbp";
+// The first layout, before the recorded jackpot; still read.
+inline constexpr const char* kBookCsvHeaderWithoutJackpot =
+    "id,rows,from,draws,days,round,priceGbp,note";
 
 std::string BookCsvText(const std::vector<Ticket>& tickets);
 

@@ -34,6 +34,8 @@ constexpr std::array<const char*, kSchemaVersion> kMigrations = {
     " win4 INTEGER NOT NULL, win3 INTEGER NOT NULL, win2 INTEGER NOT NULL,"
     " paid_pence INTEGER NOT NULL, won_pence INTEGER NOT NULL, lucky_dips INTEGER NOT NULL,"
     " open_draws INTEGER NOT NULL, checked_draws INTEGER NOT NULL);",
+    // 2: the jackpot share a player records for a ticket.
+    "ALTER TABLE tickets ADD COLUMN jackpot_pence INTEGER NOT NULL DEFAULT 0;",
 };
 
 // A prepared statement that finalises itself.
@@ -213,9 +215,10 @@ void BookFile::migrate() {
 }
 
 std::vector<Ticket> BookFile::Tickets() const {
-    Statement select(m_db,
-                     "SELECT id, rows, first_day, draws, days, round, price_pence, note"
-                     " FROM tickets ORDER BY id");
+    Statement select(
+        m_db,
+        "SELECT id, rows, first_day, draws, days, round, price_pence, note, jackpot_pence"
+        " FROM tickets ORDER BY id");
     if (select.failed())
         fail(sqlite3_extended_errcode(m_db));
     std::vector<Ticket> tickets;
@@ -230,6 +233,7 @@ std::vector<Ticket> BookFile::Tickets() const {
         t.round = static_cast<int>(select.integer(5));
         t.pricePence = select.integer(6);
         t.note = select.text(7);
+        t.jackpotPence = select.integer(8);
         tickets.push_back(std::move(t));
     }
     if (code != SQLITE_DONE)
@@ -245,10 +249,11 @@ std::optional<Ticket> BookFile::Find(std::int64_t id) const {
 }
 
 void BookFile::insert(const Ticket& ticket, bool withId) {
-    Statement insert(m_db, withId ? "INSERT INTO tickets (rows, first_day, draws, days, round,"
-                                    " price_pence, note, id) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"
-                                  : "INSERT INTO tickets (rows, first_day, draws, days, round,"
-                                    " price_pence, note) VALUES (?, ?, ?, ?, ?, ?, ?)");
+    Statement insert(
+        m_db, withId ? "INSERT INTO tickets (rows, first_day, draws, days, round,"
+                       " price_pence, note, jackpot_pence, id) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"
+                     : "INSERT INTO tickets (rows, first_day, draws, days, round,"
+                       " price_pence, note, jackpot_pence) VALUES (?, ?, ?, ?, ?, ?, ?, ?)");
     if (insert.failed())
         fail(sqlite3_extended_errcode(m_db));
     insert.bind(1, RowsText(ticket.rows));
@@ -258,8 +263,9 @@ void BookFile::insert(const Ticket& ticket, bool withId) {
     insert.bind(5, std::int64_t{ticket.round});
     insert.bind(6, ticket.pricePence);
     insert.bind(7, ticket.note);
+    insert.bind(8, ticket.jackpotPence);
     if (withId)
-        insert.bind(8, ticket.id);
+        insert.bind(9, ticket.id);
     if (insert.step() != SQLITE_DONE)
         fail(sqlite3_extended_errcode(m_db));
 }
@@ -276,6 +282,20 @@ void BookFile::Restore(const Ticket& ticket) {
     Transaction transaction(m_db, [this](const char* sql) { exec(sql); });
     insert(ticket, true);
     transaction.commit();
+}
+
+bool BookFile::SetJackpot(std::int64_t id, std::int64_t pence) {
+    Transaction transaction(m_db, [this](const char* sql) { exec(sql); });
+    Statement update(m_db, "UPDATE tickets SET jackpot_pence = ? WHERE id = ?");
+    if (update.failed())
+        fail(sqlite3_extended_errcode(m_db));
+    update.bind(1, pence);
+    update.bind(2, id);
+    if (update.step() != SQLITE_DONE)
+        fail(sqlite3_extended_errcode(m_db));
+    const bool changed = sqlite3_changes(m_db) > 0;
+    transaction.commit();
+    return changed;
 }
 
 bool BookFile::Remove(std::int64_t id) {
@@ -301,7 +321,7 @@ int BookFile::Import(const std::vector<Ticket>& tickets) {
     auto key = [](const Ticket& t) {
         return RowsText(t.rows) + '|' + std::to_string(t.from) + '|' + std::to_string(t.draws) +
                '|' + PlayDaysWord(t.days) + '|' + std::to_string(t.round) + '|' +
-               std::to_string(t.pricePence) + '|' + t.note;
+               std::to_string(t.pricePence) + '|' + std::to_string(t.jackpotPence) + '|' + t.note;
     };
     std::unordered_set<std::string> held;
     for (const Ticket& t : Tickets())

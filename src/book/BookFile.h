@@ -20,7 +20,7 @@ namespace zw::book {
 // The book's file name in the player's folder.
 inline constexpr const char* kBookFileName = "Spielbuch.sqlite";
 // The layout this program writes; older books are brought up to it when opened.
-inline constexpr int kSchemaVersion = 1;
+inline constexpr int kSchemaVersion = 2;
 
 class BookFile {
 public:
@@ -39,6 +39,8 @@ public:
     std::int64_t Add(const Ticket& ticket);
     // Stores a ticket under its own id again (undo of a removal).
     void Restore(const Ticket& ticket);
+    // Records the jackpot share the player won with a ticket; false when there is no such ticket.
+    bool SetJackpot(std::int64_t id, std::int64_t pence);
     // Removes a ticket and its check; false when there is none of that id.
     bool Remove(std::int64_t id);
     // Adds every ticket not already in the book (the same rows, draws, price and note), all or

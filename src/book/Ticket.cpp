@@ -31,7 +31,8 @@ std::optional<PlayDays> PlayDaysFromWord(const std::string& word) {
 
 bool Ticket::SamePlay(const Ticket& other) const {
     return rows == other.rows && from == other.from && draws == other.draws && days == other.days &&
-           round == other.round && pricePence == other.pricePence && note == other.note;
+           round == other.round && pricePence == other.pricePence && note == other.note &&
+           jackpotPence == other.jackpotPence;
 }
 
 void ValidateTicket(const Ticket& ticket, double today) {
@@ -63,6 +64,10 @@ void ValidateTicket(const Ticket& ticket, double today) {
     if (ticket.pricePence <= 0 || ticket.pricePence > 10'000)
         throw ShownError(ErrorValue(ErrorKind::Status, {"Preis: %1 GBP ist kein Preis einer Reihe.",
                                                         PenceText(ticket.pricePence)}));
+    // Far above any jackpot ever paid: more is a typing error.
+    if (ticket.jackpotPence < 0 || ticket.jackpotPence > 100'000'000'000)
+        throw ShownError(ErrorValue(ErrorKind::Status, {"Jackpot: %1 GBP ist kein Jackpotanteil.",
+                                                        PenceText(ticket.jackpotPence)}));
     // The rows must be rows of the game of the first draw played.
     const lotto::GameEra& era = lotto::EraOf(ticket.from);
     for (std::size_t r = 0; r < ticket.rows.size(); ++r) {

@@ -36,6 +36,9 @@ struct Ticket {
     int round = 1;                // which round of a night with two rounds
     std::int64_t pricePence = 0;  // per row and draw
     std::string note;
+    // A jackpot share the player won with this ticket and recorded: the program never prices a
+    // jackpot itself.
+    std::int64_t jackpotPence = 0;
 
     // Same content, whatever the id (an import takes a ticket already in the book once only).
     bool SamePlay(const Ticket& other) const;

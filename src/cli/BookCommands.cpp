@@ -49,7 +49,8 @@ nlohmann::json TicketJson(const BookEntry& entry) {
             {"note", t.note},
             {"wins", wins},
             {"paidGbp", Gbp(paid)},
-            {"wonGbp", Gbp(result.wonPence)},
+            {"wonGbp", Gbp(result.wonPence + t.jackpotPence)},
+            {"jackpotGbp", Gbp(t.jackpotPence)},
             {"luckyDips", result.luckyDips},
             {"open", entry.result ? result.openDraws : std::int64_t{t.draws}},
             {"checked", entry.result.has_value()}};
@@ -179,7 +180,8 @@ int BalanceCommand(Context& context) {
         return 1;
     const book::Money& all = balance.all;
     context.out["paidGbp"] = Gbp(all.paidPence);
-    context.out["wonGbp"] = Gbp(all.wonPence);
+    context.out["wonGbp"] = Gbp(all.wonPence + all.jackpotPence);
+    context.out["jackpotGbp"] = Gbp(all.jackpotPence);
     context.out["luckyDips"] = all.luckyDips;
     context.out["expectedReturnGbp"] = Pounds(all.expectedGbp);
     context.out["percentile"] =
@@ -228,6 +230,33 @@ int RemoveCommand(Context& context) {
     return ok && removed ? 0 : 1;
 }
 
+int JackpotCommand(Context& context) {
+    if (context.args.size() < 2 || context.args[0].starts_with("--"))
+        throw UsageError("book jackpot needs the ID of a ticket and the jackpot share in GBP");
+    const std::int64_t id = WholeNumber("ID", context.args[0], 1, 999'999);
+    const std::string amount = context.args[1];
+    context.args.erase(context.args.begin(), context.args.begin() + 2);
+    RequireNoMoreArguments(context);
+    std::int64_t pence = 0;
+    if (amount.find_first_not_of("0.") != std::string::npos) {
+        const auto parsed = book::PenceFromText(amount);
+        if (!parsed)
+            throw UsageError("GBP: \"" + amount +
+                             "\" is not an amount in GBP (as 125000.50, 0 to clear)");
+        pence = *parsed;
+    }
+    bool set = false;
+    if (!context.main.Run([&] { set = context.main.book.SetJackpot(id, pence); }) || !set)
+        return 1;
+    for (const BookEntry& entry : context.main.book.entries)
+        if (entry.ticket.id == id) {
+            context.out["ticket"] = TicketJson(entry);
+            if (!context.json)
+                PrintTicket(context, entry);
+        }
+    return 0;
+}
+
 std::string FileArgument(Context& context, const char* command) {
     if (context.args.empty() || context.args[0].starts_with("--"))
         throw UsageError(std::string("book ") + command + " needs a FILE");
@@ -273,6 +302,8 @@ int BookCommand(Context& context) {
         return BalanceCommand(context);
     if (action == "remove")
         return RemoveCommand(context);
+    if (action == "jackpot")
+        return JackpotCommand(context);
     if (action == "export")
         return ExportOrImportCommand(context, false);
     if (action == "import")

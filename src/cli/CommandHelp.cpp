@@ -115,7 +115,7 @@ const std::vector<CommandHelp>& AllCommandHelp() {
         {"book",
          "add [--rows FILE] --from DATE [--draws N] [--days wed|sat|both] [--round 1|2]"
          " [--price GBP] [--note TEXT] | list | check | balance [--year Y] | remove ID"
-         " | export FILE | import FILE",
+         " | jackpot ID GBP | export FILE | import FILE",
          "the player's book of played tickets: what they won and what chance says",
          "add            add a ticket: the filled tip rows (or the rows of FILE) played for N\n"
          "               draws (default 1) from DATE on, on the days given (default both)\n"
@@ -126,6 +126,7 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "balance        paid, won and Lucky Dips beside the expected return and the share\n"
          "               of players who would have won less (--year: that year's draws only)\n"
          "remove ID      remove a ticket; needs an explicit yes (--answer yes)\n"
+         "jackpot ID GBP record the jackpot share won with a ticket (0 clears it)\n"
          "export FILE    write the book as CSV; import FILE adds the tickets of such a CSV",
          false},
     };

@@ -96,6 +96,22 @@ book::Ticket BookPage::Add(const TicketInput& input) {
     return ticket;
 }
 
+bool BookPage::SetJackpot(std::int64_t id, std::int64_t pence) {
+    book::BookFile file(BookPath(m_form));
+    auto ticket = file.Find(id);
+    if (!ticket) {
+        m_form.platform.showMessage(FillIn(
+            StatusText(m_form, "Im Spielbuch gibt es keinen Schein %1."), {std::to_string(id)}));
+        return false;
+    }
+    ticket->jackpotPence = pence;
+    book::ValidateTicket(*ticket, m_form.platform.today());
+    file.SetJackpot(id, pence);
+    entries = Entries(file);
+    balance.reset();
+    return true;
+}
+
 bool BookPage::Remove(std::int64_t id) {
     book::BookFile file(BookPath(m_form));
     const auto ticket = file.Find(id);
@@ -318,6 +334,10 @@ std::vector<std::string> BalanceLines(const TForm1& form, const book::BookBalanc
         StatusText(form, "Bezahlt %1 GBP, gewonnen %2 GBP (feste Gewinne), %3 Lucky Dips."),
         {Gbp(form, static_cast<double>(all.paidPence) / 100),
          Gbp(form, static_cast<double>(all.wonPence) / 100), std::to_string(all.luckyDips)}));
+    if (all.jackpotPence > 0)
+        lines.push_back(
+            FillIn(StatusText(form, "Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP."),
+                   {Gbp(form, static_cast<double>(all.jackpotPence) / 100)}));
     lines.push_back(FillIn(StatusText(form, book::kBookExpected),
                            {std::to_string(all.checkedDraws), Gbp(form, all.expectedGbp)}));
     if (all.openDraws > 0)

@@ -50,6 +50,9 @@ public:
     // Stores the ticket (refused with the field named when the game could not have sold it),
     // then checks the book. Returns it as stored.
     book::Ticket Add(const TicketInput& input);
+    // Records the jackpot share the player won with a ticket (0 takes it back); false when there
+    // is no such ticket.
+    bool SetJackpot(std::int64_t id, std::int64_t pence);
     // Asks before the ticket goes; false when there is no such ticket or the answer was no.
     bool Remove(std::int64_t id);
     // Takes back the last addition or removal of this page; false when there is none.

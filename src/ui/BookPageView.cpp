@@ -45,7 +45,7 @@ BookPageView ComputeBookView(const TForm1& form, const BookPage& page) {
             Gbp(form, t.pricePence),
             entry.result ? WinsText(form, *entry.result) : StatusText(form, "nicht geprüft"),
             Gbp(form, paid),
-            entry.result ? Gbp(form, entry.result->wonPence) : std::string("-"),
+            entry.result ? Gbp(form, entry.result->wonPence + t.jackpotPence) : std::string("-"),
             entry.result ? std::to_string(entry.result->openDraws) : std::to_string(t.draws),
             t.note};
         view.cells.push_back(std::move(line));

@@ -231,6 +231,48 @@ TEST(BookFile, TheFirstLayoutIsMadeInOneStepAndAnEmptyFileBecomesABook) {
     sqlite3_close(db);
 }
 
+TEST(BookFile, ABookOfTheFirstLayoutIsBroughtUpToDateAndKeepsItsTickets) {
+    Book b;
+    // The book as the first version of the program wrote it.
+    WriteSqlite(b.bookPath(),
+                "PRAGMA application_id=1515668043; PRAGMA user_version=1;"
+                "CREATE TABLE tickets (id INTEGER PRIMARY KEY AUTOINCREMENT, rows TEXT NOT NULL,"
+                " first_day INTEGER NOT NULL, draws INTEGER NOT NULL, days TEXT NOT NULL,"
+                " round INTEGER NOT NULL, price_pence INTEGER NOT NULL, note TEXT NOT NULL);"
+                "CREATE TABLE results (ticket_id INTEGER PRIMARY KEY, win6 INTEGER NOT NULL,"
+                " win5b INTEGER NOT NULL, win5 INTEGER NOT NULL, win4 INTEGER NOT NULL,"
+                " win3 INTEGER NOT NULL, win2 INTEGER NOT NULL, paid_pence INTEGER NOT NULL,"
+                " won_pence INTEGER NOT NULL, lucky_dips INTEGER NOT NULL,"
+                " open_draws INTEGER NOT NULL, checked_draws INTEGER NOT NULL);"
+                "INSERT INTO tickets VALUES (4, '1-2-3-4-5-6', 45294, 2, 'both', 1, 200, 'alt');");
+    const auto list = b.run({"book", "check"});
+    ASSERT_EQ(list.status, 0) << list.err;
+    const auto t = list.json()["tickets"].at(0);
+    EXPECT_EQ(t["id"], 4);
+    EXPECT_EQ(t["note"], "alt");
+    EXPECT_EQ(t["wins"]["6"], 1);  // 03.01.2024
+    EXPECT_EQ(t["jackpotGbp"], 0.0);
+
+    // The jackpot share the player records counts as won; the share of players does not use it.
+    const auto jackpot = b.run({"book", "jackpot", "4", "2500000"});
+    ASSERT_EQ(jackpot.status, 0) << jackpot.err;
+    // 06.01.2024 brought a 3 (30 GBP) besides.
+    EXPECT_DOUBLE_EQ(jackpot.json()["ticket"]["wonGbp"].get<double>(), 2'500'030.0);
+    const auto balance = b.run({"book", "balance"}).json();
+    EXPECT_DOUBLE_EQ(balance["jackpotGbp"].get<double>(), 2'500'000.0);
+    EXPECT_DOUBLE_EQ(balance["wonGbp"].get<double>(), 2'500'030.0);
+    EXPECT_EQ(b.run({"book", "jackpot", "9", "10"}).status, 1);
+
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(b.bookPath().c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "PRAGMA user_version", -1, &statement, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(statement), SQLITE_ROW);
+    EXPECT_EQ(sqlite3_column_int(statement, 0), book::kSchemaVersion);
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
 TEST(BookFile, UndoTakesBackAnAdditionAndARemovalWithItsNumber) {
     test::FormWithDraws f(kDraws);
     BookPage& page = f.main.book;
