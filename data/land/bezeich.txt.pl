@@ -444,6 +444,44 @@ Przegląd od:
 
 Przegląd
 Co zakłady wygrałyby od tej daty
+Moje kupony
+
+Grany od:
+
+Losowania:
+
+
+Kupon grano przez tyle kolejnych losowań
+Środa
+Kupon gra w środy
+Sobota
+Kupon gra w soboty
+Runda:
+
+
+Która runda była grana w wieczór z dwoma losowaniami
+Cena za zakład (GBP):
+
+
+Puste: cena zakładu w czasie losowania
+Notatka:
+
+
+Notatka do kuponu, np. gdzie został kupiony
+Kupon typów jako kupon
+Dodaje wypełnione zakłady kuponu typów jako zagrany kupon
+System jako kupon
+Dodaje zakłady systemu ze strony Systemy jako zagrany kupon
+Plik typów jako kupon...
+Dodaje zakłady z pliku typów jako zagrany kupon
+Usuń kupon
+Usuwa kupon wybrany w tabeli (Ctrl+Z cofa)
+Sprawdź
+Sprawdza wszystkie kupony z zapisanymi losowaniami
+Eksportuj (CSV)...
+Zapisuje dziennik jako plik CSV
+Importuj (CSV)...
+Dodaje do dziennika kupony z pliku CSV
 Bonus:
 
 S:

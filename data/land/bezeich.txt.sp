@@ -444,6 +444,44 @@ Repaso desde:
 
 Repaso
 Lo que las combinaciones habrían ganado desde esta fecha
+Mis boletos
+
+Jugado desde:
+
+Sorteos:
+
+
+El boleto se jugó para tantos sorteos seguidos
+Miércoles
+El boleto juega los miércoles
+Sábado
+El boleto juega los sábados
+Ronda:
+
+
+Qué ronda se jugó en una noche con dos sorteos
+Precio por fila (GBP):
+
+
+Vacío: el precio de una fila en la fecha del sorteo
+Nota:
+
+
+Una nota sobre el boleto, p. ej. dónde se compró
+Hoja de apuestas como boleto
+Añade las filas rellenas de la hoja como boleto jugado
+Sistema como boleto
+Añade las filas del sistema de la página Sistemas como boleto jugado
+Archivo de apuestas como boleto...
+Añade las filas de un archivo de apuestas como boleto jugado
+Quitar boleto
+Quita el boleto elegido en la tabla (Ctrl+Z lo deshace)
+Comprobar
+Comprueba todos los boletos con los sorteos guardados
+Exportar (CSV)...
+Guarda el registro como archivo CSV
+Importar (CSV)...
+Añade al registro los boletos de un archivo CSV
 Bonus:
 
 S:

@@ -125,6 +125,23 @@ const std::vector<CommandHelp>& AllCommandHelp() {
          "--out FILE      also write the rows as CSV\n"
          "--from, --to    the first and last date replayed",
          false},
+        {"book",
+         "add [--rows FILE] --from DATE [--draws N] [--days wed|sat|both] [--round 1|2]"
+         " [--price GBP] [--note TEXT] | list | check | balance [--year Y] | remove ID"
+         " | jackpot ID GBP | export FILE | import FILE",
+         "the player's book of played tickets: what they won and what chance says",
+         "add            add a ticket: the filled tip rows (or the rows of FILE) played for N\n"
+         "               draws (default 1) from DATE on, on the days given (default both)\n"
+         "--round 1|2    the round played on a night of two rounds (default 1)\n"
+         "--price GBP    per row and draw (default the price of the time)\n"
+         "list           the tickets with the result of their last check\n"
+         "check          check every ticket against the stored draws, then list them\n"
+         "balance        paid, won and Lucky Dips beside the expected return and the share\n"
+         "               of players who would have won less (--year: that year's draws only)\n"
+         "remove ID      remove a ticket; needs an explicit yes (--answer yes)\n"
+         "jackpot ID GBP record the jackpot share won with a ticket (0 clears it)\n"
+         "export FILE    write the book as CSV; import FILE adds the tickets of such a CSV",
+         false},
     };
     return help;
 }

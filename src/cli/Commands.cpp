@@ -21,6 +21,7 @@ const std::vector<Command>& Commands() {
         {"textsheet", TextSheetCommand}, {"cart", CartCommand},         {"analyse", AnalyseCommand},
         {"language", LanguageCommand},   {"messages", MessagesCommand}, {"check", CheckCommand},
         {"names", NamesCommand},         {"odds", OddsCommand},         {"wheel", WheelCommand},
+        {"book", BookCommand},
     };
     return commands;
 }

@@ -34,6 +34,8 @@ int OddsCommand(Context& context);
 // "stats randomness": the tests of chance on the draws of the statistics' date window.
 int RandomnessCommand(Context& context);
 int WheelCommand(Context& context);
+// "book": the player's book of played tickets.
+int BookCommand(Context& context);
 
 // The stored draws between the dates of --from and --to (both optional), in file order; takes
 // those options and expects no further arguments.

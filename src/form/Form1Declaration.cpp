@@ -14,6 +14,7 @@ const WindowDecl& Form1Declaration() {
         DeclareDatabasePage(w.controls);
         DeclareInternetPage(w.controls);
         DeclareWheelPage(w.controls);
+        DeclareBookPage(w.controls);
         return w;
     }();
     return window;

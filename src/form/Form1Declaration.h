@@ -18,5 +18,6 @@ void DeclareDiagramPage(std::vector<ControlDecl>& out);
 void DeclareDatabasePage(std::vector<ControlDecl>& out);
 void DeclareInternetPage(std::vector<ControlDecl>& out);
 void DeclareWheelPage(std::vector<ControlDecl>& out);
+void DeclareBookPage(std::vector<ControlDecl>& out);
 
 }  // namespace zw

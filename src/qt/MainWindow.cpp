@@ -54,8 +54,8 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
 
     buildMenu();
     m_pages = m_binder.as<QTabWidget>("PageControl1");
-    for (const char* page :
-         {"TabSheet1", "TabSheet6", "TabSheet11", "TabSheet5", "TabSheet2", "TabSheet3"})
+    for (const char* page : {"TabSheet1", "TabSheet6", "TabSheet11", kBookPageName, "TabSheet5",
+                             "TabSheet2", "TabSheet3"})
         m_pages->addTab(m_binder.widget(page), QString());
     BuildTipPage(m_binder);
     BuildCalculationPages(m_binder);
@@ -63,6 +63,7 @@ MainWindow::MainWindow(QtPlatform& platform, MainForm& main, QStringList argumen
     BuildDatabasePage(m_binder);
     BuildInternetPage(m_binder);
     BuildWheelPage(m_binder);
+    BuildBookPage(m_binder);
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (QWidget* page = m_pages->widget(index))
             m_main.form.ActivePage = page->objectName().toStdString();

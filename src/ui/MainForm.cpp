@@ -395,7 +395,15 @@ std::unordered_map<std::string, MainForm::Handler> MainForm::handlers() {
     h["SpeedButton5Click"] = on([&f] { SpeedButton5Click(f); }, kSecondPanel, kWaits);
     h["SpeedButton4Click"] = on([&f] { SpeedButton4Click(f); }, kSecondPanel);
     h["SpeedButton11Click"] = on([&f] { Loeschendertipp(f); }, kSecondPanel, kWaits);
-    h["UndoNewestStep"] = on([&f] { UndoNewestStep(f); }, kSecondPanel, kWaits);
+    // On the page "Meine Scheine" the undo takes back the last change of the book.
+    h["UndoNewestStep"] = on(
+        [this, &f] {
+            if (f.ActivePage == kBookPageName && book.CanUndo())
+                book.Undo();
+            else
+                UndoNewestStep(f);
+        },
+        kSecondPanel, kWaits);
     // Leaving a tip field (FieldExit) runs it by this name.
     h["Edit1Exit"] = on([&f] { Komplettcheck(f); });
     h["Label28Click"] = on(
@@ -486,6 +494,19 @@ std::unordered_map<std::string, MainForm::Handler> MainForm::handlers() {
     h["MoveWheelToSheet"] = on([this] { wheels.ToSheet(); });
     h["ReplayWheel"] = on([this] { wheels.History(); });
     h["PrintWheel"] = on([this] { wheels.Print(); });
+    // The page "Meine Scheine".
+    h["AddSheetToBook"] = on([this] { book.AddFromSheet(); });
+    h["AddWheelToBook"] = on([this] {
+        std::vector<odds::RowMask> rows;
+        if (wheels.Result())
+            rows.assign(wheels.Result()->rows.begin(), wheels.Result()->rows.end());
+        book.AddFromWheel(rows);
+    });
+    h["AddTipFileToBook"] = on([this] { book.AddFromTipFile(); });
+    h["RemoveFromBook"] = on([this] { book.RemoveSelected(); });
+    h["CheckBook"] = on([this] { book.Refresh(); });
+    h["ExportBook"] = on([this] { book.ExportAsked(); });
+    h["ImportBook"] = on([this] { book.ImportAsked(); });
     for (int n = 0; n < 9; ++n)
         h[std::string(kLanguages[n].menuItem) + "Click"] =
             on([this, n] { ApplyLanguageNumber(form, windows(), n); });

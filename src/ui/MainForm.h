@@ -13,6 +13,7 @@
 #include "form/Form1.h"
 #include "form/Form3.h"
 #include "generator/Form6Host.h"
+#include "ui/BookPage.h"
 #include "ui/ProgramFolders.h"
 #include "ui/Settings.h"
 #include "ui/WheelPage.h"
@@ -39,6 +40,7 @@ public:
     bool startFailed = false;       // start-up said why the program cannot run (its folders)
     AnalysisProgress analysis;      // the analysis of the draw history that is running, if any
     WheelPage wheels{form, Form6};  // the page "Systeme"
+    BookPage book{form};            // the page "Meine Scheine"
 
     // The 8-bit code page of the language in use, which files without a byte-order mark use.
     CodePage LanguageCodePage() const;

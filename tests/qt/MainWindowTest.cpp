@@ -19,8 +19,8 @@ TEST(MainWindow, SixPagesMenuAndEveryControlPlaced) {
     QStringList captions;
     for (int i = 0; i < pages->count(); ++i)
         captions << pages->tabText(i);
-    EXPECT_EQ(captions, QStringList({"Lottotipp", "Berechnung", "Systeme", "Diagramm", "Datenbank",
-                                     "Internet-Optionen"}));
+    EXPECT_EQ(captions, QStringList({"Lottotipp", "Berechnung", "Systeme", "Meine Scheine",
+                                     "Diagramm", "Datenbank", "Internet-Optionen"}));
     auto* inner = f.window->findChild<QTabWidget*>("PageControl2");
     ASSERT_NE(inner, nullptr);
     EXPECT_EQ(inner->tabText(1), "Schein Optimierung");

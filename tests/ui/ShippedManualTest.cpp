@@ -50,7 +50,7 @@ TEST(ShippedManual, ItsContentsNameEveryPageOfTheWindowInItsLanguage) {
                 EXPECT_NE(headings.find("\"" + control.caption + "\""), std::string::npos)
                     << control.caption;
         }
-        EXPECT_EQ(pages, 10) << "six pages and the four inner pages of \"Berechnung\"";
+        EXPECT_EQ(pages, 11) << "seven pages and the four inner pages of \"Berechnung\"";
         // The entry dialog by its title; the number selection has none of its own.
         EXPECT_NE(headings.find("Zahlen der Ziehung eingeben"), std::string::npos) << file;
     }

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "book/BookTexts.h"
 #include "draws/ErrorTexts.h"
 #include "draws/TextLines.h"
 #include "evaluation/AnalysisProgress.h"
@@ -123,6 +124,8 @@ std::set<std::string> TextsInSources() {
                              kWheelCutShort,
                              kWheelBusySearch,
                              kWheelTooManyBestRows})
+        texts.insert(text);
+    for (const char* text : book::kBookTexts)
         texts.insert(text);
     for (const std::string& text : ErrorKeys())
         texts.insert(text);

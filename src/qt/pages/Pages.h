@@ -12,6 +12,7 @@ void BuildDiagramPage(ControlBinder& binder);       // "Diagramm"
 void BuildDatabasePage(ControlBinder& binder);      // "Datenbank"
 void BuildInternetPage(ControlBinder& binder);      // "Internet-Optionen"
 void BuildWheelPage(ControlBinder& binder);         // "Systeme"
+void BuildBookPage(ControlBinder& binder);          // "Meine Scheine"
 
 // "1. Ziehung" or "2. Ziehung" beside the draw in view on a night of two rounds, else empty.
 QWidget* DrawRoundLabel(ControlBinder& binder, const char* objectName);
