@@ -99,7 +99,7 @@ TEST_F(WheelCli, EveryRowBuiltIsSixNumbersAndVerifies) {
         home, {"--json", "wheel", "verify", five, "--pool", "1-20", "--guarantee", "3if3"});
     EXPECT_EQ(refused.status, 1);
     EXPECT_THAT(refused.json()["messages"][0].get<std::string>(),
-                HasSubstr("line 2: 5 numbers; a row needs 6"));
+                HasSubstr("Zeile 2: 5 Zahlen; eine Reihe hat 6"));
 }
 
 // The fields a build adds: the kind of the lower bound, the coverage and whether the cap ended
