@@ -158,7 +158,7 @@ TEST_F(WheelCli, KeepAddsRowsToTheFileAndRefusesBadRowsByLine) {
     const std::pair<std::string, std::string> refused[] = {
         {writeFile("outside.csv", "1,2,3,4,5,6\n\n1,2,3,4,5,30\n"),
          "outside.csv, Zeile 3: 30 liegt nicht im Zahlenpool."},
-        {writeFile("repeated.csv", "1,2,3,4,5,5\n"), "line 1: 5 is repeated"},
+        {writeFile("repeated.csv", "1,2,3,4,5,5\n"), "Zeile 1: 5 steht zweimal in der Reihe"},
         {writeFile("empty.csv", "\n"), "empty.csv enthält keine Reihen."},
         {writeFile("many.csv", many), "10001 Reihen; mehr als 10000 Reihen"},
     };
