@@ -19,9 +19,11 @@ bool DrawSelection::takes(const TZiehung& draw) const {
 DrawSelection StandardSelection(TForm1& form, double lower, double upper, bool lowerInclusive) {
     // A period that reaches into the 49-ball years mixes two games: the chart says so under it.
     const lotto::GameEra& now = lotto::CurrentEra();
-    if (lower < now.firstDraw && upper >= now.firstDraw)
-        form.Chart1.SetNote([&form, &now] {
-            const lotto::GameEra& before = lotto::kGameEras[lotto::EraIndex(now) - 1];
+    const lotto::GameEra& before = lotto::kGameEras[lotto::EraIndex(now) - 1];
+    const bool takesOlderGame =
+        lowerInclusive ? lower <= *before.lastDraw : lower < *before.lastDraw;
+    if (takesOlderGame && upper >= now.firstDraw)
+        form.Chart1.SetNote([&form, &before, &now] {
             return FillIn(StatusText(form, kStatisticsMixGames),
                           {FormatDate(*before.lastDraw), std::to_string(before.balls),
                            std::to_string(before.balls + 1), std::to_string(now.balls)});

@@ -179,7 +179,7 @@ TEST(BookCheck, ShareOfOneRowOverTenDrawsMatchesAnEnumerationOfEveryOutcome) {
     }
 }
 
-TEST(BookCheck, CashOfManyRowsInOneDrawAddsUpToEveryOutcomeAndTheSumOfTheRowsPrizes) {
+TEST(BookCheck, CashOfManyRowsInOneDrawAddsUpToEveryOutcomeAndTheRowsPrizes) {
     const lotto::PrizePeriod& prizes = lotto::kPrizePeriods.back();
     // Overlapping rows (shared numbers), so the walk's counting of rows together is tested.
     const std::vector<odds::RowMask> rows = {

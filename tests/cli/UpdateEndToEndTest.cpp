@@ -98,7 +98,7 @@ TEST(UpdateEndToEnd, TheServiceOnTheSharedHistoryBringsTheLastTwoMonthsBack) {
     EXPECT_EQ(*asked.begin(), "20260801");
 }
 
-TEST(UpdateEndToEnd, AnEmptyDatabaseEndsByteForByteAsTheBundledHistoryOddDaysIncluded) {
+TEST(UpdateEndToEnd, AnEmptyDatabaseEndsAsTheBundledHistoryOddDaysIncluded) {
     ZW_REQUIRE_SHARED_DATA(std::filesystem::exists(kSingle) && std::filesystem::exists(kTwoRounds),
                            kShared);
     // The bundled database, made as the build makes it: both CSVs imported.

@@ -637,7 +637,7 @@ const std::map<std::string, std::string> kChristmas1999Lines = {
     {"19991229", "4,22,23,24,25,26,27,28;\r\n"},
 };
 
-TEST(Update, WithTheServicesDateListEveryNightTheDatabaseLacksIsAskedOddDaysAndGapsIncluded) {
+TEST(Update, TheDateListAsksEveryNightTheDatabaseLacksOddDaysAndGapsIncluded) {
     struct Case {
         const char* what;
         std::vector<MadeUpDraw> draws;
@@ -710,7 +710,7 @@ TEST(Update, TheDateListBringsTheRoundANightLacksAlsoBeforeTheNewestNight) {
     EXPECT_TRUE(f.platform.messages.empty());
 }
 
-TEST(Update, WithoutAUsableDateListItAsksWednesdaysAndSaturdaysAndSaysWhichDaysItLeftOut) {
+TEST(Update, WithoutADateListItAsksWednesdaysAndSaturdaysAndSaysWhatItLeftOut) {
     struct Case {
         const char* what;
         Reply list;
@@ -782,7 +782,7 @@ TEST(Update, ANumberTheGameOfThatDateDidNotHaveIsNotStored) {
     }
 }
 
-TEST(Update, AWriteRefusedWhileAnotherProgramHoldsTheDatabaseKeepsAndNamesWhatWasStored) {
+TEST(Update, AWriteRefusedByAnotherProgramKeepsAndNamesWhatWasStored) {
     UpdateFixture f({{"28.11.2026", {1, 2, 3, 4, 5, 6, 7}}}, "12.12.2026");
     f.reply("20261202", drawLines(kLine));
     f.reply("20261205", drawLines("y,59,1,33,4,18,27,44;\r\n"));

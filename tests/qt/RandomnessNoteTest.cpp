@@ -17,7 +17,11 @@ TEST(RandomnessNoteWindow, ClickingShowsTheVerdictUnderTheChart) {
     ASSERT_NE(button, nullptr);
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(button->text(), "Zufallstest");
-    EXPECT_TRUE(note->isHidden());
+    // Without the test the note says no more than that the period reaches into the older game.
+    const auto noVerdict = [note] {
+        return note->isHidden() || note->text().startsWith("Der Zeitraum reicht in das frühere");
+    };
+    EXPECT_TRUE(noVerdict()) << note->text().toStdString();
 
     button->click();
     QApplication::processEvents();
@@ -28,7 +32,7 @@ TEST(RandomnessNoteWindow, ClickingShowsTheVerdictUnderTheChart) {
 
     f.window->findChild<QToolButton*>("SpeedButton200")->click();
     QApplication::processEvents();
-    EXPECT_TRUE(note->isHidden());
+    EXPECT_TRUE(noVerdict()) << note->text().toStdString();
 }
 
 }  // namespace

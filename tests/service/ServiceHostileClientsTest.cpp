@@ -276,7 +276,7 @@ TEST_F(ServiceHostileClients, HeadIsAnsweredAsGetWithoutItsBodyAndExpectAtOnce) 
               "HTTP/1.1 417 Expectation Failed");
 }
 
-TEST_F(ServiceHostileClients, WhileASourceIsStillLoadingWhatItMayHoldIs503WithRetryAfter) {
+TEST_F(ServiceHostileClients, WhileASourceLoadsWhatItMayHoldIs503WithRetryAfter) {
     history.startLoading({"http://example.invalid/draws.csv"});
     serve();
     const std::string close = "Connection: close\r\n\r\n";

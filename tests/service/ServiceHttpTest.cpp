@@ -236,7 +236,7 @@ bool logSays(const test::ServiceProcess& service, const std::string& text) {
     return false;
 }
 
-TEST(ServiceProgram, ASilentWebSourceNeitherKeepsThePortClosedNorHoldsUpAReloadOrTheEnd) {
+TEST(ServiceProgram, ASilentWebSourceHoldsUpNeitherThePortNorAReloadNorTheEnd) {
     test::TestHome home;
     home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
     // The web source answers its first download and never the next one.
@@ -331,7 +331,7 @@ private:
     std::thread m_thread;
 };
 
-TEST(ServiceProgram, SigtermTwoSecondsIntoAReloadFromADrippingSourceEndsItWithinASecond) {
+TEST(ServiceProgram, SigtermDuringAReloadFromADrippingSourceEndsItWithinASecond) {
     test::TestHome home;
     home.writeFile("h.csv", std::string(kHeader) + "2026-06-06,42,10,26,8,35,30,50\n");
     DrippingSource site(std::string(kHeader) + "2026-06-10,1,12,25,29,40,41,16\n");
