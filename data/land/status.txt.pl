@@ -410,3 +410,4 @@ Preis: „%1“ ist kein Betrag in GBP.=Cena: „%1” nie jest kwotą w GBP.
 Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip mit seinem eigenen Wert).=Oczekiwane dla tych samych zakładów w %1 sprawdzonych losowaniach: %2 GBP (Lucky Dip według własnej wartości).
 Jackpot: %1 GBP ist kein Jackpotanteil.=Jackpot: %1 GBP nie jest udziałem w jackpocie.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Do tego wpisane przez Ciebie udziały w jackpocie: %1 GBP.
+Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Zakłady zawierają liczby spoza puli liczb: %1. Nie liczą się dla gwarancji.

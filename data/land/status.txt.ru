@@ -410,3 +410,4 @@ Preis: „%1“ ist kein Betrag in GBP.=Цена: «%1» не является �
 Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip mit seinem eigenen Wert).=Ожидается для тех же рядов в %1 проверенных тиражах: %2 GBP (Lucky Dip по его собственной стоимости).
 Jackpot: %1 GBP ist kein Jackpotanteil.=Джекпот: %1 GBP не является долей джекпота.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Кроме того, внесённые вами доли джекпота: %1 GBP.
+Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Комбинации содержат числа вне набора чисел: %1. Для гарантии они не учитываются.

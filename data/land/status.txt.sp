@@ -410,3 +410,4 @@ Preis: „%1“ ist kein Betrag in GBP.=Precio: «%1» no es un importe en GBP.
 Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip mit seinem eigenen Wert).=Esperado para las mismas filas en los %1 sorteos comprobados: %2 GBP (Lucky Dip a su propio valor).
 Jackpot: %1 GBP ist kein Jackpotanteil.=Bote: %1 GBP no es una parte del bote.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Además, partes del bote que usted anotó: %1 GBP.
+Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Las combinaciones contienen números fuera del grupo de números: %1. No cuentan para la garantía.

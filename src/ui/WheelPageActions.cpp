@@ -17,6 +17,7 @@
 #include "ui/OddsRows.h"
 #include "ui/WheelPage.h"
 #include "ui/WheelReport.h"
+#include "ui/WheelTexts.h"
 #include "wheel/WheelFile.h"
 #include "wheel/WheelHistory.h"
 
@@ -151,8 +152,16 @@ void WheelPage::Verify() {
     auto rows =
         chooseRows(StatusText(m_form, "Reihen prüfen"),
                    StatusText(m_form, "Welche Reihen sollen gegen die Garantie geprüft werden?"));
-    if (rows)
-        StartCheck(*task, std::move(*rows));
+    if (!rows)
+        return;
+    // Numbers outside the pool take no part in the guarantee: the player hears which they are.
+    Mask used = 0;
+    for (const Mask row : *rows)
+        used |= row;
+    if (const Mask outside = used & ~task->pool)
+        m_form.platform.showMessage(
+            FillIn(StatusText(m_form, kWheelRowsOutsidePool), {NumbersText(outside, ", ")}));
+    StartCheck(*task, std::move(*rows));
 }
 
 void WheelPage::LoadCsv() {

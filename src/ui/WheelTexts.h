@@ -19,6 +19,9 @@ inline constexpr const char* kWheelBudgetEndedWithHoles =
 inline constexpr const char* kWheelHistory =
     "Rückblick seit dem %1: %2 Ziehungen, Einsatz %3 GBP, feste Gewinne %4 GBP (Jackpots nicht "
     "gezählt), %5 Lucky Dips.";
+// Rows checked against the guarantee that hold numbers the pool lacks (%1).
+inline constexpr const char* kWheelRowsOutsidePool =
+    "Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.";
 // The part of a look-back that is priced: %1 the first priced draw, %2 the priced draws, %3 their
 // stake, %4 the draws before, counted for hits only.
 inline constexpr const char* kWheelHistoryPriced =

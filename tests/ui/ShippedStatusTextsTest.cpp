@@ -109,6 +109,7 @@ std::set<std::string> TextsInSources() {
                              kWheelHistoryPriced,
                              kWheelHistoryUnpriced,
                              kWheelHistoryUnplayable,
+                             kWheelRowsOutsidePool,
                              kWheelExpectedValue,
                              kWheelSummary,
                              kWheelCondition,

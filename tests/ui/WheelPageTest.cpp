@@ -187,6 +187,23 @@ TEST(WheelPage, RowsGoToTheSheetTwelveAtATimeAndAreCheckedFromThere) {
     EXPECT_EQ(f.page.Result()->rows.size(), rows.size() - 11 + 1);
 }
 
+// Rows checked from the sheet may hold numbers the pool lacks: the player hears which.
+TEST(WheelPage, CheckingSheetRowsNamesTheNumbersOutsideThePool) {
+    Page f;
+    f.buildTwelve();  // pool 1..12
+    f.setRow(0, {"1", "2", "3", "4", "40", "41"});
+    f.platform.messages.clear();
+    f.platform.choiceAnswers.push_back(2);
+    f.main.Click("WheelVerify");
+    f.page.Wait();
+    ASSERT_EQ(f.platform.messages.size(), 1u);
+    EXPECT_EQ(f.platform.messages[0],
+              "Die Reihen enthalten Zahlen außerhalb des Zahlenpools: 40, 41. Für die Garantie "
+              "zählen sie nicht.");
+    ASSERT_TRUE(f.page.Result());
+    EXPECT_FALSE(f.page.Result()->verification.verified);
+}
+
 // The rows moved in are compared with the shown draw like the rows typed in: their hits stand
 // beside them, and the status says which rows moved.
 TEST(WheelPage, RowsMovedToTheSheetAreCompared) {
