@@ -137,7 +137,8 @@ TEST_F(LanguageCli, TheNumbersFollowTheMenuAndTheChosenLanguageIsSaid) {
     ASSERT_EQ(run({"--save", "language", "1"}).status, 0);
     r = run({"--json", "names"});
     ASSERT_EQ(r.status, 0) << r.err;
-    for (const auto& entry : r.json()["names"])
+    const auto names = r.json();  // kept: a loop over a temporary's member would dangle
+    for (const auto& entry : names["names"])
         if (entry["name"] == "Edit43") {
             EXPECT_EQ(entry["label"], "row 7, field 1");
             EXPECT_EQ(entry["row"], 7);
