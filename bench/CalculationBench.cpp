@@ -93,14 +93,14 @@ void Report(benchmark::State& state, Calculation& calculation, int runs) {
         benchmark::Counter(runs, benchmark::Counter::kIsIterationInvariantRate);
 }
 
-void BM_DesignedOptions(benchmark::State& state) {
+void BM_DefaultOptions(benchmark::State& state) {
     Calculation calculation(Home(state), Reading::Snapshot);
     int runs = 0;
     for (auto _ : state)
         runs = calculation.run();
     Report(state, calculation, runs);
 }
-BENCHMARK(BM_DesignedOptions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DefaultOptions)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_ImpossibleRules(benchmark::State& state) {
     Calculation calculation(Home(state), Reading::Snapshot);

@@ -33,7 +33,7 @@ inline ControlDecl Edit(Sv name, Sv parent, Sv hint = {}) {
     return Make(name, ControlKind::Edit, parent, {}, hint);
 }
 
-// A spin field: the edit field, then its up-down (the order the designer creates them in).
+// A spin field: the edit field, then its up-down (the order the window declares them in).
 // Returns the up-down, whose handlers may be named on it.
 inline ControlDecl& Spin(std::vector<ControlDecl>& out, Sv edit, Sv upDown, Sv parent, int min,
                          int max, int byDefault, Sv hint = {}) {

@@ -81,7 +81,7 @@ public:
     std::string DatabasePath() const { return Home + ZahlenFile; }
     std::string Message(int line) const { return Memo2.line(line); }
 
-    // Typed access by the designer's names ("CheckBox16", "UpDown7", "Edit43", "Label29").
+    // Typed access by the control names ("CheckBox16", "UpDown7", "Edit43", "Label29").
     Control& CheckBox(int n) { return numbered(m_checkBoxes, "CheckBox", n); }
     Control& UpDown(int n) { return numbered(m_upDowns, "UpDown", n); }
     Control& Edit(int n) { return numbered(m_edits, "Edit", n); }

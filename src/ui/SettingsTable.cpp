@@ -12,7 +12,7 @@ namespace zw {
 
 namespace {
 
-// The number of a designer's name such as "CheckBox12" after its prefix, or nullopt.
+// The number of a control name such as "CheckBox12" after its prefix, or nullopt.
 std::optional<int> numberAfter(std::string_view name, std::string_view prefix) {
     if (name.size() <= prefix.size() || !name.starts_with(prefix))
         return std::nullopt;

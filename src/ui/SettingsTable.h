@@ -62,7 +62,7 @@ struct Setting {
     SettingHome home = SettingHome::Control;
     std::string storedAs;  // the value's name in the settings file; empty: not kept
     SettingGroup group = SettingGroup::NotStored;
-    // Integers: the range `--set` accepts (up-downs: their designed range). Dates: the earliest
+    // Integers: the range `--set` accepts (up-downs: their declared range). Dates: the earliest
     // day in min. Check boxes 0..1.
     std::optional<int> min;
     std::optional<int> max;

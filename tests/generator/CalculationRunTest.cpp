@@ -72,7 +72,7 @@ struct CalculationRun : ::testing::Test {
     const std::string& status() { return form().StatusBar1[1]; }
 };
 
-TEST_F(CalculationRun, DesignedOptionsFillTwelveSortedRowsWithTheirSums) {
+TEST_F(CalculationRun, DefaultOptionsFillTwelveSortedRowsWithTheirSums) {
     form().RandSeed = 12345;
     calculate();
     EXPECT_EQ(status(), "Tipps wurden neu berechnet");

@@ -64,14 +64,14 @@ const std::string kImpossible = "Ändern Sie die Parameter um 12 Tipps zuberechn
 INSTANTIATE_TEST_SUITE_P(
     Cases, GoldenCalculation,
     ::testing::Values(
-        GoldenCase{"DesignedSeed1",
+        GoldenCase{"DefaultSeed1",
                    {"--seed", "1"},
                    {"3 7 25 35 38 47 | 155", "3 10 11 37 40 43 | 144", "3 27 28 32 37 56 | 183",
                     "10 11 35 36 40 56 | 188", "13 35 36 40 52 59 | 235", "1 17 23 27 32 47 | 147",
                     "23 26 40 45 49 52 | 235", "13 18 25 32 40 54 | 182", "1 26 27 32 45 49 | 180",
                     "13 22 26 35 40 50 | 186", "3 16 18 35 40 46 | 158", "4 10 13 21 34 35 | 117"},
                    kDone},
-        GoldenCase{"DesignedSeed99",
+        GoldenCase{"DefaultSeed99",
                    {"--seed", "99"},
                    {"13 25 30 35 40 51 | 194", "6 9 24 33 46 49 | 167", "10 13 15 22 40 56 | 156",
                     "3 16 44 47 49 55 | 214", "18 26 27 30 37 55 | 193", "4 10 40 44 47 53 | 198",

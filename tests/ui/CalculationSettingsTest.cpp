@@ -47,7 +47,7 @@ TEST(SpinInterlocks, MinimumOverlapStaysAtOrBelowTheMaximum) {
     EXPECT_EQ(w.f.Pos(3), 2);
 }
 
-TEST(SpinInterlocks, TypingBypassesThemButNotTheDesignedRange) {
+TEST(SpinInterlocks, TypingBypassesThemButNotTheDeclaredRange) {
     Window w;
     w.f.SetPosition(16, 4);
     w.main.SpinStep("UpDown15", 0);  // the press narrows UpDown15 to 0..2

@@ -1,4 +1,4 @@
-// The settings file as it may be found on disk: written by Windows, by an older version, by hand,
+// The settings file as it may be found on disk: written by Windows, by an older Ziehwerk, by hand,
 // or not readable at all. No setting may be lost and no unreadable file overwritten.
 #include <gtest/gtest.h>
 #include <sys/stat.h>

@@ -107,7 +107,7 @@ TEST(SettingsTable, RangedRowsRefuseValuesOutsideTheirRange) {
     EXPECT_THROW(cli::SetControl(w.main, "DateTimePicker2=1994-11-18"), cli::UsageError);
 }
 
-// Stored files from every earlier version must stay readable: the names and kinds in the file
+// Settings files Ziehwerk stored before must stay readable: the names and kinds in the file
 // never change, whatever the controls are called in the code.
 TEST(SettingsTable, TheStoredNamesAndKindsStayAsTheyWere) {
     std::vector<std::pair<std::string, SettingKind>> expected;

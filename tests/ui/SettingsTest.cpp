@@ -68,7 +68,7 @@ TEST(SettingsStore, AFileOfManyLinesIsReadAndWrittenInLinearTime) {
     EXPECT_LT(seconds, 20.0);
 }
 
-TEST(Startup, FirstStartKeepsDesignedStatesAndCreatesTheFileAtShutdown) {
+TEST(Startup, FirstStartKeepsDefaultStatesAndCreatesTheFileAtShutdown) {
     Started s;
     s.start();
     TForm1& f = s.main->form;
