@@ -39,7 +39,8 @@ int BookCommand(Context& context);
 
 // The stored draws between the dates of --from and --to (both optional), in file order; takes
 // those options and expects no further arguments.
-std::vector<TZiehung> DrawsInRange(Context& context);
+// --from (default `defaultFrom`) and --to: the stored draws between them.
+std::vector<TZiehung> DrawsInRange(Context& context, double defaultFrom = -1e300);
 
 // The languages as "language N" numbers them: "0 Deutsch, 1 English, ...".
 std::string LanguageChoices();

@@ -13,10 +13,10 @@
 
 namespace zw::cli {
 
-std::vector<TZiehung> DrawsInRange(Context& context) {
+std::vector<TZiehung> DrawsInRange(Context& context, double defaultFrom) {
     const auto from = TakeOption(context, "--from");
     const auto to = TakeOption(context, "--to");
-    const double lower = from ? ParseDateArgument(*from) : -1e300;
+    const double lower = from ? ParseDateArgument(*from) : defaultFrom;
     const double upper = to ? ParseDateArgument(*to) : 1e300;
     RequireNoMoreArguments(context);
     std::vector<TZiehung> selected;

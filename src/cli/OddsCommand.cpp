@@ -204,7 +204,7 @@ int RandomnessCommand(Context& context) {
     const auto eraName = TakeOption(context, "--era");
     RequireNoMoreArguments(context);
     const lotto::GameEra* era = nullptr;
-    if (eraName && !(era = GameEraNamed(*eraName)))
+    if (eraName && !(era = lotto::EraNamed(*eraName)))
         throw UsageError("stats randomness: --era is 6/49 or 6/59, not \"" + *eraName + "\"");
     WindowRandomness test;
     if (!context.main.Run([&] { test = TestRandomnessOfWindow(context.main.form, era); }))

@@ -262,11 +262,7 @@ int historyCommand(Context& context) {
     const std::string path = context.args[0];
     context.args.erase(context.args.begin());
     // The look-back starts with the game played now unless told otherwise.
-    if (std::find(context.args.begin(), context.args.end(), "--from") == context.args.end()) {
-        context.args.push_back("--from");
-        context.args.push_back(FormatIsoDate(DefaultReplayStart()));
-    }
-    const auto stored = DrawsInRange(context);
+    const auto stored = DrawsInRange(context, DefaultReplayStart());
     if (context.main.lastRunFailed())
         return 1;
     const auto rows = readWheel(context, path);

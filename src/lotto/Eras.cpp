@@ -21,6 +21,13 @@ int EraIndex(const GameEra& era) {
     return static_cast<int>(&era - kGameEras.data());
 }
 
+const GameEra* EraNamed(std::string_view name) {
+    for (const GameEra& era : kGameEras)
+        if (era.name == name)
+            return &era;
+    return nullptr;
+}
+
 bool FitsEra(double date, std::span<const int> numbers) {
     const int balls = EraOf(date).balls;
     return std::all_of(numbers.begin(), numbers.end(),

@@ -45,6 +45,8 @@ const GameEra& EraOf(double date);
 const GameEra& CurrentEra();
 // The era's position in kGameEras.
 int EraIndex(const GameEra& era);
+// The game named "6/49" or "6/59"; nothing for another name.
+const GameEra* EraNamed(std::string_view name);
 
 // Whether a draw's numbers fit the game of its date: every main number and the bonus within
 // 1..balls. A draw that does not fit is damage.

@@ -3,7 +3,6 @@
 // (6 from 49, then 6 from 59); a test counts the draws of one game only, against its own number of
 // balls, and says how many draws of the period it left out.
 #include <optional>
-#include <string_view>
 #include <vector>
 
 #include "form/Form1.h"
@@ -30,8 +29,5 @@ struct WindowRandomness {
 // distribution takes them (weekday switches included), oldest first. Tested is the game given,
 // or else the newest game with draws in the period.
 WindowRandomness TestRandomnessOfWindow(TForm1& form, const lotto::GameEra* era = nullptr);
-
-// The game named "6/49" or "6/59"; nothing for another name.
-const lotto::GameEra* GameEraNamed(std::string_view name);
 
 }  // namespace zw
