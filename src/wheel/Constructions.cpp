@@ -1,5 +1,7 @@
 #include "wheel/Constructions.h"
 
+#include <algorithm>
+
 namespace zw::wheel {
 
 namespace {
@@ -49,6 +51,38 @@ std::vector<Mask> SteinerSystem26() {
                 row |= Bit((x + shift) % 26);
             rows.push_back(row);
         }
+    return rows;
+}
+
+std::vector<Mask> LexicographicPacking(const SearchSpace& s) {
+    std::vector<Mask> rows;
+    if (Binomial(s.n, s.m) > kMostPackingCandidates)
+        return rows;
+    const Mask all = s.n == 64 ? ~Mask{0} : (Mask{1} << s.n) - 1;
+    ForEachSubset(all, s.m, [&](Mask candidate) {
+        for (Mask row : rows)
+            if (Count(row & candidate) >= s.t)
+                return;
+        rows.push_back(candidate);
+    });
+    return rows;
+}
+
+std::vector<Mask> SteinerSystem(int n, int m, int t) {
+    if (t == 3 && m == 6 && n == 22)
+        return LexicographicPacking({n, m, t, t});
+    if (t == 3 && m == 6 && n == 26)
+        return SteinerSystem26();
+    return {};
+}
+
+std::vector<Mask> Narrowed(std::vector<Mask> rows, int n) {
+    const Mask inside = (Mask{1} << n) - 1;
+    for (Mask& row : rows)
+        for (Mask outside = row & ~inside; outside; outside &= outside - 1)
+            row = (row & ~Bit(Lowest(outside))) | Bit(Lowest(~row & inside));
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     return rows;
 }
 

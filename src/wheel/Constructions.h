@@ -1,8 +1,10 @@
 #pragma once
 // Wheels built from a plan rather than searched as a whole.
+#include <cstdint>
 #include <vector>
 
 #include "wheel/Numbers.h"
+#include "wheel/SearchSpace.h"
 
 namespace zw::wheel {
 
@@ -16,6 +18,25 @@ std::vector<Mask> TwoIfSixOnAll59();
 // The Steiner system S(3,6,26): 130 rows on 0..25 that hold every triple exactly once (the
 // inversive plane of order 5), as the five orbits of base rows under x -> x+1 mod 26.
 std::vector<Mask> SteinerSystem26();
+
+// Rows of m numbers in lexicographic order, each taken when it meets every row taken before in
+// fewer than t numbers. For some sizes this is a Steiner system (S(3,6,22) has 77 rows), which
+// covers every t-set with no row to spare. Empty for pools with more candidate rows than
+// kMostPackingCandidates.
+std::vector<Mask> LexicographicPacking(const SearchSpace& space);
+// Every candidate row is held against every row taken so far: up to 38 numbers (2.8 million
+// candidates of six) the packing takes a fraction of a second; past that its cost grows with
+// the square of the pool's rows while a greedy start serves as well.
+constexpr std::uint64_t kMostPackingCandidates = 3'000'000;
+
+// The rows of a Steiner system S(t, m, n) that Ziehwerk builds (S(3,6,22) and S(3,6,26)), or
+// none: every t-set in exactly one row, so no covering is smaller.
+std::vector<Mask> SteinerSystem(int n, int m, int t);
+
+// The rows on more numbers narrowed to 0..n-1: each number past n-1 in a row replaced by the
+// lowest number the row lacks, one at a time, so that a row keeps its size however many of its
+// numbers lie outside. Repeated rows are dropped. A covering of more numbers covers fewer.
+std::vector<Mask> Narrowed(std::vector<Mask> rows, int n);
 
 // Splits n numbers into groups for "t if p": with g = (p-1)/(t-1) groups any p numbers put t
 // into one group, so a covering of the t-sets of every group guarantees "t if p". sizeOf gives

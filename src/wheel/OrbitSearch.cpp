@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "wheel/ColexRank.h"
+#include "wheel/HoleSet.h"
 
 namespace zw::wheel {
 
@@ -26,16 +27,12 @@ public:
                 orbit_[rank(Apply(element, representative_.back()))] = id;
         }
         counts_.assign(representative_.size(), 0);
-        position_.assign(representative_.size(), kNone);
-        for (std::uint32_t id = 0; id < representative_.size(); ++id)
-            addHole(id);
+        holes_ = HoleSet(representative_.size());
     }
 
     std::size_t holes() const { return holes_.size(); }
     Mask all() const { return (Mask{1} << s_.n) - 1; }
-    Mask randomHole(Random& random) const {
-        return representative_[holes_[random.below(holes_.size())]];
-    }
+    Mask randomHole(Random& random) const { return representative_[holes_.random(random)]; }
 
     void addRow(Mask row) {
         const Mask outside = all() & ~row;
@@ -78,22 +75,11 @@ private:
     Mask unrank(std::uint32_t r) const { return ranks_.unrank(r, s_.n, s_.p); }
     void increment(std::uint32_t id) {
         if (counts_[id]++ == 0)
-            removeHole(id);
+            holes_.erase(id);
     }
     void decrement(std::uint32_t id) {
         if (--counts_[id] == 0)
-            addHole(id);
-    }
-    void addHole(std::uint32_t id) {
-        position_[id] = static_cast<std::uint32_t>(holes_.size());
-        holes_.push_back(id);
-    }
-    void removeHole(std::uint32_t id) {
-        const std::uint32_t at = position_[id];
-        holes_[at] = holes_.back();
-        position_[holes_[at]] = at;
-        holes_.pop_back();
-        position_[id] = kNone;
+            holes_.insert(id);
     }
     static void subsets(Mask set, int k, std::vector<Mask>& out) {
         out.clear();
@@ -102,28 +88,13 @@ private:
 
     SearchSpace s_;
     ColexRank ranks_;
-    std::vector<std::uint32_t> orbit_;     // p-set rank -> orbit
-    std::vector<Mask> representative_;     // orbit -> its first p-set
-    std::vector<std::uint32_t> counts_;    // orbit -> serving pairs
-    std::vector<std::uint32_t> position_;  // orbit -> place in holes_
-    std::vector<std::uint32_t> holes_;
+    std::vector<std::uint32_t> orbit_;   // p-set rank -> orbit
+    std::vector<Mask> representative_;   // orbit -> its first p-set
+    std::vector<std::uint32_t> counts_;  // orbit -> serving pairs
+    HoleSet holes_;                      // orbits nobody serves
     std::vector<std::uint32_t> lost_, gained_;
     std::vector<Mask> inner_, outer_;
 };
-
-int randomElement(Mask set, Random& random) {
-    int skip = static_cast<int>(random.below(static_cast<std::uint64_t>(Count(set))));
-    for (; skip > 0; --skip)
-        set &= set - 1;
-    return Lowest(set);
-}
-
-Mask randomRow(const SearchSpace& s, Random& random) {
-    Mask row = 0;
-    while (Count(row) < s.m)
-        row |= Bit(static_cast<int>(random.below(static_cast<std::uint64_t>(s.n))));
-    return row;
-}
 
 }  // namespace
 
@@ -162,7 +133,7 @@ OrbitWheel SearchOrbitWheel(const SearchSpace& s, const NumberGroup& group, int 
     OrbitCounts counts(s, group);
     std::vector<Mask> rows;
     for (int i = 0; i < baseRows; ++i) {
-        rows.push_back(randomRow(s, random));
+        rows.push_back(RandomRow(s.n, s.m, random));
         counts.addRow(rows.back());
     }
     // Images of a hole: a base row may serve its orbit through any of them.
@@ -195,8 +166,8 @@ OrbitWheel SearchOrbitWheel(const SearchSpace& s, const NumberGroup& group, int 
         hole = images[pick];
         if ((hole & ~row) == 0 || (row & ~hole) == 0)
             continue;
-        const int a = randomElement(row & ~hole, random);
-        const int b = randomElement(hole & ~row, random);
+        const int a = RandomMember(row & ~hole, random);
+        const int b = RandomMember(hole & ~row, random);
         const int change = counts.exchange(row, a, b);
         if (change <= 0 || random.unit() < std::exp(-change / temperature)) {
             row = (row & ~Bit(a)) | Bit(b);

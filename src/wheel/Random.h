@@ -3,6 +3,8 @@
 // one seed always gives the same search.
 #include <cstdint>
 
+#include "wheel/Numbers.h"
+
 namespace zw::wheel {
 
 class Random {
@@ -46,5 +48,21 @@ private:
     static std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
     std::uint64_t state_[4];
 };
+
+// A number of the set (not empty), each equally likely.
+inline int RandomMember(Mask set, Random& random) {
+    int skip = static_cast<int>(random.below(static_cast<std::uint64_t>(Count(set))));
+    for (; skip > 0; --skip)
+        set &= set - 1;
+    return Lowest(set);
+}
+
+// m different numbers of 0..n-1.
+inline Mask RandomRow(int n, int m, Random& random) {
+    Mask row = 0;
+    while (Count(row) < m)
+        row |= Bit(static_cast<int>(random.below(static_cast<std::uint64_t>(n))));
+    return row;
+}
 
 }  // namespace zw::wheel
