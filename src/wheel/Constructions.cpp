@@ -54,6 +54,35 @@ std::vector<Mask> SteinerSystem26() {
     return rows;
 }
 
+const std::array<std::array<std::array<int, 3>, 5>, 7>& KirkmanClasses15() {
+    static const std::array<std::array<std::array<int, 3>, 5>, 7> classes = {{
+        {{{0, 1, 2}, {3, 7, 11}, {4, 9, 14}, {5, 10, 12}, {6, 8, 13}}},
+        {{{0, 3, 4}, {1, 7, 9}, {2, 12, 13}, {5, 8, 14}, {6, 10, 11}}},
+        {{{0, 5, 6}, {1, 8, 10}, {2, 11, 14}, {3, 9, 13}, {4, 7, 12}}},
+        {{{0, 7, 8}, {1, 11, 13}, {2, 4, 5}, {3, 10, 14}, {6, 9, 12}}},
+        {{{0, 9, 10}, {1, 12, 14}, {2, 3, 6}, {4, 8, 11}, {5, 7, 13}}},
+        {{{0, 11, 12}, {1, 3, 5}, {2, 8, 9}, {4, 10, 13}, {6, 7, 14}}},
+        {{{0, 13, 14}, {1, 4, 6}, {2, 7, 10}, {3, 8, 12}, {5, 9, 11}}},
+    }};
+    return classes;
+}
+
+std::vector<Mask> KirkmanProduct30() {
+    constexpr int kSide = 15;
+    std::vector<Mask> rows;
+    for (const auto& parallelClass : KirkmanClasses15())
+        for (const auto& left : parallelClass)
+            for (const auto& right : parallelClass) {
+                Mask row = 0;
+                for (int x : left)
+                    row |= Bit(x);
+                for (int x : right)
+                    row |= Bit(kSide + x);
+                rows.push_back(row);
+            }
+    return rows;
+}
+
 std::vector<Mask> LexicographicPacking(const SearchSpace& s) {
     std::vector<Mask> rows;
     if (Binomial(s.n, s.m) > kMostPackingCandidates)

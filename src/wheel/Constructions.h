@@ -1,5 +1,6 @@
 #pragma once
 // Wheels built from a plan rather than searched as a whole.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +19,19 @@ std::vector<Mask> TwoIfSixOnAll59();
 // The Steiner system S(3,6,26): 130 rows on 0..25 that hold every triple exactly once (the
 // inversive plane of order 5), as the five orbits of base rows under x -> x+1 mod 26.
 std::vector<Mask> SteinerSystem26();
+
+// The seven parallel classes of a Kirkman triple system on 0..14: each class five triples that
+// split the 15 numbers, and every pair of numbers in exactly one triple of one class (the 35
+// lines of the projective space of order 2, packed into seven spreads).
+const std::array<std::array<std::array<int, 3>, 5>, 7>& KirkmanClasses15();
+
+// 175 rows on 0..29 that hold every triple with numbers on both sides of 0..14 | 15..29: for
+// each class of the Kirkman system, every triple of the class on the one side joined with every
+// triple of the same class on the other. A pair on one side lies in a triple of some class, which
+// meets every number of the other side through that class's five triples. With coverings of the
+// triples within each side it covers all triples of 30 numbers (175 + 2·31 rows at first; the
+// search takes it from there).
+std::vector<Mask> KirkmanProduct30();
 
 // Rows of m numbers in lexicographic order, each taken when it meets every row taken before in
 // fewer than t numbers. For some sizes this is a Steiner system (S(3,6,22) has 77 rows), which

@@ -21,19 +21,25 @@ constexpr std::uint64_t kMovesPerOrbitOfPSets = 300;
 
 // Covering designs (t = p) built from designs on a few numbers more or fewer: a Steiner system
 // on these numbers or up to four more, narrowed; or one on up to four numbers fewer, kept whole,
-// with greedy rows for the t-sets that hold the new numbers.
+// with greedy rows for the t-sets that hold the new numbers. The Kirkman product on 30 numbers
+// is narrowed the same way, or completed greedily with its rows free to move: kept fixed, its
+// rows leave the triples within each side to two coverings of 15 numbers (237 rows in all),
+// moved they come to 234 (C(30,6,3), 8 s).
 void designStarts(const SearchSpace& s, Random& random, Start& best) {
     if (s.t != s.p)
         return;
     for (int other = std::max(s.m + 1, s.n - 4); other <= std::min(63, s.n + 4); ++other) {
         std::vector<Mask> design = SteinerSystem(other, s.m, s.t);
+        bool steiner = !design.empty();
+        if (!steiner && other == 30 && s.m == 6 && s.t == 3)
+            design = KirkmanProduct30();
         if (design.empty())
             continue;
         Start start;
         if (other >= s.n) {
             start.rows = CompletedGreedily(Narrowed(std::move(design), s.n), s, random);
         } else {
-            start.fixed = design.size();
+            start.fixed = steiner ? design.size() : 0;
             start.rows = CompletedGreedily(std::move(design), s, random);
         }
         if (start.rows.size() < best.rows.size())

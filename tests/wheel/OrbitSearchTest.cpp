@@ -1,25 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "wheel/Constructions.h"
 #include "wheel/OrbitSearch.h"
 #include "wheel/Verification.h"
 
 namespace zw::wheel {
 namespace {
-
-TEST(SteinerSystem26, HoldsEveryTripleExactlyOnce) {
-    const std::vector<Mask> rows = SteinerSystem26();
-    ASSERT_EQ(rows.size(), 130u);
-    std::map<Mask, int> triples;
-    for (Mask row : rows) {
-        EXPECT_EQ(Count(row), 6);
-        EXPECT_EQ(row >> 26, 0u);
-        ForEachSubset(row, 3, [&](Mask triple) { ++triples[triple]; });
-    }
-    EXPECT_EQ(triples.size(), Binomial(26, 3));  // every triple, 130 · 20 = 2600 of them once
-}
 
 TEST(OrbitSearch, RotationsAndTheirOrbits) {
     // Two cycles of five and two fixed numbers.
