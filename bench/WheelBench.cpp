@@ -47,24 +47,34 @@ void BM_WheelVerifyTwentySixRows(benchmark::State& state) {
 }
 BENCHMARK(BM_WheelVerifyTwentySixRows)->Unit(benchmark::kMillisecond);
 
-// Sizes reached with a budget of work, seed 1, one thread: the same rows on any machine, idle or
-// busy (the wall-clock cap is set out of reach); the time shown is what this machine took.
+// Sizes reached with a budget of work (what one idle core does in that many seconds, counted in
+// the search's own decisions), seed 1, one thread: the same rows on any machine, idle or busy
+// (the wall-clock cap is set out of reach). The rows are the figure; the processor time shown
+// is what an idle core needs for them, the wall time what this machine took.
 void BM_WheelBuild(benchmark::State& state, const char* pool, const char* guarantee,
                    double seconds) {
     const WheelTask task = ParseWheelTask(pool, guarantee, "");
     BuildOptions options;
     options.seconds = seconds;
     options.capSeconds = 3600;
+    const WheelFacts facts = FactsOf(task);
     for (auto _ : state) {
         const BuiltWheel wheel = BuildWheel(task, options);
         if (!wheel.verification.verified)
             state.SkipWithError("the wheel built has holes");
-        state.counters["rows"] = static_cast<double>(wheel.rows.size());
-        state.counters["lowerBound"] = FactsOf(task).lowerBound;
-        state.counters["bestKnown"] = FactsOf(task).bestKnown.value_or(0);
+        const auto rows = static_cast<double>(wheel.rows.size());
+        state.counters["rows"] = rows;
+        state.counters["lowerBound"] = facts.lowerBound;
+        state.counters["bestKnown"] = facts.bestKnown.value_or(0);
+        if (facts.bestKnown)
+            state.counters["overBestKnown"] = rows / *facts.bestKnown;
+        state.counters["workSeconds"] = seconds;
     }
 }
 BENCHMARK_CAPTURE(BM_WheelBuild, C20_6_3, "1-20", "3if3", 10.0)
+    ->Unit(benchmark::kSecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(BM_WheelBuild, C30_6_3, "1-30", "3if3", 10.0)
     ->Unit(benchmark::kSecond)
     ->Iterations(1);
 BENCHMARK_CAPTURE(BM_WheelBuild, L27_6_4_3, "1-27", "3if4", 10.0)
