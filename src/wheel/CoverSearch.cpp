@@ -63,10 +63,6 @@ SearchResult searchFrom(const SearchSpace& space, Random& random, const SearchLi
 
 }  // namespace
 
-std::uint64_t TouchedSets(const SearchSpace& space) {
-    return Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
-}
-
 bool Searchable(const SearchSpace& space) {
     if (space.n > 63 || space.m > space.n || Binomial(space.n, space.p) > kMostCountedSets)
         return false;

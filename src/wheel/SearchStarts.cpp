@@ -23,8 +23,8 @@ constexpr std::uint64_t kMovesPerOrbitOfPSets = 300;
 // on these numbers or up to four more, narrowed; or one on up to four numbers fewer, kept whole,
 // with greedy rows for the t-sets that hold the new numbers. The Kirkman product on 30 numbers
 // is narrowed the same way, or completed greedily with its rows free to move: kept fixed, its
-// rows leave the triples within each side to two coverings of 15 numbers (237 rows in all),
-// moved they come to 234 (C(30,6,3), 8 s).
+// rows leave the triples within each side to two coverings of 15 numbers (237 rows in all);
+// moved, the search comes to 235 rows for C(30,6,3) with 30 s of work (247 before it).
 void designStarts(const SearchSpace& s, Random& random, Start& best) {
     if (s.t != s.p)
         return;

@@ -4,7 +4,7 @@
 // its number of rows.
 #include <vector>
 
-#include "wheel/CoverSearch.h"
+#include "wheel/Random.h"
 #include "wheel/SearchWork.h"
 
 namespace zw::wheel {

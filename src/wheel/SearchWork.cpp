@@ -22,6 +22,10 @@ std::uint64_t PlannedWork(const SearchLimits& limits) {
     return static_cast<std::uint64_t>(std::max(0.0, seconds) * kWorkPerSecond);
 }
 
+std::uint64_t TouchedSets(const SearchSpace& space) {
+    return Binomial(space.m - 1, space.t - 1) * Binomial(space.n - space.m - 1, space.p - space.t);
+}
+
 bool Interrupted(const SearchLimits& limits, bool& stopped) {
     if (limits.cancelled && limits.cancelled()) {
         stopped = true;

@@ -4,10 +4,41 @@
 // every row.
 #include <chrono>
 #include <cstdint>
+#include <functional>
+#include <vector>
 
-#include "wheel/CoverSearch.h"
+#include "wheel/Numbers.h"
+#include "wheel/SearchSpace.h"
 
 namespace zw::wheel {
+
+struct SearchLimits {
+    std::chrono::steady_clock::time_point deadline;
+    std::function<bool()> cancelled;
+    int target = 0;                     // stop once this many rows suffice (a lower bound)
+    int aim = 0;                        // the size to head for first (a published size), 0 for none
+    std::function<void(int)> improved;  // told the size of every smaller complete wheel
+    // The clock the deadline is read on; the steady clock when empty (a benchmark may pass the
+    // processor time used, so that a busy machine does not shorten its budget).
+    std::function<std::chrono::steady_clock::time_point()> now;
+    // The work budget: what one core of an idle machine does in this many seconds, counted in
+    // the search's own decisions. The search ends when it is spent (or at the target), so one
+    // seed gives one wheel at any load; the deadline is then only a cap on a slow machine.
+    // Negative: the time to the deadline, to a tenth of a second, and the search goes on until
+    // the deadline.
+    double seconds = -1;
+};
+
+// Rows over 0..n-1 that cover every p-set (hole-free), as small as the limits allowed, and
+// whether the search ran out of time. The result is always complete: the greedy start is.
+struct SearchResult {
+    std::vector<Mask> rows;
+    bool stopped = false;   // cancelled
+    bool cutShort = false;  // the deadline came before the work budget was spent
+};
+
+// The p-sets one exchange of a number in a row touches: the pace of the search.
+std::uint64_t TouchedSets(const SearchSpace& space);
 
 // About this many counters fit in a second of one idle core here (measured on C(30,6,3) and on
 // "3 if 4" for 33 numbers).
