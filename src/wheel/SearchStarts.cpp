@@ -30,7 +30,7 @@ void designStarts(const SearchSpace& s, Random& random, Start& best) {
         return;
     for (int other = std::max(s.m + 1, s.n - 4); other <= std::min(63, s.n + 4); ++other) {
         std::vector<Mask> design = SteinerSystem(other, s.m, s.t);
-        bool steiner = !design.empty();
+        const bool steiner = !design.empty();
         if (!steiner && other == 30 && s.m == 6 && s.t == 3)
             design = KirkmanProduct30();
         if (design.empty())
