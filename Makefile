@@ -12,7 +12,7 @@ CMAKE_FLAGS ?=
 LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run serve test test-asan fuzz bench manual package format-check clean
+.PHONY: all deps configure build database run serve test test-asan fuzz fuzz-build bench manual package format-check clean
 
 all: build
 
@@ -50,10 +50,11 @@ test-asan:
 # FUZZ_SECONDS; any finding fails. A clang build of the parser sources only, in build-fuzz.
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
-fuzz: deps
-	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-		$(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
+fuzz-build: deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 $(LAUNCHER) >/dev/null
 	@cmake --build $(FUZZ_BUILD)
+
+fuzz: fuzz-build
 	@bash scripts/run-fuzz $(FUZZ_BUILD)/bin $(FUZZ_SECONDS) $(CURDIR)/$(FUZZ_BUILD)/artifacts
 
 # Benchmarks are measured on the release build.
@@ -76,7 +77,7 @@ package: deps
 
 # Fails on any file that clang-format would change.
 format-check:
-	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
+	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build build-release build-asan build-fuzz
