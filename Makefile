@@ -1,7 +1,9 @@
 # The two commands of a fresh machine: `make run` and `make test`.
-# PRESET is one of CMakePresets.json: dev (build/), release (build-release/), asan (build-asan/).
+# PRESET is one of CMakePresets.json: dev (build/), release (build-release/), asan (build-asan/),
+# ci (build/ as dev, in unity batches: fewer, larger compiles, for a build from an empty cache).
 PRESET ?= dev
 BUILD_dev := build
+BUILD_ci := build
 BUILD_release := build-release
 BUILD_asan := build-asan
 BUILD := $(BUILD_$(PRESET))
@@ -47,11 +49,13 @@ test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
 # Every parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, each for
-# FUZZ_SECONDS; any finding fails. A clang build of the parser sources only, in build-fuzz.
+# FUZZ_SECONDS; any finding fails. A clang build of the parser sources only, in build-fuzz, in
+# unity batches (only CI and fuzzing sessions build it, mostly from an empty cache).
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
 fuzz-build: deps
-	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 $(LAUNCHER) >/dev/null
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_UNITY_BUILD=ON \
+		$(LAUNCHER) >/dev/null
 	@cmake --build $(FUZZ_BUILD)
 
 fuzz: fuzz-build
