@@ -1,7 +1,9 @@
 # The two commands of a fresh machine: `make run` and `make test`.
-# PRESET is one of CMakePresets.json: dev (build/), release (build-release/), asan (build-asan/).
+# PRESET is one of CMakePresets.json: dev (build/), release (build-release/), asan (build-asan/),
+# ci (build/ as dev, in unity batches: fewer, larger compiles, for a build from an empty cache).
 PRESET ?= dev
 BUILD_dev := build
+BUILD_ci := build
 BUILD_release := build-release
 BUILD_asan := build-asan
 BUILD := $(BUILD_$(PRESET))
@@ -12,7 +14,7 @@ CMAKE_FLAGS ?=
 LAUNCHER = $(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 SHARED_DATA ?= $(CURDIR)/../shared/data
 
-.PHONY: all deps configure build database run serve test test-asan fuzz bench manual package format-check clean
+.PHONY: all deps configure build database run serve test test-asan fuzz fuzz-build bench manual package format-check clean
 
 all: build
 
@@ -47,13 +49,16 @@ test-asan:
 	@$(MAKE) --no-print-directory test PRESET=asan
 
 # Every parser under libFuzzer with AddressSanitizer and UndefinedBehaviorSanitizer, each for
-# FUZZ_SECONDS; any finding fails. A clang build of the parser sources only, in build-fuzz.
+# FUZZ_SECONDS; any finding fails. A clang build of the parser sources only, in build-fuzz, in
+# unity batches (only CI and fuzzing sessions build it, mostly from an empty cache).
 FUZZ_SECONDS ?= 60
 FUZZ_BUILD ?= build-fuzz
-fuzz: deps
-	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 \
-		$(if $(shell command -v ccache),-DCMAKE_CXX_COMPILER_LAUNCHER=ccache) >/dev/null
+fuzz-build: deps
+	@cmake -S fuzz -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++-14 -DCMAKE_UNITY_BUILD=ON \
+		$(LAUNCHER) >/dev/null
 	@cmake --build $(FUZZ_BUILD)
+
+fuzz: fuzz-build
 	@bash scripts/run-fuzz $(FUZZ_BUILD)/bin $(FUZZ_SECONDS) $(CURDIR)/$(FUZZ_BUILD)/artifacts
 
 # Benchmarks are measured on the release build.
@@ -76,7 +81,7 @@ package: deps
 
 # Fails on any file that clang-format would change.
 format-check:
-	@find src tests bench tools -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
+	@find src tests bench tools fuzz -name '*.cpp' -o -name '*.h' | xargs clang-format --dry-run -Werror
 
 clean:
 	rm -rf build build-release build-asan build-fuzz
