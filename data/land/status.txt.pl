@@ -438,3 +438,4 @@ UsageRowsBeyondPool=%1: %2 to więcej niż %3 różnych zakładów puli
 UsageExportHasNoJson=export zapisuje CSV i nie ma postaci JSON
 UsagePngNotForRandomness=stats randomness: --png nie jest dostępne dla testów losowości
 UsagePngNeedsWindowBuild=--png wymaga wersji z oknami: ten ziehwerk-cli zbudowano bez Qt Charts
+Die erste Ziehung des Scheins ist die erste Ziehung an oder nach diesem Tag=Pierwsze losowanie kuponu to pierwsze losowanie w tym dniu lub później

@@ -438,3 +438,4 @@ UsageRowsBeyondPool=%1: %2 — больше, чем %3 различных ряд
 UsageExportHasNoJson=export пишет CSV и не имеет формы JSON
 UsagePngNotForRandomness=stats randomness: --png недоступен для проверок случайности
 UsagePngNeedsWindowBuild=--png требует оконной сборки: этот ziehwerk-cli собран без Qt Charts
+Die erste Ziehung des Scheins ist die erste Ziehung an oder nach diesem Tag=Первый тираж билета — первый тираж в этот день или позже

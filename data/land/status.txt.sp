@@ -438,3 +438,4 @@ UsageRowsBeyondPool=%1: %2 son más que las %3 combinaciones distintas del pool
 UsageExportHasNoJson=export escribe CSV y no tiene forma JSON
 UsagePngNotForRandomness=stats randomness: --png no está disponible para las pruebas de azar
 UsagePngNeedsWindowBuild=--png necesita la versión con ventanas: este ziehwerk-cli se compiló sin Qt Charts
+Die erste Ziehung des Scheins ist die erste Ziehung an oder nach diesem Tag=El primer sorteo del boleto es el primer sorteo en este día o después

@@ -23,14 +23,15 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "SourceLiterals.h"
-#include "draws/ErrorTexts.h"
 #include "form/MessageLines.h"
+#include "platform/ErrorTexts.h"
 #include "ui/ApplicationWindows.h"
 #include "ui/DescriptionFile.h"
 #include "ui/Localisation.h"
@@ -82,6 +83,9 @@ bool looksGerman(const std::string& text) {
     for (const char* letter : {"ä", "ö", "ü", "Ä", "Ö", "Ü", "ß"})
         if (text.find(letter) != std::string::npos)
             return true;
+    // A name (a control's, a file's) is one word; a sentence has blanks.
+    if (text.find(' ') == std::string::npos)
+        return false;
     std::string word;
     for (std::size_t i = 0; i <= text.size(); ++i) {
         const char c = i < text.size() ? text[i] : ' ';
@@ -94,6 +98,12 @@ bool looksGerman(const std::string& text) {
         word.clear();
     }
     return false;
+}
+
+// The literal is StatusText's German text: StatusText(form, "...").
+bool handedToStatusText(const std::string& before) {
+    static const std::regex call(R"(StatusText\(\s*[A-Za-z_][A-Za-z_0-9.]*\s*,\s*$)");
+    return std::regex_search(before, call);
 }
 
 struct Place {
@@ -131,12 +141,22 @@ std::multiset<std::string> placeholders(const std::string& text) {
     return found;
 }
 
-// The texts of the exceptions file: one per line, "\n" for a line break, '#' starts a comment.
-std::set<std::string> exceptionsIn(const fs::path& path) {
-    std::set<std::string> found;
+struct Exceptions {
+    std::set<std::string> texts;
+    std::vector<std::string> folders;  // "folder: service/": every file under src/service
+};
+
+// The texts of the exceptions file: one per line, "\n" for a line break, '#' starts a comment;
+// "files: PREFIX" passes every file whose path under src/ starts with PREFIX.
+Exceptions exceptionsIn(const fs::path& path) {
+    Exceptions found;
     for (const std::string& line : lines(readFile(path))) {
         if (line.empty() || line.front() == '#')
             continue;
+        if (line.starts_with("files: ")) {
+            found.folders.push_back(line.substr(7));
+            continue;
+        }
         std::string text;
         for (std::size_t i = 0; i < line.size(); ++i) {
             if (line[i] == '\\' && i + 1 < line.size() &&
@@ -147,12 +167,12 @@ std::set<std::string> exceptionsIn(const fs::path& path) {
                 text += line[i];
             }
         }
-        found.insert(text);
+        found.texts.insert(text);
     }
     return found;
 }
 
-Texts extract(const fs::path& src, const std::set<std::string>& exceptions,
+Texts extract(const fs::path& src, const Exceptions& exceptions,
               std::set<std::string>& exceptionsSeen) {
     Texts texts;
     for (const ErrorTemplate& t : ErrorTemplates())
@@ -175,19 +195,20 @@ Texts extract(const fs::path& src, const std::set<std::string>& exceptions,
         // The error kinds' own words are found by their names.
         if (relative == "platform/ErrorTexts.cpp")
             continue;
+        if (std::any_of(
+                exceptions.folders.begin(), exceptions.folders.end(),
+                [&relative](const std::string& folder) { return relative.starts_with(folder); }))
+            continue;
         for (const tools::SourceLiteral& literal : tools::SourceLiterals(readFile(file))) {
             const std::string& text = literal.text;
-            const bool handedToStatusText =
-                literal.before.find("StatusText(") != std::string::npos ||
-                literal.before.find("CountText(") != std::string::npos;
-            if (!handedToStatusText && !looksGerman(text))
-                continue;
-            if (texts.controls.count(text) || messageSet.count(text))
-                continue;
-            if (exceptions.count(text)) {
+            if (exceptions.texts.count(text)) {
                 exceptionsSeen.insert(text);
                 continue;
             }
+            if (!handedToStatusText(literal.before) && !looksGerman(text))
+                continue;
+            if (texts.controls.count(text) || messageSet.count(text))
+                continue;
             texts.status.emplace(text, Place{relative, literal.line});
         }
     }
@@ -206,7 +227,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const fs::path src = args[0], land = args[1], exceptionsFile = args[2];
-    const std::set<std::string> exceptions = exceptionsIn(exceptionsFile);
+    const Exceptions exceptions = exceptionsIn(exceptionsFile);
     std::set<std::string> exceptionsSeen;
     const Texts texts = extract(src, exceptions, exceptionsSeen);
 
@@ -263,7 +284,7 @@ int main(int argc, char** argv) {
     for (const std::string& text : texts.controls)
         if (!described.count(text))
             fail("bezeich.txt lacks the control text \"" + escaped(text) + "\"");
-    for (const std::string& text : exceptions)
+    for (const std::string& text : exceptions.texts)
         if (!exceptionsSeen.count(text))
             fail(exceptionsFile.filename().string() + " names \"" + escaped(text) +
                  "\", which no source holds any more");
