@@ -72,7 +72,8 @@ TEST(ShippedStatusTexts, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
         for (const auto& [key, translation] : entries) {
             keys.insert(key);
             EXPECT_FALSE(translation.empty()) << language.code << ": " << key;
-            EXPECT_EQ(Placeholders(translation), Placeholders(key)) << language.code << ": " << key;
+            EXPECT_EQ(Placeholders(translation), Placeholders(GermanOfKey(key)))
+                << language.code << ": " << key;
         }
         // The same texts in every file, and every text the program asks for.
         std::set<std::string> germanKeys;
