@@ -3,11 +3,11 @@
 #include "qt/Application.h"
 
 #include "draws/DrawContext.h"
-#include "draws/SettingsStore.h"
 #include "qt/MainWindow.h"
 #include "qt/QtPlatform.h"
 #include "ui/MainForm.h"
 #include "ui/ProgramFolders.h"
+#include "ui/SettingsStore.h"
 
 int main(int argc, char** argv) {
     // Made first so that it outlives the window and every thread the window starts.

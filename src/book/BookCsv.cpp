@@ -1,6 +1,5 @@
 #include "book/BookCsv.h"
 
-#include "book/BookTexts.h"
 #include "draws/Dates.h"
 #include "draws/IoError.h"
 #include "draws/TextLines.h"
@@ -47,7 +46,7 @@ std::optional<std::vector<std::string>> Fields(const std::string& line) {
 }
 
 [[noreturn]] void BadField(const std::string& field, const std::string& value) {
-    throw ShownError(ErrorValue(ErrorKind::Status, {kBookCsvBadField, field, value}));
+    throw ShownError(ErrorValue(ErrorKind::BookCsvBadField, {field, value}));
 }
 
 Ticket TicketFromFields(const std::vector<std::string>& f, double today) {
@@ -112,8 +111,8 @@ std::vector<Ticket> TicketsFromCsv(const std::string& text, const std::string& f
         if (!header) {
             columns = line == kBookCsvHeader ? 9 : line == kBookCsvHeaderWithoutJackpot ? 8 : 0;
             if (columns == 0)
-                throw ShownError(ErrorValue(
-                    ErrorKind::Status, {kBookCsvNoHeader, fileName, lineNumber, kBookCsvHeader}));
+                throw ShownError(
+                    ErrorValue(ErrorKind::BookCsvNoHeader, {fileName, lineNumber, kBookCsvHeader}));
             header = true;
             continue;
         }
@@ -121,18 +120,16 @@ std::vector<Ticket> TicketsFromCsv(const std::string& text, const std::string& f
             const auto fields = Fields(line);
             if (!fields || fields->size() != columns)
                 throw ShownError(ErrorValue(
-                    ErrorKind::Status,
-                    {"%1 Felder statt %2 (oder ein offenes Anführungszeichen).",
-                     std::to_string(fields ? fields->size() : 0), std::to_string(columns)}));
+                    ErrorKind::BookCsvFieldCount,
+                    {std::to_string(fields ? fields->size() : 0), std::to_string(columns)}));
             tickets.push_back(TicketFromFields(*fields, today));
         } catch (const ShownError& e) {
-            throw ShownError(ErrorValue(ErrorKind::Status,
-                                        {"%1, Zeile %2: %3", fileName, lineNumber}, {e.error()}));
+            throw ShownError(
+                ErrorValue(ErrorKind::FileAtLine, {fileName, lineNumber}, {e.error()}));
         }
     }
     if (!header)
-        throw ShownError(
-            ErrorValue(ErrorKind::Status, {kBookCsvNoHeader, fileName, "1", kBookCsvHeader}));
+        throw ShownError(ErrorValue(ErrorKind::BookCsvNoHeader, {fileName, "1", kBookCsvHeader}));
     return tickets;
 }
 

@@ -6,7 +6,6 @@
 #include <functional>
 #include <unordered_set>
 
-#include "book/BookTexts.h"
 #include "draws/IoError.h"
 
 namespace zw::book {
@@ -111,10 +110,7 @@ BookFile::BookFile(const std::string& path) : m_path(path) {
             if (!problems.empty()) {
                 if (problems.size() > 300)
                     problems = problems.substr(0, 300) + "...";
-                throw ShownError(
-                    ErrorValue(ErrorKind::Status,
-                               {"Das Spielbuch %1 ist beschädigt (%2). Es wird nicht verändert.",
-                                m_path, problems}));
+                throw ShownError(ErrorValue(ErrorKind::BookDamaged, {m_path, problems}));
             }
         }
         std::int64_t application = 0, version = 0, objects = 0;
@@ -130,11 +126,10 @@ BookFile::BookFile(const std::string& path) : m_path(path) {
             objects = header.integer(2);
         }
         if (application != kApplicationId && (application != 0 || objects != 0))
-            throw ShownError(ErrorValue(ErrorKind::Status, {kBookNotOurs, m_path}));
+            throw ShownError(ErrorValue(ErrorKind::BookNotOurs, {m_path}));
         if (version > kSchemaVersion)
-            throw ShownError(ErrorValue(
-                ErrorKind::Status,
-                {kBookNewer, m_path, std::to_string(version), std::to_string(kSchemaVersion)}));
+            throw ShownError(ErrorValue(ErrorKind::BookNewer, {m_path, std::to_string(version),
+                                                               std::to_string(kSchemaVersion)}));
         exec("PRAGMA journal_mode=WAL");
         exec("PRAGMA synchronous=FULL");
         if (version < kSchemaVersion)
@@ -153,17 +148,15 @@ BookFile::~BookFile() {
 void BookFile::fail(int code) const {
     const int primary = code & 0xff;
     if (primary == SQLITE_NOTADB)
-        throw ShownError(ErrorValue(ErrorKind::Status, {kBookNotSqlite, m_path}));
+        throw ShownError(ErrorValue(ErrorKind::BookNotSqlite, {m_path}));
     if (primary == SQLITE_CORRUPT)
-        throw ShownError(ErrorValue(
-            ErrorKind::Status, {"Das Spielbuch %1 ist beschädigt (%2). Es wird nicht verändert.",
-                                m_path, sqlite3_errstr(code)}));
+        throw ShownError(ErrorValue(ErrorKind::BookDamaged, {m_path, sqlite3_errstr(code)}));
     if (primary == SQLITE_BUSY || primary == SQLITE_LOCKED)
-        throw ShownError(ErrorValue(ErrorKind::Status, {kBookBusy, m_path}));
-    throw ShownError(ErrorValue(ErrorKind::Status, {"Spielbuch %1: %2", m_path,
-                                                    m_db && sqlite3_extended_errcode(m_db) == code
-                                                        ? sqlite3_errmsg(m_db)
-                                                        : sqlite3_errstr(code)}));
+        throw ShownError(ErrorValue(ErrorKind::BookBusy, {m_path}));
+    throw ShownError(ErrorValue(
+        ErrorKind::BookDatabaseFailed,
+        {m_path, m_db && sqlite3_extended_errcode(m_db) == code ? sqlite3_errmsg(m_db)
+                                                                : sqlite3_errstr(code)}));
 }
 
 void BookFile::exec(const char* sql) const {

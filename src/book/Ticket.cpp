@@ -37,46 +37,37 @@ bool Ticket::SamePlay(const Ticket& other) const {
 
 void ValidateTicket(const Ticket& ticket, double today) {
     if (ticket.rows.empty())
-        throw ShownError(ErrorValue(ErrorKind::Status, {"Der Schein hat keine Reihe."}));
+        throw ShownError(ErrorValue(ErrorKind::TicketWithoutRows));
     if (ticket.rows.size() > kMostRowsPerTicket)
         throw ShownError(
-            ErrorValue(ErrorKind::Status,
-                       {"Der Schein hat %1 Reihen; mehr als %2 nimmt das Spielbuch nicht.",
-                        std::to_string(ticket.rows.size()), std::to_string(kMostRowsPerTicket)}));
+            ErrorValue(ErrorKind::TicketTooManyRows,
+                       {std::to_string(ticket.rows.size()), std::to_string(kMostRowsPerTicket)}));
     const int first = lotto::kGameEras.front().firstDraw;
     if (ticket.from < first)
-        throw ShownError(
-            ErrorValue(ErrorKind::Status, {"Startdatum %1: vor der ersten Ziehung des Spiels (%2).",
-                                           FormatDate(ticket.from), FormatDate(first)}));
+        throw ShownError(ErrorValue(ErrorKind::TicketStartBeforeGame,
+                                    {FormatDate(ticket.from), FormatDate(first)}));
     if (ticket.from > std::floor(today) + kLatestStartAfterToday)
-        throw ShownError(
-            ErrorValue(ErrorKind::Status,
-                       {"Startdatum %1: mehr als ein Jahr nach heute.", FormatDate(ticket.from)}));
+        throw ShownError(ErrorValue(ErrorKind::TicketStartTooLate, {FormatDate(ticket.from)}));
     if (ticket.draws < 1 || ticket.draws > kMostDrawsPerTicket)
         throw ShownError(
-            ErrorValue(ErrorKind::Status,
-                       {"Ziehungen: %1 ist keine Anzahl von 1 bis %2.",
-                        std::to_string(ticket.draws), std::to_string(kMostDrawsPerTicket)}));
+            ErrorValue(ErrorKind::TicketDrawCount,
+                       {std::to_string(ticket.draws), std::to_string(kMostDrawsPerTicket)}));
     if (ticket.round != 1 && ticket.round != 2)
-        throw ShownError(ErrorValue(
-            ErrorKind::Status, {"Runde: %1 ist weder 1 noch 2.", std::to_string(ticket.round)}));
+        throw ShownError(ErrorValue(ErrorKind::TicketRound, {std::to_string(ticket.round)}));
     // A hundred pounds a row is far above any price the game ever had; more is a typing error.
     if (ticket.pricePence <= 0 || ticket.pricePence > 10'000)
-        throw ShownError(ErrorValue(ErrorKind::Status, {"Preis: %1 GBP ist kein Preis einer Reihe.",
-                                                        PenceText(ticket.pricePence)}));
+        throw ShownError(ErrorValue(ErrorKind::TicketPrice, {PenceText(ticket.pricePence)}));
     // Far above any jackpot ever paid: more is a typing error.
     if (ticket.jackpotPence < 0 || ticket.jackpotPence > 100'000'000'000)
-        throw ShownError(ErrorValue(ErrorKind::Status, {"Jackpot: %1 GBP ist kein Jackpotanteil.",
-                                                        PenceText(ticket.jackpotPence)}));
+        throw ShownError(ErrorValue(ErrorKind::TicketJackpot, {PenceText(ticket.jackpotPence)}));
     // The rows must be rows of the game of the first draw played.
     const lotto::GameEra& era = lotto::EraOf(ticket.from);
     for (std::size_t r = 0; r < ticket.rows.size(); ++r) {
         const std::vector<int> numbers = odds::NumbersOf(ticket.rows[r]);
         if (numbers.size() != 6 || !lotto::FitsEra(ticket.from, numbers))
             throw ShownError(ErrorValue(
-                ErrorKind::Status,
-                {"Reihe %1 (%2) ist keine Reihe aus sechs verschiedenen Zahlen von 1 bis %3.",
-                 std::to_string(r + 1), odds::RowText(ticket.rows[r]), std::to_string(era.balls)}));
+                ErrorKind::TicketBadRow,
+                {std::to_string(r + 1), odds::RowText(ticket.rows[r]), std::to_string(era.balls)}));
     }
 }
 
@@ -94,9 +85,8 @@ std::vector<odds::RowMask> RowsFromText(const std::string& text) {
     while (words >> word) {
         if (rows.size() >= kMostRowsPerTicket)
             throw ShownError(
-                ErrorValue(ErrorKind::Status,
-                           {"Der Schein hat %1 Reihen; mehr als %2 nimmt das Spielbuch nicht.",
-                            std::to_string(rows.size() + 1), std::to_string(kMostRowsPerTicket)}));
+                ErrorValue(ErrorKind::TicketTooManyRows,
+                           {std::to_string(rows.size() + 1), std::to_string(kMostRowsPerTicket)}));
         std::vector<int> numbers;
         std::istringstream parts(word);
         std::string part;
@@ -109,9 +99,8 @@ std::vector<odds::RowMask> RowsFromText(const std::string& text) {
         }
         if (!ok || odds::RowFault(numbers))
             throw ShownError(ErrorValue(
-                ErrorKind::Status,
-                {"Reihe %1 (%2) ist keine Reihe aus sechs verschiedenen Zahlen von 1 bis %3.",
-                 std::to_string(rows.size() + 1), word, std::to_string(odds::kHighestNumber)}));
+                ErrorKind::TicketBadRow,
+                {std::to_string(rows.size() + 1), word, std::to_string(odds::kHighestNumber)}));
         rows.push_back(odds::MakeRow(numbers));
     }
     return rows;

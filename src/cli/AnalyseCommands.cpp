@@ -51,7 +51,8 @@ int SimilarityAnalysisCommand(Context& context) {
 int AnalyseCommand(Context& context) {
     if (context.args.size() != 2 ||
         (context.args[0] != "params" && context.args[0] != "similarity"))
-        throw UsageError("analyse takes \"params LUCKY\" or \"similarity COUNT\"");
+        throw UsageError(
+            ErrorValue(ErrorKind::UsageNeeds, {"analyse", "params LUCKY | similarity COUNT"}));
     // The argument is the answer typed into the analysis's input box.
     context.platform.inputAnswers.push_back(context.args[1]);
     return context.args[0] == "params" ? ParameterAnalysisCommand(context)

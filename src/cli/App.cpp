@@ -12,12 +12,12 @@
 #include "cli/ControlSetter.h"
 #include "cli/Json.h"
 #include "draws/Dates.h"
-#include "draws/SettingsStore.h"
 #include "draws/TextConvert.h"
 #include "draws/TippSchein.h"
 #include "evaluation/Positioning.h"
 #include "form/StatusTexts.h"
 #include "ui/ProgramFolders.h"
+#include "ui/SettingsStore.h"
 
 namespace zw::cli {
 
@@ -42,7 +42,7 @@ std::vector<int> parseLocks(const std::string& text) {
     while (std::getline(in, item, ',')) {
         const auto row = StrToIntPlain(item);
         if (!row || *row < 1 || *row > kTippRows)
-            throw UsageError("--lock: \"" + item + "\" is not a row from 1 to 12");
+            throw UsageError(ErrorValue(ErrorKind::UsageNotInRange, {"--lock", item, "1", "12"}));
         rows.push_back(*row);
     }
     return rows;
@@ -208,7 +208,7 @@ int RunCli(const std::string& selfPath, const std::vector<std::string>& argument
         printResult(options, platform, main.form, fields, out);
         return status;
     } catch (const UsageError& e) {
-        err << "ziehwerk-cli: " << e.what() << '\n';
+        err << "ziehwerk-cli: " << ErrorText(main.form, e.error()) << '\n';
         return 2;
     }
 }

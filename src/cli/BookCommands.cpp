@@ -17,6 +17,8 @@ namespace zw::cli {
 
 namespace {
 
+constexpr const char* kBookActions = "add, list, check, balance, remove, export, import";
+
 constexpr std::size_t kLargestRowsFile = 16 << 20;
 
 double Gbp(std::int64_t pence) {
@@ -90,17 +92,16 @@ std::vector<odds::RowMask> RowsFromFileOrSheet(Context& context,
     if (path) {
         const OddsRows input = OddsRowsFromText(ReadWholeFile(*path, kLargestRowsFile));
         if (!input.ignored.empty())
-            throw ShownError(
-                ErrorValue(ErrorKind::Status,
-                           {"%1, Zeile %2: %3", *path, std::to_string(input.ignored.front().row),
-                            input.ignored.front().reason}));
+            throw ShownError(ErrorValue(
+                ErrorKind::FileAtLine,
+                {*path, std::to_string(input.ignored.front().row), input.ignored.front().reason}));
         return input.rows;
     }
     const OddsRows input = SheetOddsRows(context.main.form);
     if (!input.ignored.empty())
-        throw ShownError(ErrorValue(ErrorKind::Status, {"Tippschein, Reihe %1: %2",
-                                                        std::to_string(input.ignored.front().row),
-                                                        input.ignored.front().reason}));
+        throw ShownError(
+            ErrorValue(ErrorKind::TipSheetRowLeftOut,
+                       {std::to_string(input.ignored.front().row), input.ignored.front().reason}));
     return input.rows;
 }
 
@@ -108,8 +109,8 @@ int WholeNumber(const std::string& option, const std::string& text, int low, int
     if (text.empty() || text.size() > 6 ||
         text.find_first_not_of("0123456789") != std::string::npos || std::stoi(text) < low ||
         std::stoi(text) > high)
-        throw UsageError(option + ": \"" + text + "\" is not a whole number from " +
-                         std::to_string(low) + " to " + std::to_string(high));
+        throw UsageError(ErrorValue(ErrorKind::UsageNotInRange,
+                                    {option, text, std::to_string(low), std::to_string(high)}));
     return std::stoi(text);
 }
 
@@ -123,7 +124,7 @@ int AddCommand(Context& context) {
     const auto note = TakeOption(context, "--note");
     RequireNoMoreArguments(context);
     if (!from)
-        throw UsageError("book add needs --from DATE (the first draw played)");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"book add", "--from DATE"}));
     TicketInput input;
     input.from = ParseDateArgument(*from);
     if (draws)
@@ -131,7 +132,8 @@ int AddCommand(Context& context) {
     if (days) {
         const auto parsed = book::PlayDaysFromWord(*days);
         if (!parsed)
-            throw UsageError("--days: \"" + *days + "\" is not wed, sat or both");
+            throw UsageError(
+                ErrorValue(ErrorKind::UsageNotOneOf, {"--days", *days, "wed, sat, both"}));
         input.days = *parsed;
     }
     if (round)
@@ -139,8 +141,7 @@ int AddCommand(Context& context) {
     if (price) {
         input.pricePence = book::PenceFromText(*price);
         if (!input.pricePence)
-            throw UsageError("--price: \"" + *price +
-                             "\" is not a positive amount in GBP (as 2 or 2.50)");
+            throw UsageError(ErrorValue(ErrorKind::UsageNotAPrice, {"--price", *price}));
     }
     if (note)
         input.note = *note;
@@ -212,13 +213,14 @@ int BalanceCommand(Context& context) {
 
 int RemoveCommand(Context& context) {
     if (context.args.empty() || context.args[0].starts_with("--"))
-        throw UsageError("book remove needs the ID of a ticket");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"book remove", "ID"}));
     const std::int64_t id = WholeNumber("ID", context.args[0], 1, 999'999);
     context.args.erase(context.args.begin());
     // "book remove ID --answer yes": the global answer may also follow the command.
     if (const auto answer = TakeOption(context, "--answer")) {
         if (*answer != "yes" && *answer != "no")
-            throw UsageError("--answer \"" + *answer + "\" is neither yes nor no");
+            throw UsageError(
+                ErrorValue(ErrorKind::UsageNotOneOf, {"--answer", *answer, "yes, no"}));
         context.platform.answer = *answer == "yes";
     }
     RequireNoMoreArguments(context);
@@ -232,7 +234,7 @@ int RemoveCommand(Context& context) {
 
 int JackpotCommand(Context& context) {
     if (context.args.size() < 2 || context.args[0].starts_with("--"))
-        throw UsageError("book jackpot needs the ID of a ticket and the jackpot share in GBP");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"book jackpot", "ID GBP"}));
     const std::int64_t id = WholeNumber("ID", context.args[0], 1, 999'999);
     const std::string amount = context.args[1];
     context.args.erase(context.args.begin(), context.args.begin() + 2);
@@ -241,8 +243,7 @@ int JackpotCommand(Context& context) {
     if (amount.find_first_not_of("0.") != std::string::npos) {
         const auto parsed = book::PenceFromText(amount);
         if (!parsed)
-            throw UsageError("GBP: \"" + amount +
-                             "\" is not an amount in GBP (as 125000.50, 0 to clear)");
+            throw UsageError(ErrorValue(ErrorKind::UsageNotAJackpotShare, {"GBP", amount}));
         pence = *parsed;
     }
     bool set = false;
@@ -259,7 +260,8 @@ int JackpotCommand(Context& context) {
 
 std::string FileArgument(Context& context, const char* command) {
     if (context.args.empty() || context.args[0].starts_with("--"))
-        throw UsageError(std::string("book ") + command + " needs a FILE");
+        throw UsageError(
+            ErrorValue(ErrorKind::UsageNeeds, {std::string("book ") + command, "FILE"}));
     std::string path = context.args[0];
     context.args.erase(context.args.begin());
     RequireNoMoreArguments(context);
@@ -289,7 +291,7 @@ int ExportOrImportCommand(Context& context, bool import) {
 
 int BookCommand(Context& context) {
     if (context.args.empty())
-        throw UsageError("book needs add, list, check, balance, remove, export or import");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"book", kBookActions}));
     const std::string action = context.args[0];
     context.args.erase(context.args.begin());
     if (action == "add")
@@ -308,8 +310,7 @@ int BookCommand(Context& context) {
         return ExportOrImportCommand(context, false);
     if (action == "import")
         return ExportOrImportCommand(context, true);
-    throw UsageError("book: \"" + action +
-                     "\" is not add, list, check, balance, remove, export or import");
+    throw UsageError(ErrorValue(ErrorKind::UsageNotOneOf, {"book", action, kBookActions}));
 }
 
 }  // namespace zw::cli

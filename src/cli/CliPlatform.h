@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "draws/ErrorTexts.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/ErrorTexts.h"
 #include "platform/Platform.h"
 
 namespace zw::cli {

@@ -14,10 +14,15 @@
 
 namespace zw::cli {
 
-// A wrong command, option or value: exit status 2.
+// A wrong command, option or value: exit status 2. Its words are made in the chosen language
+// where it is shown.
 class UsageError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit UsageError(ErrorValue error);
+    const ErrorValue& error() const { return m_error; }
+
+private:
+    ErrorValue m_error;
 };
 
 struct Context {

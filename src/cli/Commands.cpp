@@ -1,13 +1,17 @@
 #include "cli/Commands.h"
 #include "cli/Command.h"
 #include "draws/Dates.h"
+#include "platform/ErrorTexts.h"
 
 namespace zw::cli {
+
+UsageError::UsageError(ErrorValue error)
+    : std::runtime_error(GermanWords(error)), m_error(std::move(error)) {}
 
 double ParseDateArgument(const std::string& text) {
     const auto date = ParseIsoOrGermanDate(text);
     if (!date)
-        throw UsageError("\"" + text + "\" is not a date (yyyy-mm-dd or dd.mm.yyyy)");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotADate, {text}));
     return *date;
 }
 

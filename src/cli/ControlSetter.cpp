@@ -13,7 +13,7 @@ namespace {
 int integerValue(const std::string& name, const std::string& value) {
     const auto number = StrToIntPlain(value);
     if (!number)
-        throw UsageError("--set " + name + ": \"" + value + "\" is not a whole number");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotAWholeNumber, {"--set " + name, value}));
     return *number;
 }
 
@@ -36,27 +36,29 @@ const char* KindName(SettingKind kind) {
 void SetControl(MainForm& main, const std::string& assignment) {
     const auto equals = assignment.find('=');
     if (equals == std::string::npos)
-        throw UsageError("--set needs NAME=VALUE: " + assignment);
+        throw UsageError(ErrorValue(ErrorKind::UsageNotAnAssignment, {"--set", assignment}));
     const std::string name = assignment.substr(0, equals);
     const std::string value = assignment.substr(equals + 1);
     const Setting* setting = FindSetting(name);
     if (!setting || !setting->settable)
-        throw UsageError("--set: unknown name \"" + name + "\"");
+        throw UsageError(ErrorValue(ErrorKind::UsageUnknownName, {"--set", name}));
     TForm1& form = main.form;
 
     switch (setting->kind) {
         case SettingKind::Bool:
             if (value != "0" && value != "1")
-                throw UsageError("--set " + name + ": use 0 or 1");
+                throw UsageError(
+                    ErrorValue(ErrorKind::UsageNotOneOf, {"--set " + name, value, "0, 1"}));
             ApplyStoredValue(*setting, form, main.links, value == "1");
             return;
         case SettingKind::Integer: {
             const int number = integerValue(name, value);
             if ((setting->min && number < *setting->min) ||
                 (setting->max && number > *setting->max))
-                throw UsageError("--set " + name + ": " + value + " is outside " +
-                                 std::to_string(setting->min.value_or(0)) + ".." +
-                                 std::to_string(setting->max.value_or(0)));
+                throw UsageError(
+                    ErrorValue(ErrorKind::UsageNotInRange,
+                               {"--set " + name, value, std::to_string(setting->min.value_or(0)),
+                                std::to_string(setting->max.value_or(0))}));
             ApplyStoredValue(*setting, form, main.links, number);
             if (name == "UpDown7")
                 TakeRunBudget(form);
@@ -73,8 +75,8 @@ void SetControl(MainForm& main, const std::string& assignment) {
         case SettingKind::Date: {
             const double date = ParseDateArgument(value);
             if (setting->min && date < *setting->min)
-                throw UsageError("--set " + name + ": the earliest date is " +
-                                 FormatDate(*setting->min));
+                throw UsageError(ErrorValue(ErrorKind::UsageEarliestDate,
+                                            {"--set " + name, FormatDate(*setting->min)}));
             ApplyStoredValue(*setting, form, main.links, date);
             return;
         }

@@ -34,7 +34,7 @@ std::optional<std::string> TakeOption(Context& context, const std::string& name)
         if (args[i] != name)
             continue;
         if (i + 1 >= args.size())
-            throw UsageError(name + " needs a value");
+            throw UsageError(ErrorValue(ErrorKind::UsageNeedsValue, {name}));
         std::string value = args[i + 1];
         args.erase(args.begin() + static_cast<long>(i), args.begin() + static_cast<long>(i) + 2);
         return value;
@@ -44,7 +44,7 @@ std::optional<std::string> TakeOption(Context& context, const std::string& name)
 
 void RequireNoMoreArguments(const Context& context) {
     if (!context.args.empty())
-        throw UsageError("unexpected argument \"" + context.args[0] + "\"");
+        throw UsageError(ErrorValue(ErrorKind::UsageUnexpectedArgument, {context.args[0]}));
 }
 
 int DrawsCommand(Context& context) {
@@ -65,7 +65,7 @@ int DrawsCommand(Context& context) {
 
 int ImportCommand(Context& context) {
     if (context.args.size() != 1)
-        throw UsageError("import needs one FILE");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"import", "FILE"}));
     const std::string path = context.args[0];
     ImportResult result;
     const bool ok = context.main.Run([&] { result = ImportDrawsFrom(context.main.form, path); });
@@ -88,7 +88,7 @@ int ImportCommand(Context& context) {
 
 int ExportCommand(Context& context) {
     if (context.json)
-        throw UsageError("export writes CSV and has no JSON form");
+        throw UsageError(ErrorValue(ErrorKind::UsageExportHasNoJson));
     const auto draws = DrawsInRange(context);
     if (context.main.lastRunFailed())
         return 1;

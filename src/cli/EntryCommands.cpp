@@ -19,8 +19,8 @@ namespace {
 int numberArgument(const std::string& text, int min, int max, const char* what) {
     const auto value = StrToIntPlain(text);
     if (!value || *value < min || *value > max)
-        throw UsageError(std::string(what) + " \"" + text + "\" is not a number from " +
-                         std::to_string(min) + " to " + std::to_string(max));
+        throw UsageError(ErrorValue(ErrorKind::UsageNotInRange,
+                                    {what, text, std::to_string(min), std::to_string(max)}));
     return *value;
 }
 
@@ -38,10 +38,11 @@ int EntryCommand(Context& context) {
     const bool addRound = TakeFlag(context, "--add-round");
     const auto round = TakeOption(context, "--round");
     if (round && *round != "1" && *round != "2")
-        throw UsageError("--round \"" + *round + "\" is neither 1 nor 2");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotOneOf, {"--round", *round, "1, 2"}));
     const auto& args = context.args;
     if (args.size() != 8 && args.size() != 9)
-        throw UsageError("entry needs DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL]");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds,
+                                    {"entry", "DATE N1 N2 N3 N4 N5 N6 BONUS [SUPERZAHL]"}));
     const double date = ParseDateArgument(args[0]);
     std::array<int, 7> numbers{};
     for (std::size_t i = 0; i < 7; ++i)
@@ -82,7 +83,7 @@ int EntryCommand(Context& context) {
 int DeleteCommand(Context& context) {
     const auto round = TakeOption(context, "--round");
     if (round && *round != "1" && *round != "2")
-        throw UsageError("--round \"" + *round + "\" is neither 1 nor 2");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotOneOf, {"--round", *round, "1, 2"}));
     RequireNoMoreArguments(context);
     TForm1& form = context.main.form;
     std::vector<TZiehung> removed;

@@ -16,7 +16,7 @@ namespace {
 int WholeNumberArgument(const std::string& what, const std::string& text) {
     const auto value = StrToIntPlain(text);
     if (!value)
-        throw UsageError(what + ": \"" + text + "\" is not a whole number");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotAWholeNumber, {what, text}));
     return *value;
 }
 
@@ -64,11 +64,11 @@ int PoolCommand(Context& context) {
 
 int RandomCommand(Context& context) {
     if (context.args.empty() || context.args.size() > 2)
-        throw UsageError("random needs N and optionally COUNT");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"random", "N [COUNT]"}));
     const int range = WholeNumberArgument("N", context.args[0]);
     const int count = context.args.size() > 1 ? WholeNumberArgument("COUNT", context.args[1]) : 1;
     if (count < 0)
-        throw UsageError("COUNT must not be negative");
+        throw UsageError(ErrorValue(ErrorKind::UsageNegative, {"COUNT"}));
     nlohmann::json values = nlohmann::json::array();
     for (int i = 0; i < count; ++i) {
         const int value = Random(context.main.form, range);
@@ -83,7 +83,7 @@ int RandomCommand(Context& context) {
 int LuckyCommand(Context& context) {
     // Without TEXT the box keeps its initial text, the suggestion.
     if (context.args.size() > 1)
-        throw UsageError("lucky takes one TEXT");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"lucky", "[TEXT]"}));
     if (!context.args.empty())
         context.platform.inputAnswers.push_back(context.args[0]);
     const std::size_t messagesBefore = context.platform.messages.size();

@@ -18,13 +18,14 @@ std::string LanguageChoices() {
 // use; the JSON also holds the message lines as "messages" gives them.
 int LanguageCommand(Context& context) {
     const auto languages = LanguagesInMenuOrder();
-    const std::string range = "a number from 0 to " + std::to_string(languages.size() - 1) + " (" +
-                              LanguageChoices() + ")";
+    const std::string range =
+        "0.." + std::to_string(languages.size() - 1) + " (" + LanguageChoices() + ")";
     if (context.args.size() != 1)
-        throw UsageError("language: expected " + range);
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"language", range}));
     const auto number = StrToIntPlain(context.args.front());
     if (!number || *number < 0 || *number >= static_cast<int>(languages.size()))
-        throw UsageError("language: \"" + context.args.front() + "\" is not " + range);
+        throw UsageError(
+            ErrorValue(ErrorKind::UsageNotOneOf, {"language", context.args.front(), range}));
     context.args.clear();
     const Language& chosen = *languages[static_cast<std::size_t>(*number)];
     TForm1& form = context.main.form;

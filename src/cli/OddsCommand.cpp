@@ -26,7 +26,7 @@ namespace {
 double positiveNumber(const TForm1& form, const std::string& option, const std::string& text) {
     const auto value = ParseLocalNumber(form, text);
     if (!value || *value <= 0)
-        throw UsageError(option + ": \"" + text + "\" is not a positive number");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotAPositiveNumber, {option, text}));
     return *value;
 }
 
@@ -34,7 +34,7 @@ std::uint64_t positiveWholeNumber(const TForm1& form, const std::string& option,
                                   const std::string& text) {
     const double value = positiveNumber(form, option, text);
     if (value != std::floor(value) || value > 1e15)
-        throw UsageError(option + ": \"" + text + "\" is not a whole number of rows");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotAtLeastOne, {option, text}));
     return static_cast<std::uint64_t>(value);
 }
 
@@ -44,7 +44,7 @@ std::optional<odds::Jackpot> jackpotOptions(Context& context) {
     if (!jackpot && !sold)
         return std::nullopt;
     if (!jackpot || !sold)
-        throw UsageError("--jackpot and --sold go together: the jackpot in GBP and the rows sold");
+        throw UsageError(ErrorValue(ErrorKind::UsageGoTogether, {"--jackpot", "--sold"}));
     const TForm1& form = context.main.form;
     return odds::Jackpot{positiveNumber(form, "--jackpot", *jackpot),
                          positiveWholeNumber(form, "--sold", *sold)};
@@ -205,7 +205,8 @@ int RandomnessCommand(Context& context) {
     RequireNoMoreArguments(context);
     const lotto::GameEra* era = nullptr;
     if (eraName && !(era = lotto::EraNamed(*eraName)))
-        throw UsageError("stats randomness: --era is 6/49 or 6/59, not \"" + *eraName + "\"");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotOneOf,
+                                    {"stats randomness --era", *eraName, "6/49, 6/59"}));
     WindowRandomness test;
     if (!context.main.Run([&] { test = TestRandomnessOfWindow(context.main.form, era); }))
         return 1;

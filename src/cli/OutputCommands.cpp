@@ -8,7 +8,7 @@ namespace zw::cli {
 
 int TipFileCommand(Context& context) {
     if (context.args.size() != 2 || (context.args[0] != "save" && context.args[0] != "load"))
-        throw UsageError("tipfile needs save FILE or load FILE");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"tipfile", "save FILE | load FILE"}));
     // The file dialog of the window is answered by FILE.
     context.platform.inputAnswers.push_back(context.args[1]);
     context.main.Click(context.args[0] == "save" ? "SpeedButton15" : "SpeedButton16");

@@ -32,7 +32,7 @@ const char* controlOfKind(const std::string& kind) {
     for (const auto& entry : kKinds)
         known += std::string(known.empty() ? "" : ", ") + entry.first;
     known += ", randomness";
-    throw UsageError("stats: unknown KIND \"" + kind + "\" (one of " + known + ")");
+    throw UsageError(ErrorValue(ErrorKind::UsageNotOneOf, {"stats", kind, known}));
 }
 
 // Whole numbers as JSON integers, anything else as a float.
@@ -68,10 +68,10 @@ void printChart(const TChart& chart, std::ostream& out) {
 int StatsCommand(Context& context) {
     const auto png = TakeOption(context, "--png");
     if (context.args.empty())
-        throw UsageError("stats needs a KIND");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"stats", "KIND"}));
     if (context.args.front() == "randomness") {
         if (png)
-            throw UsageError("stats randomness: --png is not available for the tests of chance");
+            throw UsageError(ErrorValue(ErrorKind::UsagePngNotForRandomness));
         context.args.erase(context.args.begin());
         return RandomnessCommand(context);
     }
@@ -79,8 +79,7 @@ int StatsCommand(Context& context) {
     context.args.erase(context.args.begin());
     RequireNoMoreArguments(context);
     if (png && !context.chartRenderer)
-        throw UsageError(
-            "--png needs the window build: this ziehwerk-cli was built without Qt Charts");
+        throw UsageError(ErrorValue(ErrorKind::UsagePngNeedsWindowBuild));
 
     context.main.Click(control);
     if (context.main.lastRunFailed())

@@ -20,7 +20,7 @@ void printView(Context& context) {
 int ViewCommand(Context& context) {
     for (const std::string& step : context.args)
         if (step != "prev" && step != "next")
-            throw UsageError("view: \"" + step + "\" is neither prev nor next");
+            throw UsageError(ErrorValue(ErrorKind::UsageNotOneOf, {"view", step, "prev, next"}));
     int status = 0;
     for (const std::string& step : context.args) {
         context.main.Click(step == "prev" ? "SpeedButton6" : "SpeedButton7");
@@ -43,7 +43,7 @@ int ViewCommand(Context& context) {
 
 int SearchCommand(Context& context) {
     if (context.args.size() != 1)
-        throw UsageError("search needs one COUNT");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"search", "COUNT"}));
     context.platform.inputAnswers.push_back(context.args[0]);
     nlohmann::json hits = nlohmann::json::array();
     const bool ok = context.main.Run([&] {

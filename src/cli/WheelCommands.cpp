@@ -40,13 +40,13 @@ WheelTask taskFromOptions(Context& context) {
     const auto guarantee = TakeOption(context, "--guarantee");
     const auto keys = TakeOption(context, "--keys");
     if (!pool)
-        throw UsageError("--pool is missing (numbers and ranges, as 1-20 or 3,7,11-19)");
+        throw UsageError(ErrorValue(ErrorKind::UsagePoolMissing));
     if (!guarantee)
-        throw UsageError("--guarantee is missing (TifP, as 3if4)");
+        throw UsageError(ErrorValue(ErrorKind::UsageGuaranteeMissing));
     try {
         return ParseWheelTask(*pool, *guarantee, keys.value_or(""));
     } catch (const WheelInputError& e) {
-        throw UsageError(std::string("--") + e.what());
+        throw UsageError(PlainError(std::string("--") + e.what()));
     }
 }
 
@@ -58,7 +58,8 @@ double secondsOption(Context& context) {
     double seconds = -1;
     in >> seconds;
     if (!in || !in.eof() || seconds < 0 || seconds > 86'400)
-        throw UsageError("--seconds: \"" + *text + "\" is not a number of seconds (0..86400)");
+        throw UsageError(
+            ErrorValue(ErrorKind::UsageNotInRange, {"--seconds", *text, "0", "86400"}));
     return seconds;
 }
 
@@ -68,7 +69,7 @@ std::uint64_t seedOption(Context& context) {
         return 1;
     if (text->empty() || text->size() > 19 ||
         text->find_first_not_of("0123456789") != std::string::npos)
-        throw UsageError("--seed: \"" + *text + "\" is not a whole number");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotAWholeNumber, {"--seed", *text}));
     return std::stoull(*text);
 }
 
@@ -124,7 +125,7 @@ std::optional<std::size_t> rowsOption(Context& context) {
         return std::nullopt;
     if (text->empty() || text->size() > 9 ||
         text->find_first_not_of("0123456789") != std::string::npos || std::stoul(*text) < 1)
-        throw UsageError("--rows: \"" + *text + "\" is not a number of rows (1 or more)");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotAtLeastOne, {"--rows", *text}));
     return std::stoul(*text);
 }
 
@@ -182,7 +183,7 @@ int threadsOption(Context& context) {
     if (text->empty() || text->size() > 2 ||
         text->find_first_not_of("0123456789") != std::string::npos || std::stoi(*text) < 1 ||
         std::stoi(*text) > 64)
-        throw UsageError("--threads: \"" + *text + "\" is not a number of threads (1..64)");
+        throw UsageError(ErrorValue(ErrorKind::UsageNotInRange, {"--threads", *text, "1", "64"}));
     return std::stoi(*text);
 }
 
@@ -198,11 +199,12 @@ int buildCommand(Context& context) {
     const auto out = TakeOption(context, "--out");
     RequireNoMoreArguments(context);
     if (keep && rows)
-        throw UsageError("--keep and --rows do not go together");
+        throw UsageError(ErrorValue(ErrorKind::UsageDoNotGoTogether, {"--keep", "--rows"}));
     if (rows && *rows > Binomial(Count(task.rest()), task.freeSlots()))
-        throw UsageError("--rows: " + std::to_string(*rows) + " is more than the " +
-                         std::to_string(Binomial(Count(task.rest()), task.freeSlots())) +
-                         " different rows of the pool");
+        throw UsageError(
+            ErrorValue(ErrorKind::UsageRowsBeyondPool,
+                       {"--rows", std::to_string(*rows),
+                        std::to_string(Binomial(Count(task.rest()), task.freeSlots()))}));
     if (keep) {
         const auto kept = keptRows(context, *keep, task);
         if (!kept)
@@ -239,7 +241,7 @@ int buildCommand(Context& context) {
 
 int verifyCommand(Context& context) {
     if (context.args.empty() || context.args[0].starts_with("--"))
-        throw UsageError("wheel verify needs a FILE");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"wheel verify", "FILE"}));
     const std::string path = context.args[0];
     context.args.erase(context.args.begin());
     const WheelTask task = taskFromOptions(context);
@@ -258,7 +260,7 @@ int verifyCommand(Context& context) {
 
 int historyCommand(Context& context) {
     if (context.args.empty() || context.args[0].starts_with("--"))
-        throw UsageError("wheel history needs a FILE");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"wheel history", "FILE"}));
     const std::string path = context.args[0];
     context.args.erase(context.args.begin());
     // The look-back starts with the game played now unless told otherwise.
@@ -306,7 +308,7 @@ int historyCommand(Context& context) {
 
 int WheelCommand(Context& context) {
     if (context.args.empty())
-        throw UsageError("wheel needs build, verify or history");
+        throw UsageError(ErrorValue(ErrorKind::UsageNeeds, {"wheel", "build | verify | history"}));
     const std::string action = context.args[0];
     context.args.erase(context.args.begin());
     if (action == "build")
@@ -315,7 +317,8 @@ int WheelCommand(Context& context) {
         return verifyCommand(context);
     if (action == "history")
         return historyCommand(context);
-    throw UsageError("wheel: \"" + action + "\" is not build, verify or history");
+    throw UsageError(
+        ErrorValue(ErrorKind::UsageNotOneOf, {"wheel", action, "build, verify, history"}));
 }
 
 }  // namespace zw::cli

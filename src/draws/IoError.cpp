@@ -3,7 +3,7 @@
 #include <cerrno>
 #include <cstring>
 
-#include "draws/ErrorTexts.h"
+#include "platform/ErrorTexts.h"
 
 namespace zw {
 

@@ -8,7 +8,7 @@
 namespace zw {
 
 // An error the user is told of: its kind and arguments, what() the German words for logs. The
-// front end turns error() into words of the chosen language (draws/ErrorTexts.h).
+// front end turns error() into words of the chosen language (platform/ErrorTexts.h).
 class ShownError : public std::runtime_error {
 public:
     explicit ShownError(ErrorValue error);

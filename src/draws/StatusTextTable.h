@@ -1,19 +1,21 @@
 #pragma once
 // Texts of our own that are not among the 56 numbered message lines (status panels, a few
 // messages): the program holds them in German, and each language brings its translations in a
-// file of its own, "land/status.txt." + code, with lines "German=Translation" (UTF-8). A
-// language switch loads that file; a text it does not name stays German.
-#include <initializer_list>
+// file of its own, "land/status.txt." + code, with lines "German=Translation" (UTF-8); a failure's
+// words are named by its kind instead (platform/ErrorTexts.h). A language switch loads that file; a
+// text it does not name stays German.
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
+#include "platform/FillIn.h"
+
 namespace zw {
 
 class StatusTextTable {
 public:
-    // A line "German=Translation" splits at its first '='; empty lines, lines starting with '#'
+    // A line "Key=Translation" splits at its first '='; empty lines, lines starting with '#'
     // and lines without '=' name nothing. An empty translation leaves the text German.
     static StatusTextTable FromLines(const std::vector<std::string>& lines, int language);
     // A missing file gives an empty table; a file that exists but cannot be read throws IoError.
@@ -30,10 +32,5 @@ private:
     int m_language = 0;  // the Sprache the table was loaded for
     std::unordered_map<std::string, std::string> m_texts;
 };
-
-// Puts the values in for %1, %2 ... %9, in one pass: a value that itself holds "%2" stays as it
-// is. A number without a value is left in place.
-std::string FillIn(std::string_view text, std::initializer_list<std::string_view> values);
-std::string FillInAll(std::string_view text, const std::vector<std::string>& values);
 
 }  // namespace zw

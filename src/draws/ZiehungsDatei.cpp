@@ -33,16 +33,12 @@ ErrorValue TooManyRecordsError(const std::string& path) {
 }
 
 ErrorValue PartialRecordReason(std::size_t partialBytes) {
-    return ErrorValue(ErrorKind::Status,
-                      {"unvollständiger Datensatz am Dateiende (%1 von %2 Bytes)",
-                       std::to_string(partialBytes), std::to_string(TZiehung::kSize)});
+    return ErrorValue(ErrorKind::PartialRecordAtEnd,
+                      {std::to_string(partialBytes), std::to_string(TZiehung::kSize)});
 }
 
 ErrorValue PartialRecordRefusal(const std::string& path, std::size_t partialBytes) {
-    return ErrorValue(
-        ErrorKind::Status,
-        {"%1 endet mitten in einem Datensatz (%2 Bytes); die Datei bleibt, wie sie ist.", path,
-         std::to_string(partialBytes)});
+    return ErrorValue(ErrorKind::FileEndsInRecord, {path, std::to_string(partialBytes)});
 }
 
 std::uint64_t drawFileWriteGeneration() {

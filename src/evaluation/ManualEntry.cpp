@@ -222,9 +222,7 @@ std::vector<TZiehung> BitBtn4Click(TForm1& form) {
             return {};
         if (*chosen == 0) {
             if (round == 0)  // the file changed under the view: nothing certain to delete
-                throw IoError(ErrorValue(
-                    ErrorKind::Status,
-                    {"Die angezeigte Ziehung ist nicht mehr gespeichert; nichts gelöscht"}));
+                throw IoError(ErrorValue(ErrorKind::ShownDrawGone, {}));
             onlyIndex = static_cast<std::size_t>(form.Position);
         }
     }
@@ -271,7 +269,7 @@ void UndoNewestStep(TForm1& form) {
         form.DrawUndo.pop();
         const std::string path = form.DatabasePath();
         // clang-format off
-        throw IoError(ErrorValue(ErrorKind::Status, {"%1: Die Datei wurde inzwischen von einem anderen Programm geändert. Dieser Schritt kann nicht mehr rückgängig gemacht werden und ist verworfen; die Datei bleibt, wie sie ist.", path}));
+        throw IoError(ErrorValue(ErrorKind::UndoChangedMeanwhile, {path}));
         // clang-format on
     }
     form.DrawUndo.pop();

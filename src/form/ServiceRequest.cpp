@@ -50,9 +50,7 @@ std::string ServiceAddress(TForm1& form) {
                     [](char c) { return plainAddressCharacter(static_cast<unsigned char>(c)); }) &&
         validAuthority(std::string_view(address).substr(hostStart, hostEnd - hostStart));
     if (!ok)
-        throw ConversionError(ErrorValue(
-            ErrorKind::Status,
-            {"Ungültiger Aktualisierungsserver „%1“ (http(s)://Rechner[:Port])", address}));
+        throw ConversionError(ErrorValue(ErrorKind::BadUpdateServer, {address}));
     while (address.back() == '/')
         address.pop_back();
     return address;
@@ -70,8 +68,7 @@ std::optional<HttpRequest> ServiceRequest(TForm1& form, const std::string& pathA
     request.url = address + pathAndQuery;
     request.proxyHost = std::string(TrimBlanks(form["ProxyHostEdit"].text));
     if (!request.proxyHost.empty() && (*port < 1 || *port > 65535))
-        throw ConversionError(ErrorValue(
-            ErrorKind::Status, {"Proxy-Port %1 liegt nicht zwischen 1 und 65535", portText}));
+        throw ConversionError(ErrorValue(ErrorKind::BadProxyPort, {portText}));
     request.proxyPort = *port;
     request.userAgent = kServiceUserAgent;
     request.accept = kServiceAcceptedTypes;

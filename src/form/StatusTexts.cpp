@@ -17,8 +17,9 @@ std::string CountText(const TForm1& form, long long count, const std::string& ge
 }
 
 std::string ErrorText(const TForm1& form, const ErrorValue& error) {
-    return ErrorWords(error,
-                      [&form](const std::string& german) { return StatusText(form, german); });
+    return ErrorWords(error, [&form](const std::string& key) -> const std::string* {
+        return form.StatusTexts.language() == form.Sprache ? form.StatusTexts.find(key) : nullptr;
+    });
 }
 
 }  // namespace zw

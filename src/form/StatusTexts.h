@@ -2,8 +2,8 @@
 // Our own texts in the form's chosen language.
 #include <string>
 
-#include "draws/ErrorTexts.h"
 #include "draws/StatusTextTable.h"
+#include "platform/ErrorTexts.h"
 
 namespace zw {
 

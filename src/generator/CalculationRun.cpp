@@ -145,9 +145,8 @@ private:
         for (int i = 1; i <= 6; ++i) {
             const auto value = StrToIntPlain(m_form.Edit(layout.fields[i - 1]).text);
             if (!value)
-                throw ConversionError(ErrorValue(
-                    ErrorKind::Status, {"%1. %2 ist gesperrt, enthält aber keine sechs Zahlen.",
-                                        std::to_string(r), m_form.Message(24)}));
+                throw ConversionError(ErrorValue(ErrorKind::LockedRowIncomplete,
+                                                 {std::to_string(r), m_form.Message(24)}));
             row[i] = *value;
         }
         return row;

@@ -28,9 +28,7 @@ std::string rowPrefix(int row) {
 int fieldNumber(const std::string& text, int row) {
     const auto value = StrToIntPlain(text);
     if (!value)
-        throw ConversionError(ErrorValue(
-            ErrorKind::Status, {"Die %1. Reihe hat keine sechs Zahlen: füllen oder leeren Sie sie.",
-                                std::to_string(row)}));
+        throw ConversionError(ErrorValue(ErrorKind::RowNotSix, {std::to_string(row)}));
     return *value;
 }
 

@@ -37,9 +37,9 @@ std::string readTipFile(const std::string& path) {
     std::error_code ec;
     const fs::file_status status = fs::status(path, ec);
     if (fs::exists(status) && !fs::is_regular_file(status))
-        throw IoError(ErrorValue(ErrorKind::Status, {"%1: keine Datei", path}));
+        throw IoError(ErrorValue(ErrorKind::TipFileNotAFile, {path}));
     if (fs::is_regular_file(status) && fs::file_size(path, ec) > kLargestTipFile)
-        throw IoError(ErrorValue(ErrorKind::Status, {"%1: zu groß für eine Tippdatei", path}));
+        throw IoError(ErrorValue(ErrorKind::TipFileTooBig, {path}));
     return ReadWholeFile(path);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // A failure as a value: what went wrong (its kind) and the values it names (a path, a line, a
 // number, a server). The words are made only where the failure is shown, in the language chosen
-// there (draws/ErrorTexts.h); below that, code passes the value on and tests compare kinds and
+// there (platform/ErrorTexts.h); below that, code passes the value on and tests compare kinds and
 // arguments.
 #include <string>
 #include <utility>
@@ -98,6 +98,76 @@ enum class ErrorKind {
     HttpTooBig,
     HttpNoAnswer,
     HttpViaProxy,
+
+    // The player's book and its CSV files.
+    BookCsvBadField,
+    BookCsvNoHeader,
+    BookCsvFieldCount,
+    BookDamaged,
+    BookNotOurs,
+    BookNewer,
+    BookNotSqlite,
+    BookBusy,
+    BookDatabaseFailed,
+
+    // Tickets, tip sheets and tip files.
+    FileAtLine,
+    TicketWithoutRows,
+    TicketTooManyRows,
+    TicketStartBeforeGame,
+    TicketStartTooLate,
+    TicketDrawCount,
+    TicketRound,
+    TicketPrice,
+    TicketJackpot,
+    TicketBadRow,
+    TicketStartNotADate,
+    TicketNoPlayDay,
+    TicketPriceNotAnAmount,
+    TipSheetRowLeftOut,
+    TipSheetWithoutRows,
+    WheelWithoutRows,
+    TipFileBadRow,
+    TipFileWithoutRows,
+    TipFileNotAFile,
+    TipFileTooBig,
+
+    // The draw file, its undo, and the rows of the tip sheet.
+    PartialRecordAtEnd,
+    FileEndsInRecord,
+    ShownDrawGone,
+    UndoChangedMeanwhile,
+    LockedRowIncomplete,
+    RowNotSix,
+
+    // The update server and its proxy.
+    BadUpdateServer,
+    BadProxyPort,
+
+    // A wrong command, option or value on the command line.
+    UsageNeeds,
+    UsageNeedsValue,
+    UsageNotAnAssignment,
+    UsageUnexpectedArgument,
+    UsageNotOneOf,
+    UsageNotADate,
+    UsageEarliestDate,
+    UsageNotAWholeNumber,
+    UsageNotInRange,
+    UsageNotAtLeastOne,
+    UsageNotAPositiveNumber,
+    UsageNegative,
+    UsageNotAPrice,
+    UsageNotAJackpotShare,
+    UsageUnknownName,
+    UsageGoTogether,
+    UsageDoNotGoTogether,
+    UsagePoolMissing,
+    UsageGuaranteeMissing,
+    UsageRowsBeyondPool,
+    UsageExportHasNoJson,
+    UsagePngNotForRandomness,
+    UsagePngNeedsWindowBuild,
 };
 
 struct ErrorValue {

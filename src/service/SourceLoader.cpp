@@ -5,8 +5,8 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawMerge.h"
-#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
+#include "platform/ErrorTexts.h"
 
 namespace zw::service {
 

@@ -80,7 +80,7 @@ book::Ticket BookPage::Add(const TicketInput& input) {
     book::Ticket ticket;
     ticket.rows = input.rows;
     if (!std::isfinite(input.from) || !IsRepresentableDate(input.from))
-        throw ShownError(ErrorValue(ErrorKind::Status, {"Startdatum: kein gültiges Datum."}));
+        throw ShownError(ErrorValue(ErrorKind::TicketStartNotADate));
     ticket.from = static_cast<int>(std::floor(input.from));
     ticket.draws = input.draws;
     ticket.days = input.days;
@@ -194,8 +194,7 @@ TicketInput BookPage::pageInput(std::vector<odds::RowMask> rows) const {
     const bool wednesday = m_form["BookWednesday"].checked;
     const bool saturday = m_form["BookSaturday"].checked;
     if (!wednesday && !saturday)
-        throw ShownError(ErrorValue(ErrorKind::Status,
-                                    {"Gespielte Tage: weder Mittwoch noch Samstag gewählt."}));
+        throw ShownError(ErrorValue(ErrorKind::TicketNoPlayDay));
     input.days = wednesday && saturday ? book::PlayDays::Both
                  : wednesday           ? book::PlayDays::Wednesday
                                        : book::PlayDays::Saturday;
@@ -205,7 +204,7 @@ TicketInput BookPage::pageInput(std::vector<odds::RowMask> rows) const {
         const auto pounds = ParseLocalNumber(m_form, price);
         if (!pounds || *pounds <= 0 || *pounds > 100 ||
             std::fabs(*pounds * 100 - std::round(*pounds * 100)) > 1e-6)
-            throw ShownError(ErrorValue(ErrorKind::Status, {book::kBookPriceNotAnAmount, price}));
+            throw ShownError(ErrorValue(ErrorKind::TicketPriceNotAnAmount, {price}));
         input.pricePence = static_cast<std::int64_t>(std::llround(*pounds * 100));
     }
     input.note = m_form["BookNoteEdit"].text;
@@ -222,18 +221,17 @@ void BookPage::addAndShow(const TicketInput& input) {
 void BookPage::AddFromSheet() {
     const OddsRows rows = SheetOddsRows(m_form);
     if (!rows.ignored.empty())
-        throw ShownError(ErrorValue(ErrorKind::Status, {"Tippschein, Reihe %1: %2",
-                                                        std::to_string(rows.ignored.front().row),
-                                                        rows.ignored.front().reason}));
+        throw ShownError(
+            ErrorValue(ErrorKind::TipSheetRowLeftOut,
+                       {std::to_string(rows.ignored.front().row), rows.ignored.front().reason}));
     if (rows.rows.empty())
-        throw ShownError(ErrorValue(ErrorKind::Status, {"Der Tippschein hat keine Reihe."}));
+        throw ShownError(ErrorValue(ErrorKind::TipSheetWithoutRows));
     addAndShow(pageInput(rows.rows));
 }
 
 void BookPage::AddFromWheel(const std::vector<odds::RowMask>& rows) {
     if (rows.empty())
-        throw ShownError(ErrorValue(
-            ErrorKind::Status, {"Auf der Seite Systeme gibt es noch kein System mit Reihen."}));
+        throw ShownError(ErrorValue(ErrorKind::WheelWithoutRows, {}));
     addAndShow(pageInput(rows));
 }
 
@@ -255,12 +253,10 @@ void BookPage::AddFromTipFile() {
     }
     const OddsRows rows = OddsRowsFromText(text);
     if (!rows.ignored.empty())
-        throw ShownError(ErrorValue(ErrorKind::Status,
-                                    {"%1: Zeile %2 ist keine Reihe aus sechs Zahlen von 1 bis 59.",
-                                     *path, std::to_string(rows.ignored.front().row)}));
+        throw ShownError(ErrorValue(ErrorKind::TipFileBadRow,
+                                    {*path, std::to_string(rows.ignored.front().row)}));
     if (rows.rows.empty())
-        throw ShownError(
-            ErrorValue(ErrorKind::Status, {"%1: die Tippdatei hat keine Reihe.", *path}));
+        throw ShownError(ErrorValue(ErrorKind::TipFileWithoutRows, {*path}));
     addAndShow(pageInput(rows.rows));
 }
 

@@ -118,7 +118,7 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
         if (const std::string* translated = texts.find(key))
             panel = *translated;
         else if (german)
-            panel = key;
+            panel = GermanOfKey(key);
     }
     form.StatusTexts = std::move(texts);
     form.Sprache = number;

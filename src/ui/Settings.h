@@ -1,8 +1,8 @@
 #pragma once
 // How start-up reads and shutdown writes the settings of SettingsTable(), with the rules that
 // keep the values sensible.
-#include "draws/SettingsStore.h"
 #include "form/Form1.h"
+#include "ui/SettingsStore.h"
 #include "ui/SettingsTable.h"
 
 namespace zw {

@@ -42,6 +42,14 @@ Setting ranged(Setting s, std::optional<int> min, std::optional<int> max) {
     return s;
 }
 
+// An up-down's setting takes the range its control declares.
+Setting withDeclaredRange(Setting s) {
+    for (const ControlDecl& decl : Form1Declaration().controls)
+        if (decl.name == s.name)
+            return ranged(std::move(s), decl.min, decl.max);
+    return s;
+}
+
 Setting notSettable(Setting s) {
     s.settable = false;
     return s;
@@ -77,9 +85,8 @@ std::vector<Setting> buildTable() {
     t.push_back(notSettable(row("width", Integer, H::WindowWidth, "width", G::WindowState)));
     t.push_back(notSettable(row("Sprache", Integer, H::Language, "Sprache", G::Controls)));
     for (const auto& [n, decl] : numberedControls(ControlKind::UpDown, "UpDown"))
-        t.push_back(ranged(
-            row(std::string(decl->name), Integer, H::Control, std::string(decl->name), G::Controls),
-            decl->min, decl->max));
+        t.push_back(withDeclaredRange(row(std::string(decl->name), Integer, H::Control,
+                                          std::string(decl->name), G::Controls)));
     for (const TippRow& tipRow : kTippSchein)
         for (int field : tipRow.fields)
             t.push_back(row(FieldName(field), Text, H::Control, FieldName(field), G::Controls));
@@ -93,8 +100,8 @@ std::vector<Setting> buildTable() {
     t.push_back(notSettable(row("ProgramPage", Text, H::ProgramPage, "ProgramPage", G::Links)));
     t.push_back(notSettable(row("PartnerPage", Text, H::PartnerPage, "PartnerPage", G::Links)));
     t.push_back(notSettable(row("WebDomain", Text, H::WebDomain, "WebDomain", G::WebDomain)));
-    t.push_back(ranged(
-        row("WheelSecondsUpDown", Integer, H::Control, "WheelSeconds", G::WheelSeconds), 1, 3600));
+    t.push_back(withDeclaredRange(
+        row("WheelSecondsUpDown", Integer, H::Control, "WheelSeconds", G::WheelSeconds)));
     t.push_back(row("JackpotEdit", Text, H::Control, "Jackpot", G::Jackpot));
     t.push_back(row("SoldRowsEdit", Text, H::Control, "SoldRows", G::Jackpot));
     t.push_back(ranged(row("DateTimePicker2", Date, H::Control, "DateTimePicker2", G::StartDate),

@@ -8,8 +8,8 @@
 #include <variant>
 #include <vector>
 
-#include "draws/SettingsStore.h"
 #include "form/Form1.h"
+#include "ui/SettingsStore.h"
 
 namespace zw {
 

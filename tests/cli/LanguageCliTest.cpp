@@ -68,6 +68,14 @@ TEST_F(LanguageCli, FailuresAreSaidInTheChosenLanguage) {
     r = run({"--json", "check"});
     EXPECT_EQ(r.status, 1);
     EXPECT_EQ(r.json()["damaged"][0]["reason"], "number 2 (60) is not between 1 and 59");
+
+    // A wrong value on the command line too.
+    r = run({"--set", "UpDown1=x", "messages"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "ziehwerk-cli: --set UpDown1: \"x\" is not a whole number\n");
+    r = run({"wheel", "spin"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_EQ(r.err, "ziehwerk-cli: wheel: \"spin\" is none of: build, verify, history\n");
 }
 
 // The text of the wheel commands is the page "Systeme"'s, in the chosen language; their JSON is

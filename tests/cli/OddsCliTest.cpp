@@ -147,13 +147,13 @@ TEST_F(OddsCli, BadFiguresAndEmptySheetsAreRefusedWithAReason) {
         std::string says;
     };
     const std::vector<Case> cases = {
-        {{"odds", "--jackpot", "-5", "--sold", "100"}, 2, "not a positive number"},
-        {{"odds", "--jackpot", "1e6", "--sold", "100"}, 2, "not a positive number"},
-        {{"odds", "--jackpot", "1.000.000", "--sold", "lots"}, 2, "not a positive number"},
-        {{"odds", "--jackpot", "1000000", "--sold", "2,5"}, 2, "not a whole number"},
+        {{"odds", "--jackpot", "-5", "--sold", "100"}, 2, "ist keine positive Zahl"},
+        {{"odds", "--jackpot", "1e6", "--sold", "100"}, 2, "ist keine positive Zahl"},
+        {{"odds", "--jackpot", "1.000.000", "--sold", "lots"}, 2, "ist keine positive Zahl"},
+        {{"odds", "--jackpot", "1000000", "--sold", "2,5"}, 2, "ist keine ganze Zahl"},
         // German separators in a German run; the English ones are not German.
-        {{"odds", "--jackpot", "1,000,000", "--sold", "100"}, 2, "not a positive number"},
-        {{"odds", "--jackpot", "1e6"}, 2, "go together"},
+        {{"odds", "--jackpot", "1,000,000", "--sold", "100"}, 2, "ist keine positive Zahl"},
+        {{"odds", "--jackpot", "1e6"}, 2, "gehen nur zusammen"},
         {{"--json", "odds"}, 1, "Keine gültige Tippreihe"},
         {{"--json", "odds", "--rows", "/nonexistent/rows.csv"},
          1,

@@ -80,7 +80,7 @@ TEST_F(StatsCli, PngGoesToTheInstalledRenderer) {
 TEST_F(StatsCli, UsageErrors) {
     std::string err;
     EXPECT_EQ(run({"stats", "distribution", "--png", "x.png"}, nullptr, &err), 2);
-    EXPECT_NE(err.find("--png needs the window build"), std::string::npos) << err;
+    EXPECT_NE(err.find("--png braucht die Fensterfassung"), std::string::npos) << err;
     EXPECT_EQ(run({"stats", "lottery"}, nullptr, &err), 2);
     EXPECT_NE(err.find("crosssums"), std::string::npos) << err;
     EXPECT_EQ(run({"stats"}), 2);

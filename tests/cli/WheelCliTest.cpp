@@ -187,9 +187,9 @@ TEST_F(WheelCli, RowsGivesTheBestRowsAndTheirCoverage) {
     EXPECT_THAT(run.out, HasSubstr("Abgedeckt: "));
 
     const std::pair<std::vector<std::string>, std::string> refused[] = {
-        {{"--rows", "0"}, "--rows: \"0\" is not a number of rows"},
-        {{"--rows", "x"}, "--rows: \"x\" is not a number of rows"},
-        {{"--rows", "5006"}, "--rows: 5006 is more than the 5005 different rows of the pool"},
+        {{"--rows", "0"}, "--rows: „0“ ist keine ganze Zahl ab 1"},
+        {{"--rows", "x"}, "--rows: „x“ ist keine ganze Zahl ab 1"},
+        {{"--rows", "5006"}, "--rows: 5006 sind mehr als die 5005 verschiedenen Reihen des Pools"},
     };
     for (const auto& [extra, message] : refused) {
         std::vector<std::string> args{"wheel", "build", "--pool", "1-15", "--guarantee", "3if4"};
@@ -240,9 +240,9 @@ TEST_F(WheelCli, BadInputIsAUsageErrorNamingTheField) {
          "--keys: too many key numbers"},
         {{"wheel", "build", "--pool", "1-20", "--guarantee", "3if3", "--seconds", "x"},
          "--seconds"},
-        {{"wheel", "build", "--guarantee", "3if3"}, "--pool is missing"},
-        {{"wheel", "verify", "--pool", "1-20", "--guarantee", "3if3"}, "needs a FILE"},
-        {{"wheel", "spin"}, "\"spin\" is not build, verify or history"},
+        {{"wheel", "build", "--guarantee", "3if3"}, "--pool fehlt"},
+        {{"wheel", "verify", "--pool", "1-20", "--guarantee", "3if3"}, "wheel verify braucht FILE"},
+        {{"wheel", "spin"}, "„spin“ ist keins von: build, verify, history"},
     };
     for (const auto& [args, message] : cases) {
         const auto run = test::RunCliIn(home, args);

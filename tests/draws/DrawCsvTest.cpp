@@ -7,8 +7,8 @@
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
-#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
+#include "platform/ErrorTexts.h"
 #include "support/TestHome.h"
 
 namespace zw {

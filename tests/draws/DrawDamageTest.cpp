@@ -6,7 +6,7 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawDamage.h"
-#include "draws/ErrorTexts.h"
+#include "platform/ErrorTexts.h"
 
 namespace zw {
 namespace {

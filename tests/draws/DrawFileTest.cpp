@@ -6,10 +6,10 @@
 #include <fstream>
 
 #include "draws/DrawSnapshot.h"
-#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
 #include "draws/OldDatabase.h"
 #include "draws/ZiehungsDatei.h"
+#include "platform/ErrorTexts.h"
 #include "support/TestHome.h"
 
 namespace zw {

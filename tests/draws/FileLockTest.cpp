@@ -10,10 +10,10 @@
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
-#include "draws/ErrorTexts.h"
 #include "draws/FileLock.h"
 #include "draws/IoError.h"
 #include "draws/ZiehungsDatei.h"
+#include "platform/ErrorTexts.h"
 #include "support/OtherProgramHoldsLock.h"
 #include "support/TestHome.h"
 

@@ -9,14 +9,14 @@
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
-#include "draws/ErrorTexts.h"
 #include "draws/IoError.h"
 #include "draws/ReplacementFile.h"
-#include "draws/SettingsStore.h"
 #include "draws/ZiehungsDatei.h"
+#include "platform/ErrorTexts.h"
 #include "support/CliRun.h"
 #include "support/SyntheticDraws.h"
 #include "support/TestHome.h"
+#include "ui/SettingsStore.h"
 
 namespace zw {
 namespace {

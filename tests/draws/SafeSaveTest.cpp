@@ -12,15 +12,15 @@
 #include "draws/DrawFileChange.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
-#include "draws/ErrorTexts.h"
 #include "draws/FileLayer.h"
 #include "draws/IoError.h"
 #include "draws/OldDatabase.h"
-#include "draws/SettingsStore.h"
 #include "draws/TextFile.h"
 #include "draws/ZiehungsDatei.h"
+#include "platform/ErrorTexts.h"
 #include "support/FailingFileLayer.h"
 #include "support/TestHome.h"
+#include "ui/SettingsStore.h"
 
 namespace zw {
 namespace {

@@ -15,7 +15,6 @@
 #include "draws/DrawCsv.h"
 #include "draws/DrawMerge.h"
 #include "draws/DrawSnapshot.h"
-#include "draws/SettingsStore.h"
 #include "form/DrawDateList.h"
 #include "form/ServiceRequest.h"
 #include "form/Update.h"
@@ -24,6 +23,7 @@
 #include "support/LoopbackHttpServer.h"
 #include "support/OtherProgramHoldsLock.h"
 #include "ui/DatabaseUpdate.h"
+#include "ui/SettingsStore.h"
 
 namespace zw {
 namespace {

@@ -6,8 +6,8 @@
 #include <optional>
 #include <stdexcept>
 
-#include "draws/ErrorTexts.h"
 #include "platform/CurlHttpClient.h"
+#include "platform/ErrorTexts.h"
 #include "support/LoopbackHttpServer.h"
 
 namespace zw {

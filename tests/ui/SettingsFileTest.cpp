@@ -11,11 +11,11 @@
 
 #include "draws/Dates.h"
 #include "draws/DrawContext.h"
-#include "draws/SettingsStore.h"
 #include "support/FailingFileLayer.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"
+#include "ui/SettingsStore.h"
 
 namespace zw {
 namespace {

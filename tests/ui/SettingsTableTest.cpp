@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "cli/Command.h"
 #include "cli/ControlSetter.h"
 #include "draws/Dates.h"
 #include "draws/TippSchein.h"
+#include "form/Form1Declaration.h"
 #include "support/FakePlatform.h"
 #include "ui/MainForm.h"
 #include "ui/Settings.h"
@@ -105,6 +108,29 @@ TEST(SettingsTable, RangedRowsRefuseValuesOutsideTheirRange) {
         EXPECT_EQ(CurrentValue(s, w.main.form, w.main.links), before) << s.name;
     }
     EXPECT_THROW(cli::SetControl(w.main, "DateTimePicker2=1994-11-18"), cli::UsageError);
+}
+
+// A setting kept for an up-down takes exactly the range the control declares: the window shows
+// that range, start-up keeps a stored value within it and `--set` accepts its ends.
+TEST(SettingsTable, EachUpDownSettingHasItsControlsDeclaredRange) {
+    Window w;
+    int held = 0;
+    for (const Setting& s : SettingsTable()) {
+        if (s.home != SettingHome::Control || s.kind != SettingKind::Integer)
+            continue;
+        const auto& controls = Form1Declaration().controls;
+        const auto decl = std::ranges::find(controls, s.name, &ControlDecl::name);
+        ASSERT_NE(decl, controls.end()) << s.name;
+        ASSERT_EQ(decl->kind, ControlKind::UpDown) << s.name;
+        ++held;
+        EXPECT_EQ(s.min, decl->min) << s.name;
+        EXPECT_EQ(s.max, decl->max) << s.name;
+        for (const int end : {decl->min, decl->max}) {
+            EXPECT_NO_THROW(cli::SetControl(w.main, s.name + "=" + std::to_string(end))) << s.name;
+            EXPECT_EQ(w.main.form[s.name].position, end) << s.name;
+        }
+    }
+    EXPECT_GT(held, 10);
 }
 
 // Settings files Ziehwerk stored before must stay readable: the names and kinds in the file

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include "draws/Dates.h"
-#include "draws/SettingsStore.h"
 #include "support/FakePlatform.h"
 #include "support/TestHome.h"
 #include "ui/MainForm.h"
+#include "ui/SettingsStore.h"
 
 namespace zw {
 namespace {

@@ -7,26 +7,13 @@
 #include <set>
 #include <sstream>
 
-#include "book/BookTexts.h"
-#include "draws/ErrorTexts.h"
 #include "draws/TextLines.h"
-#include "evaluation/AnalysisProgress.h"
-#include "evaluation/HistorySearch.h"
-#include "evaluation/Positioning.h"
-#include "form/DrawNavigation.h"
-#include "form/DrawView.h"
-#include "form/StatusTexts.h"
-#include "form/Update.h"
-#include "odds/Popularity.h"
-#include "stats/StatisticFrame.h"
+#include "platform/ErrorTexts.h"
 #include "support/TestPaths.h"
 #include "ui/Localisation.h"
-#include "ui/OddsPanel.h"
-#include "ui/RandomnessChart.h"
-#include "ui/WheelTexts.h"
 
-// The shipped status text files: one per language of the menu, each naming every text the
-// program passes to StatusText, with the same placeholders as the German text.
+// The shipped status text files: one per language of the menu, each naming the same texts and
+// every error kind, with the same placeholders as the German text.
 namespace zw {
 namespace {
 
@@ -41,104 +28,12 @@ std::string Bytes(const fs::path& path) {
     return content.str();
 }
 
-std::vector<std::string> ErrorKeys();
-
-// Every German text written literally as StatusText's second argument (or CountText's two forms)
-// in the sources, or as the text of a failure of kind Status.
-std::set<std::string> TextsInSources() {
-    const std::regex call(
-        R"((?:StatusText\(\s*[A-Za-z_][A-Za-z_0-9.]*\s*,|ErrorKind::Status,\s*\{)\s*"((?:[^"\\]|\\.)*)\")");
-    // The two forms of a sentence about a count.
-    const std::regex countCall(
-        R"(CountText\(\s*[^,;]+,[^,;]+,\s*"((?:[^"\\]|\\.)*)\"\s*,\s*"((?:[^"\\]|\\.)*)\")");
-    std::set<std::string> texts;
-    for (const auto& entry : fs::recursive_directory_iterator(kData + "../src")) {
-        const std::string ext = entry.path().extension().string();
-        if (ext != ".cpp" && ext != ".h")
-            continue;
-        const std::string source = Bytes(entry.path());
-        for (std::sregex_iterator it(source.begin(), source.end(), call), end; it != end; ++it)
-            texts.insert((*it)[1].str());
-        for (std::sregex_iterator it(source.begin(), source.end(), countCall), end; it != end;
-             ++it) {
-            texts.insert((*it)[1].str());
-            texts.insert((*it)[2].str());
-        }
-    }
-    // Texts that tests compare with are named constants.
-    texts.insert(kNoFurtherDraw);
-    texts.insert(kNoNewerDraw);
-    texts.insert(kNoOlderDraw);
-    texts.insert(kNothingFound);
-    texts.insert(kReadDrawsFirst);
-    texts.insert(kReplayStopped);
-    texts.insert(kAnalysisCancelled);
-    texts.insert(kCrossSumWord);
-    texts.insert(kShortDayNames);
-    texts.insert(kLongDayNames);
-    texts.insert(kHowToGetDraws);
-    texts.insert(kOddsExpectedReturn);
-    texts.insert(kOddsMeaning);
-    texts.insert(kEvenStepsReason);
-    for (const char* text :
-         {kOddsExpectedReturnWithJackpot, kPopularRowWithJackpot, kJackpotNotANumber,
-          kSoldRowsNotANumber, kSoldFewerThanOurs, kJackpotNeedsBoth, kOddsOutcomesLine, kGapLine,
-          odds::kPublishedWheelReason})
-        texts.insert(text);
-    for (const char* text :
-         {kUpdateCurrent, kUpdateNewDraws, kUpdateStopped, kUpdateStoredCount, kUpdateAnsweredWith,
-          kUpdateEmptyReply, kUpdateUnreadable, kUpdateTooManyRounds, kUpdateSameDrawTwice,
-          kUpdateOtherNumbers, kUpdateChangedMeanwhile, kUpdateNotADrawService, kUpdateNotOfItsGame,
-          kUpdateOnlyDrawDays, kDateListNotOffered, kDateListTooLarge, kDateListUnreadable,
-          kDateListEmpty, kDateListAfterToday})
-        texts.insert(text);
-    for (const char* text :
-         {odds::kVerdictTooFewDraws, odds::kVerdictLooksRandom, odds::kVerdictChanceFinding,
-          odds::kVerdictNotRandom, kChiSquareLine, kOverdueLine, kLongestGapLine,
-          kRandomnessCaption, kRandomnessCounted, kRandomnessLeftOutBefore,
-          kRandomnessLeftOutBeforeOne, kRandomnessLeftOutFrom, kRandomnessLeftOutFromOne,
-          kStatisticsMixGames})
-        texts.insert(text);
-    for (const char* text : {kWheelImpossibleGuarantee,
-                             kWheelTooManyKeys,
-                             kWheelNoConstruction,
-                             kWheelCancelledComplete,
-                             kWheelCancelledWithHoles,
-                             kWheelBudgetEndedWithHoles,
-                             kWheelHistory,
-                             kWheelHistoryPriced,
-                             kWheelHistoryUnpriced,
-                             kWheelHistoryUnplayable,
-                             kWheelRowsOutsidePool,
-                             kWheelExpectedValue,
-                             kWheelSummary,
-                             kWheelCondition,
-                             kWheelHoles,
-                             kWheelFaultyRow,
-                             kWheelBounds,
-                             kWheelRowsAndStake,
-                             kWheelPayout,
-                             kWheelPayoutEveryDraw,
-                             kWheelExpectedLoss,
-                             kWheelSameAsPSix,
-                             kWheelCoverage,
-                             kWheelCutShort,
-                             kWheelBusySearch,
-                             kWheelTooManyBestRows})
-        texts.insert(text);
-    for (const char* text : book::kBookTexts)
-        texts.insert(text);
-    for (const std::string& text : ErrorKeys())
-        texts.insert(text);
-    return texts;
-}
-
-// The German texts of the error kinds that have words (not "%1: %2" alone).
+// The names of the error kinds that have words (not "%1: %2" alone).
 std::vector<std::string> ErrorKeys() {
     std::vector<std::string> keys;
     for (const ErrorTemplate& t : ErrorTemplates())
-        if (std::regex_search(t.german, std::regex("[A-Za-z]")))
-            keys.push_back(t.german);
+        if (NeedsTranslation(t))
+            keys.push_back(t.name);
     return keys;
 }
 
@@ -166,9 +61,10 @@ std::multiset<std::string> Placeholders(const std::string& text) {
     return found;
 }
 
+// Which texts the sources show is found by tools/extract-texts (the test
+// LanguageFiles.HaveEveryTextOfTheSources); here the files agree with each other.
 TEST(ShippedStatusTexts, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
-    const std::set<std::string> texts = TextsInSources();
-    ASSERT_FALSE(texts.empty());
+    const std::vector<std::string> texts = ErrorKeys();
     const auto german = Entries("de");
     for (const Language& language : kLanguages) {
         const auto entries = Entries(language.code);
@@ -176,7 +72,8 @@ TEST(ShippedStatusTexts, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
         for (const auto& [key, translation] : entries) {
             keys.insert(key);
             EXPECT_FALSE(translation.empty()) << language.code << ": " << key;
-            EXPECT_EQ(Placeholders(translation), Placeholders(key)) << language.code << ": " << key;
+            EXPECT_EQ(Placeholders(translation), Placeholders(GermanOfKey(key)))
+                << language.code << ": " << key;
         }
         // The same texts in every file, and every text the program asks for.
         std::set<std::string> germanKeys;
@@ -192,9 +89,9 @@ TEST(ShippedStatusTexts, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
 TEST(ShippedStatusTexts, TheEnglishFileGivesTheErrorKindsTheirEnglishWords) {
     const auto english = Entries("en");
     for (const ErrorTemplate& t : ErrorTemplates()) {
-        const auto it = english.find(t.german);
+        const auto it = english.find(t.name);
         if (it != english.end()) {
-            EXPECT_EQ(it->second, t.english) << t.german;
+            EXPECT_EQ(it->second, t.english) << t.name;
         }
     }
 }

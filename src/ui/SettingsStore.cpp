@@ -1,4 +1,4 @@
-#include "draws/SettingsStore.h"
+#include "ui/SettingsStore.h"
 
 #include <sys/stat.h>
 
