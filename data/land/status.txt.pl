@@ -411,3 +411,7 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Jackpot: %1 GBP nie jest udziałem w jackpocie.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Do tego wpisane przez Ciebie udziały w jackpocie: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Zakłady zawierają liczby spoza puli liczb: %1. Nie liczą się dla gwarancji.
+Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Pula liczb: „%1” nie jest liczbą od 1 do 59.
+Zahlenpool: %1 steht doppelt.=Pula liczb: %1 występuje dwa razy.
+Zahlenpool: Zahlen außerhalb von 1 bis 59.=Pula liczb: liczby spoza zakresu od 1 do 59.
+Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Gwarancja: „%1” nie ma postaci „3 jeśli 4”.

@@ -411,3 +411,7 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Джекпот: %1 GBP не является долей джекпота.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Кроме того, внесённые вами доли джекпота: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Комбинации содержат числа вне набора чисел: %1. Для гарантии они не учитываются.
+Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Набор чисел: «%1» не число от 1 до 59.
+Zahlenpool: %1 steht doppelt.=Набор чисел: %1 указано дважды.
+Zahlenpool: Zahlen außerhalb von 1 bis 59.=Набор чисел: числа вне диапазона от 1 до 59.
+Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Гарантия: «%1» не имеет вида «3 если 4».

@@ -411,3 +411,7 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Bote: %1 GBP no es una parte del bote.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Además, partes del bote que usted anotó: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Las combinaciones contienen números fuera del grupo de números: %1. No cuentan para la garantía.
+Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Reserva: «%1» no es un número del 1 al 59.
+Zahlenpool: %1 steht doppelt.=Reserva: %1 aparece dos veces.
+Zahlenpool: Zahlen außerhalb von 1 bis 59.=Reserva: números fuera del 1 al 59.
+Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Garantía: «%1» no tiene la forma «3 si 4».

@@ -76,14 +76,15 @@ void ValidateTicket(const Ticket& ticket, double today) {
             throw ShownError(ErrorValue(
                 ErrorKind::Status,
                 {"Reihe %1 (%2) ist keine Reihe aus sechs verschiedenen Zahlen von 1 bis %3.",
-                 std::to_string(r + 1), odds::RowText(ticket.rows[r]), std::to_string(era.balls)}));
+                 std::to_string(r + 1), lotto::NumbersText(ticket.rows[r], "-"),
+                 std::to_string(era.balls)}));
     }
 }
 
 std::string RowsText(const std::vector<odds::RowMask>& rows) {
     std::string text;
     for (odds::RowMask row : rows)
-        text += (text.empty() ? "" : " ") + odds::RowText(row);
+        text += (text.empty() ? "" : " ") + lotto::NumbersText(row, "-");
     return text;
 }
 
@@ -107,12 +108,12 @@ std::vector<odds::RowMask> RowsFromText(const std::string& text) {
             if (ok)
                 numbers.push_back(std::stoi(part));
         }
-        if (!ok || odds::RowFault(numbers))
+        if (!ok || odds::FaultOfRow(numbers))
             throw ShownError(ErrorValue(
                 ErrorKind::Status,
                 {"Reihe %1 (%2) ist keine Reihe aus sechs verschiedenen Zahlen von 1 bis %3.",
                  std::to_string(rows.size() + 1), word, std::to_string(odds::kHighestNumber)}));
-        rows.push_back(odds::MakeRow(numbers));
+        rows.push_back(lotto::MaskOf(numbers));
     }
     return rows;
 }

@@ -12,6 +12,7 @@
 #include "lotto/Eras.h"
 #include "ui/BookPage.h"
 #include "ui/OddsRows.h"
+#include "ui/Words.h"
 
 namespace zw::cli {
 
@@ -93,14 +94,15 @@ std::vector<odds::RowMask> RowsFromFileOrSheet(Context& context,
             throw ShownError(
                 ErrorValue(ErrorKind::Status,
                            {"%1, Zeile %2: %3", *path, std::to_string(input.ignored.front().row),
-                            input.ignored.front().reason}));
+                            Words(context.main.form).RowFault(input.ignored.front().reason)}));
         return input.rows;
     }
     const OddsRows input = SheetOddsRows(context.main.form);
     if (!input.ignored.empty())
-        throw ShownError(ErrorValue(ErrorKind::Status, {"Tippschein, Reihe %1: %2",
-                                                        std::to_string(input.ignored.front().row),
-                                                        input.ignored.front().reason}));
+        throw ShownError(
+            ErrorValue(ErrorKind::Status,
+                       {"Tippschein, Reihe %1: %2", std::to_string(input.ignored.front().row),
+                        Words(context.main.form).RowFault(input.ignored.front().reason)}));
     return input.rows;
 }
 

@@ -17,11 +17,11 @@
 #include "form/DrawView.h"
 #include "form/StatusTexts.h"
 #include "form/Update.h"
-#include "odds/Popularity.h"
 #include "stats/StatisticFrame.h"
 #include "support/TestPaths.h"
 #include "ui/Localisation.h"
 #include "ui/OddsPanel.h"
+#include "ui/OddsTexts.h"
 #include "ui/RandomnessChart.h"
 #include "ui/WheelTexts.h"
 
@@ -79,11 +79,15 @@ std::set<std::string> TextsInSources() {
     texts.insert(kHowToGetDraws);
     texts.insert(kOddsExpectedReturn);
     texts.insert(kOddsMeaning);
-    texts.insert(kEvenStepsReason);
+    for (const char* text : {kRowFaultCount, kRowFaultOutOfRange, kRowFaultTwice,
+                             kRowFaultNotANumber, kBirthdaysReason, kEvenStepsReason,
+                             kFamousRowReason, kLastDrawRepeatedReason, kPublishedWheelReason})
+        texts.insert(text);
+    for (const char* text : kFamousRowTexts)
+        texts.insert(text);
     for (const char* text :
          {kOddsExpectedReturnWithJackpot, kPopularRowWithJackpot, kJackpotNotANumber,
-          kSoldRowsNotANumber, kSoldFewerThanOurs, kJackpotNeedsBoth, kOddsOutcomesLine, kGapLine,
-          odds::kPublishedWheelReason})
+          kSoldRowsNotANumber, kSoldFewerThanOurs, kJackpotNeedsBoth, kOddsOutcomesLine, kGapLine})
         texts.insert(text);
     for (const char* text :
          {kUpdateCurrent, kUpdateNewDraws, kUpdateStopped, kUpdateStoredCount, kUpdateAnsweredWith,
@@ -93,13 +97,20 @@ std::set<std::string> TextsInSources() {
           kDateListEmpty, kDateListAfterToday})
         texts.insert(text);
     for (const char* text :
-         {odds::kVerdictTooFewDraws, odds::kVerdictLooksRandom, odds::kVerdictChanceFinding,
-          odds::kVerdictNotRandom, kChiSquareLine, kOverdueLine, kLongestGapLine,
-          kRandomnessCaption, kRandomnessCounted, kRandomnessLeftOutBefore,
-          kRandomnessLeftOutBeforeOne, kRandomnessLeftOutFrom, kRandomnessLeftOutFromOne,
-          kStatisticsMixGames})
+         {kVerdictTooFewDraws, kVerdictLooksRandom, kVerdictChanceFinding, kVerdictNotRandom,
+          kChiSquareLine, kOverdueLine, kLongestGapLine, kRandomnessCaption, kRandomnessCounted,
+          kRandomnessLeftOutBefore, kRandomnessLeftOutBeforeOne, kRandomnessLeftOutFrom,
+          kRandomnessLeftOutFromOne, kStatisticsMixGames})
         texts.insert(text);
-    for (const char* text : {kWheelImpossibleGuarantee,
+    for (const char* text : {kWheelPoolTooSmall,
+                             kWheelPoolNotANumber,
+                             kWheelPoolTwice,
+                             kWheelPoolOutsideGame,
+                             kWheelNotAGuarantee,
+                             kWheelKeyNotANumber,
+                             kWheelKeyTwice,
+                             kWheelKeyOutsidePool,
+                             kWheelImpossibleGuarantee,
                              kWheelTooManyKeys,
                              kWheelNoConstruction,
                              kWheelCancelledComplete,
