@@ -60,9 +60,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (lines.size() != plain.size())
         std::abort();
     for (std::size_t i = 0; i < lines.size(); ++i) {
-        if (lines[i].line != plain[i].line || lines[i].fault.empty() != (plain[i].row != 0))
+        if (lines[i].line != plain[i].line || lines[i].fault.has_value() == (plain[i].row != 0))
             std::abort();
-        if (lines[i].fault.empty() && lines[i].row != plain[i].row)
+        if (!lines[i].fault && lines[i].row != plain[i].row)
             std::abort();
     }
     return 0;

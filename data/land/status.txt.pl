@@ -439,3 +439,7 @@ UsageExportHasNoJson=export zapisuje CSV i nie ma postaci JSON
 UsagePngNotForRandomness=stats randomness: --png nie jest dostępne dla testów losowości
 UsagePngNeedsWindowBuild=--png wymaga wersji z oknami: ten ziehwerk-cli zbudowano bez Qt Charts
 Die erste Ziehung des Scheins ist die erste Ziehung an oder nach diesem Tag=Pierwsze losowanie kuponu to pierwsze losowanie w tym dniu lub później
+Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Pula liczb: „%1” nie jest liczbą od 1 do 59.
+Zahlenpool: %1 steht doppelt.=Pula liczb: %1 występuje dwa razy.
+Zahlenpool: Zahlen außerhalb von 1 bis 59.=Pula liczb: liczby spoza zakresu od 1 do 59.
+Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Gwarancja: „%1” nie ma postaci „3 jeśli 4”.

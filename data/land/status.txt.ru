@@ -439,3 +439,7 @@ UsageExportHasNoJson=export пишет CSV и не имеет формы JSON
 UsagePngNotForRandomness=stats randomness: --png недоступен для проверок случайности
 UsagePngNeedsWindowBuild=--png требует оконной сборки: этот ziehwerk-cli собран без Qt Charts
 Die erste Ziehung des Scheins ist die erste Ziehung an oder nach diesem Tag=Первый тираж билета — первый тираж в этот день или позже
+Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Набор чисел: «%1» не число от 1 до 59.
+Zahlenpool: %1 steht doppelt.=Набор чисел: %1 указано дважды.
+Zahlenpool: Zahlen außerhalb von 1 bis 59.=Набор чисел: числа вне диапазона от 1 до 59.
+Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Гарантия: «%1» не имеет вида «3 если 4».

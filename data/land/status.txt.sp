@@ -439,3 +439,7 @@ UsageExportHasNoJson=export escribe CSV y no tiene forma JSON
 UsagePngNotForRandomness=stats randomness: --png no está disponible para las pruebas de azar
 UsagePngNeedsWindowBuild=--png necesita la versión con ventanas: este ziehwerk-cli se compiló sin Qt Charts
 Die erste Ziehung des Scheins ist die erste Ziehung an oder nach diesem Tag=El primer sorteo del boleto es el primer sorteo en este día o después
+Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Reserva: «%1» no es un número del 1 al 59.
+Zahlenpool: %1 steht doppelt.=Reserva: %1 aparece dos veces.
+Zahlenpool: Zahlen außerhalb von 1 bis 59.=Reserva: números fuera del 1 al 59.
+Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Garantía: «%1» no tiene la forma «3 si 4».

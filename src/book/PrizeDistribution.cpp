@@ -24,7 +24,7 @@ std::uint64_t Choose(int n, int k) {
 }
 
 std::int64_t Prize(const lotto::PrizePeriod& prizes, odds::PrizeClass c) {
-    return prizes.fixedPrizeGbp[static_cast<std::size_t>(odds::Index(c))].value_or(0);
+    return lotto::FixedPrizeGbp(prizes, c);
 }
 
 // Walks every set S of the rows' numbers of at most six; S stands for all draws whose numbers

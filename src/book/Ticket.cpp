@@ -65,16 +65,17 @@ void ValidateTicket(const Ticket& ticket, double today) {
     for (std::size_t r = 0; r < ticket.rows.size(); ++r) {
         const std::vector<int> numbers = odds::NumbersOf(ticket.rows[r]);
         if (numbers.size() != 6 || !lotto::FitsEra(ticket.from, numbers))
-            throw ShownError(ErrorValue(
-                ErrorKind::TicketBadRow,
-                {std::to_string(r + 1), odds::RowText(ticket.rows[r]), std::to_string(era.balls)}));
+            throw ShownError(
+                ErrorValue(ErrorKind::TicketBadRow,
+                           {std::to_string(r + 1), lotto::NumbersText(ticket.rows[r], "-"),
+                            std::to_string(era.balls)}));
     }
 }
 
 std::string RowsText(const std::vector<odds::RowMask>& rows) {
     std::string text;
     for (odds::RowMask row : rows)
-        text += (text.empty() ? "" : " ") + odds::RowText(row);
+        text += (text.empty() ? "" : " ") + lotto::NumbersText(row, "-");
     return text;
 }
 
@@ -97,11 +98,11 @@ std::vector<odds::RowMask> RowsFromText(const std::string& text) {
             if (ok)
                 numbers.push_back(std::stoi(part));
         }
-        if (!ok || odds::RowFault(numbers))
+        if (!ok || odds::FaultOfRow(numbers))
             throw ShownError(ErrorValue(
                 ErrorKind::TicketBadRow,
                 {std::to_string(rows.size() + 1), word, std::to_string(odds::kHighestNumber)}));
-        rows.push_back(odds::MakeRow(numbers));
+        rows.push_back(lotto::MaskOf(numbers));
     }
     return rows;
 }

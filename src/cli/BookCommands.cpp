@@ -12,6 +12,7 @@
 #include "lotto/Eras.h"
 #include "ui/BookPage.h"
 #include "ui/OddsRows.h"
+#include "ui/Words.h"
 
 namespace zw::cli {
 
@@ -92,16 +93,18 @@ std::vector<odds::RowMask> RowsFromFileOrSheet(Context& context,
     if (path) {
         const OddsRows input = OddsRowsFromText(ReadWholeFile(*path, kLargestRowsFile));
         if (!input.ignored.empty())
-            throw ShownError(ErrorValue(
-                ErrorKind::FileAtLine,
-                {*path, std::to_string(input.ignored.front().row), input.ignored.front().reason}));
+            throw ShownError(
+                ErrorValue(ErrorKind::FileAtLine,
+                           {*path, std::to_string(input.ignored.front().row),
+                            Words(context.main.form).RowFault(input.ignored.front().reason)}));
         return input.rows;
     }
     const OddsRows input = SheetOddsRows(context.main.form);
     if (!input.ignored.empty())
         throw ShownError(
             ErrorValue(ErrorKind::TipSheetRowLeftOut,
-                       {std::to_string(input.ignored.front().row), input.ignored.front().reason}));
+                       {std::to_string(input.ignored.front().row),
+                        Words(context.main.form).RowFault(input.ignored.front().reason)}));
     return input.rows;
 }
 

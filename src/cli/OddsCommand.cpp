@@ -11,11 +11,11 @@
 #include "odds/OutcomeCounts.h"
 #include "odds/Popularity.h"
 #include "odds/RandomRows.h"
-#include "ui/LocalNumbers.h"
 #include "ui/OddsPanel.h"
 #include "ui/OddsRows.h"
 #include "ui/RandomnessChart.h"
 #include "ui/RandomnessTest.h"
+#include "ui/Words.h"
 
 namespace zw::cli {
 
@@ -24,7 +24,7 @@ namespace {
 // An amount as the chosen language writes it ("5.000.000" in German, "5,000,000" in English) or
 // as plain digits.
 double positiveNumber(const TForm1& form, const std::string& option, const std::string& text) {
-    const auto value = ParseLocalNumber(form, text);
+    const auto value = Words(form).ParseNumber(text);
     if (!value || *value <= 0)
         throw UsageError(ErrorValue(ErrorKind::UsageNotAPositiveNumber, {option, text}));
     return *value;
@@ -109,8 +109,8 @@ int OddsCommand(Context& context) {
     nlohmann::json ignored = nlohmann::json::array();
     for (const IgnoredRow& row : input.ignored)
         ignored.push_back({{"row", row.row},
-                           {"reason", TranslatedRowFault(form, row.reason)},
-                           {"reasonKey", RowFaultKey(row.reason)}});
+                           {"reason", Words(form).RowFault(row.reason)},
+                           {"reasonKey", odds::RowFaultKey(row.reason.kind)}});
     nlohmann::json rows = nlohmann::json::array();
     for (const odds::RowMask row : input.rows)
         rows.push_back(numbersJson(row));
@@ -121,7 +121,7 @@ int OddsCommand(Context& context) {
         context.platform.showMessage(
             FillIn(StatusText(form, "%1: Zeile %2 ist keine Reihe aus sechs Zahlen von 1 bis 59."),
                    {*rowsFile, std::to_string(input.ignored.front().row)}) +
-            " (" + input.ignored.front().reason + ")");
+            " (" + Words(form).RowFault(input.ignored.front().reason) + ")");
         return 1;
     }
     if (input.rows.empty()) {
@@ -158,8 +158,8 @@ int OddsCommand(Context& context) {
         nlohmann::json reasons = nlohmann::json::array();
         nlohmann::json keys = nlohmann::json::array();
         for (const odds::PopularReason reason : note.reasons) {
-            reasons.push_back(PopularReasonText(form, reason, note));
-            keys.push_back(PopularReasonKey(reason));
+            reasons.push_back(Words(form).PopularReason(reason, note));
+            keys.push_back(odds::PopularReasonKey(reason));
         }
         popular.push_back(
             {{"row", input.positions[i]}, {"reasons", reasons}, {"reasonKeys", keys}});
@@ -196,7 +196,7 @@ int OddsCommand(Context& context) {
         printOdds(context.text,
                   ComputeOddsPanel(form, input, counts, jackpot ? &*jackpot : nullptr),
                   FillIn(StatusText(form, kOddsOutcomesLine),
-                         {LocalWhole(form, static_cast<double>(odds::kOutcomes))}));
+                         {Words(form).Whole(static_cast<double>(odds::kOutcomes))}));
     return 0;
 }
 
@@ -248,14 +248,14 @@ int RandomnessCommand(Context& context) {
     if (!context.json) {
         std::ostream& out = context.text;
         out << FillIn(StatusText(form, kRandomnessCaption),
-                      {std::to_string(report.draws), LocalFixed(form, report.expected, 2)})
+                      {std::to_string(report.draws), Words(form).Fixed(report.expected, 2)})
             << '\n'
             << RandomnessText(form, test) << '\n';
         for (std::size_t i = 0; i < report.gaps.size() && i < 5; ++i)
             out << FillIn(StatusText(form, kGapLine),
                           {std::to_string(report.gaps[i].number),
                            std::to_string(report.gaps[i].absent),
-                           LocalFixed(form, report.gaps[i].chance * 100, 2)})
+                           Words(form).Fixed(report.gaps[i].chance * 100, 2)})
                 << '\n';
     }
     return 0;

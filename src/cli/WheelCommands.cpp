@@ -12,8 +12,8 @@
 #include "draws/TextFile.h"
 #include "draws/Ziehung.h"
 #include "form/StatusTexts.h"
-#include "ui/WheelReport.h"
 #include "ui/WheelTexts.h"
+#include "ui/Words.h"
 #include "wheel/WheelBuilder.h"
 #include "wheel/WheelFile.h"
 #include "wheel/WheelHistory.h"
@@ -46,7 +46,7 @@ WheelTask taskFromOptions(Context& context) {
     try {
         return ParseWheelTask(*pool, *guarantee, keys.value_or(""));
     } catch (const WheelInputError& e) {
-        throw UsageError(PlainError(std::string("--") + e.what()));
+        throw UsageError(PlainError("--" + WheelInputUsage(e.fault())));
     }
 }
 
@@ -113,7 +113,7 @@ void report(Context& context, const WheelTask& task, const std::vector<Mask>& ro
     std::ostream& text = context.text;
     // The same lines as the page "Systeme", in the chosen language, then the rows.
     for (const std::string& line :
-         WheelSummaryLines(context.main.form, task, rows.size(), check, facts, notes))
+         Words(context.main.form).WheelSummary(task, rows.size(), check, facts, notes))
         text << line << '\n';
     for (Mask row : rows)
         text << NumbersText(row) << '\n';
@@ -212,15 +212,15 @@ int buildCommand(Context& context) {
         options.keep = *kept;
     }
     options.rows = rows.value_or(0);
-    if (const std::string same = WheelSameAsPSixLine(context.main.form, task); !same.empty())
+    if (const std::string same = Words(context.main.form).WheelSameAsPSix(task); !same.empty())
         context.platform.showMessage(same + " --guarantee " + std::to_string(task.guarantee.t) +
                                      "if6");
     // A file that cannot be written is said before the search, not after it.
     if (out && !context.main.Run([&] { WriteTarget(*out); }))
         return 1;
     const BuiltWheel wheel = BuildWheel(task, options);
-    if (!wheel.problem.empty()) {
-        context.platform.showMessage(StatusText(context.main.form, kWheelNoConstruction));
+    if (wheel.problem != BuildProblem::None) {
+        context.platform.showMessage(Words(context.main.form).WheelProblem(wheel.problem));
         return 1;
     }
     report(context, task, wheel.rows, wheel.verification, wheel.seconds,
@@ -283,7 +283,8 @@ int historyCommand(Context& context) {
     const WheelReplay replay = ReplayWheel(*rows, draws);
     nlohmann::json wins = nlohmann::json::object();
     for (int c = 0; c < kPrizeClasses; ++c)
-        wins[PrizeClassName(static_cast<PrizeClass>(c))] = replay.wins[static_cast<std::size_t>(c)];
+        wins[std::string(PrizeClassName(static_cast<PrizeClass>(c)))] =
+            replay.wins[static_cast<std::size_t>(c)];
     context.out["draws"] = replay.draws;
     context.out["wins"] = wins;
     context.out["costGbp"] = replay.costGbp;
@@ -298,7 +299,7 @@ int historyCommand(Context& context) {
     if (!context.json) {
         // The draws replayed are counted from the first of them.
         const std::string since = replay.draws > 0 ? FormatDate(firstDate) : std::string("-");
-        for (const std::string& line : WheelHistoryLines(context.main.form, since, replay))
+        for (const std::string& line : Words(context.main.form).WheelHistory(since, replay))
             context.text << line << '\n';
     }
     return 0;

@@ -56,6 +56,10 @@ const PrizePeriod* PrizesAt(double date) {
     return found;
 }
 
+std::int64_t FixedPrizeGbp(const PrizePeriod& prizes, PrizeClass prizeClass) {
+    return prizes.fixedPrizeGbp[static_cast<std::size_t>(Index(prizeClass))].value_or(0);
+}
+
 int FirstPricedDay() {
     return kPrizePeriods.front().from;
 }

@@ -12,6 +12,8 @@
 #include <span>
 #include <string_view>
 
+#include "lotto/PrizeClass.h"
+
 namespace zw::lotto {
 
 // Days since 30.12.1899 of a civil date (proleptic Gregorian).
@@ -70,10 +72,9 @@ int CurrentRowPricePence();
 // The fixed prizes of one period, best class first ("6", "5+B", "5", "4", "3", "2"): pounds for a
 // fixed cash prize, nothing for the jackpot (shared, never fixed) and for class 2, which wins a
 // free Lucky Dip.
-inline constexpr int kPrizeClassCount = 6;
 struct PrizePeriod {
     int from = 0;  // the first draw these prizes were paid for (serial day)
-    std::array<std::optional<std::int64_t>, kPrizeClassCount> fixedPrizeGbp{};
+    std::array<std::optional<std::int64_t>, kPrizeClasses> fixedPrizeGbp{};
     bool luckyDipForTwo = true;
 };
 // Only the tables the program ships with a source (the prize CSV beside the draw history): the
@@ -83,6 +84,8 @@ inline constexpr std::array<PrizePeriod, 1> kPrizePeriods = {{
 }};
 // The prize period in force at a draw of this date; nothing before the oldest one shipped.
 const PrizePeriod* PrizesAt(double date);
+// The fixed cash prize of a class in a period: 0 for the jackpot and for a Lucky Dip.
+std::int64_t FixedPrizeGbp(const PrizePeriod& prizes, PrizeClass prizeClass);
 // The first date a draw can be priced at.
 int FirstPricedDay();
 

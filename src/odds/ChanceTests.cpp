@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include <boost/math/special_functions/gamma.hpp>
 
@@ -10,16 +9,7 @@ namespace zw::odds {
 
 namespace {
 
-constexpr int kMinimumDraws = 50;  // 6 * 50 / 59 > 5 expected per number
 constexpr double kLevel = 0.05;
-
-std::string percent(double chance, char decimalSeparator) {
-    char text[32];
-    std::snprintf(text, sizeof text, chance < 0.001 ? "%.2g" : "%.1f", chance * 100);
-    std::string result = text;
-    std::replace(result.begin(), result.end(), '.', decimalSeparator);
-    return result + " %";
-}
 
 }  // namespace
 
@@ -93,41 +83,6 @@ std::string_view VerdictKey(Verdict verdict) {
             return "notRandom";
     }
     return {};
-}
-
-std::string_view VerdictTemplate(Verdict verdict) {
-    switch (verdict) {
-        case Verdict::TooFewDraws:
-            return kVerdictTooFewDraws;
-        case Verdict::LooksRandom:
-            return kVerdictLooksRandom;
-        case Verdict::ChanceFinding:
-            return kVerdictChanceFinding;
-        case Verdict::NotRandom:
-            return kVerdictNotRandom;
-    }
-    return {};
-}
-
-std::string VerdictText(const RandomnessReport& report, std::string_view sentence,
-                        char decimalSeparator) {
-    if (sentence.empty())
-        sentence = VerdictTemplate(report.verdict);
-    const std::array<std::string, 5> figures{
-        percent(report.pValue, decimalSeparator),
-        percent(report.longestGapChance, decimalSeparator), std::to_string(report.testsRun),
-        std::to_string(report.draws), std::to_string(kMinimumDraws)};
-    std::string text;
-    for (std::size_t i = 0; i < sentence.size(); ++i) {
-        const char digit = i + 1 < sentence.size() ? sentence[i + 1] : '\0';
-        if (sentence[i] == '%' && digit >= '1' && digit <= '5') {
-            text += figures[static_cast<std::size_t>(digit - '1')];
-            ++i;
-        } else {
-            text += sentence[i];
-        }
-    }
-    return text;
 }
 
 }  // namespace zw::odds

@@ -3,7 +3,6 @@
 // fair machine gives?
 #include <array>
 #include <span>
-#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,27 +55,7 @@ double ChiSquarePValue(double statistic, int degreesOfFreedom);
 // A stable name of each verdict, for programs that read the command line's JSON.
 std::string_view VerdictKey(Verdict verdict);
 
-// The verdict sentences in German. The figures: %1 the p-value of the counts, %2 the chance of
-// the longest gap, %3 the number of tests, %4 the draws, %5 the draws a test needs.
-inline constexpr const char* kVerdictTooFewDraws =
-    "Zu wenige Ziehungen für einen Test: %4 im Zeitraum, nötig sind mindestens %5.";
-inline constexpr const char* kVerdictLooksRandom =
-    "Nichts spricht gegen Zufall: Auch bei fairen Ziehungen sind die Zahlen in %1 der Fälle so "
-    "ungleich verteilt wie hier oder noch ungleicher, und die längste Lücke ist nicht "
-    "ungewöhnlich.";
-inline constexpr const char* kVerdictChanceFinding =
-    "Ein Test fällt auf (Häufigkeiten %1, längste Lücke %2), doch bei %3 Tests geschieht das auch "
-    "bei reinem Zufall in etwa jedem siebten Fall: kein Hinweis auf eine gestörte Ziehung.";
-inline constexpr const char* kVerdictNotRandom =
-    "Die Häufigkeiten weichen deutlich vom Zufall ab (%1, auch bei %3 Tests): Daten prüfen, etwa "
-    "auf doppelte oder falsch erfasste Ziehungen.";
-
-// The German sentence of a verdict, with its placeholders.
-std::string_view VerdictTemplate(Verdict verdict);
-
-// The verdict as a sentence, with the figures it rests on: `sentence` (a translation of the
-// verdict's sentence) or the German one; percentages with the language's decimal separator.
-std::string VerdictText(const RandomnessReport& report, std::string_view sentence = {},
-                        char decimalSeparator = ',');
+// The draws a test needs at least: fewer expect fewer than five of each number.
+inline constexpr int kMinimumDraws = 50;
 
 }  // namespace zw::odds

@@ -38,7 +38,7 @@ ReturnFigures ExpectedReturn(std::span<const double> popularity,
                              const std::optional<Jackpot>& jackpot) {
     ReturnFigures figures;
     const double rows = static_cast<double>(popularity.size());
-    figures.costGbp = rows * kRowPriceGbp;
+    figures.costGbp = rows * lotto::CurrentRowPriceGbp();
     const double cash = CashValuePerRow();
     const double luckyDipJackpot = jackpot ? JackpotSharePerRow(*jackpot, 1.0) : 0.0;
     const double chanceOfTwo = ChanceOfRow(PrizeClass::Two);

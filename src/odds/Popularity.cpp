@@ -7,18 +7,18 @@ namespace zw::odds {
 
 namespace {
 
-struct FamousRow {
+struct FamousNumbers {
     std::array<int, 6> numbers;
-    const char* knownAs;
+    FamousRow row;
 };
 
-constexpr FamousRow kFamousRows[] = {
-    {{1, 2, 3, 4, 5, 6}, "die Reihe 1-2-3-4-5-6"},
-    {{7, 17, 23, 32, 38, 42}, "14.1.1995: 133 Gewinner statt etwa 5 erwarteter"},
-    {{7, 14, 21, 28, 35, 42}, "nach Angaben des Betreibers die beliebteste Reihe (2020)"},
-    {{5, 10, 15, 20, 25, 30}, "nach Angaben des Betreibers die zweitbeliebteste Reihe (2020)"},
-    {{4, 8, 15, 16, 23, 42}, "die Zahlen der Fernsehserie \"Lost\""},
-    {{7, 13, 19, 25, 31, 37}, "eine Diagonale des Spielscheins, 4.004-mal in einer Ziehung"},
+constexpr FamousNumbers kFamousRows[] = {
+    {{1, 2, 3, 4, 5, 6}, FamousRow::OneToSix},
+    {{7, 17, 23, 32, 38, 42}, FamousRow::ManyWinners1995},
+    {{7, 14, 21, 28, 35, 42}, FamousRow::MostPlayed2020},
+    {{5, 10, 15, 20, 25, 30}, FamousRow::SecondMostPlayed2020},
+    {{4, 8, 15, 16, 23, 42}, FamousRow::LostNumbers},
+    {{7, 13, 19, 25, 31, 37}, FamousRow::SlipDiagonal},
 };
 
 constexpr std::array<int, 6> kPublishedWheel[27] = {
@@ -67,7 +67,7 @@ const std::vector<RowMask>& PublishedTwoIfSixRows() {
     static const std::vector<RowMask> rows = [] {
         std::vector<RowMask> masks;
         for (const auto& numbers : kPublishedWheel)
-            masks.push_back(MakeRow(numbers));
+            masks.push_back(lotto::MaskOf(numbers));
         return masks;
     }();
     return rows;
@@ -85,10 +85,10 @@ PopularityNote Popularity(RowMask row, std::optional<RowMask> lastDraw) {
         note.reasons.push_back(PopularReason::EvenSteps);
         note.step = step;
     }
-    for (const FamousRow& famous : kFamousRows)
-        if (MakeRow(famous.numbers) == row) {
+    for (const FamousNumbers& famous : kFamousRows)
+        if (lotto::MaskOf(famous.numbers) == row) {
             note.reasons.push_back(PopularReason::FamousRow);
-            note.famousAs = famous.knownAs;
+            note.famousRow = famous.row;
         }
     if (lastDraw && *lastDraw == row)
         note.reasons.push_back(PopularReason::LastDrawRepeated);
@@ -100,21 +100,20 @@ PopularityNote Popularity(RowMask row, std::optional<RowMask> lastDraw) {
     return note;
 }
 
-std::string ReasonText(PopularReason reason, const PopularityNote& note) {
+std::string_view PopularReasonKey(PopularReason reason) {
     switch (reason) {
         case PopularReason::Birthdays:
-            return "alle sechs Zahlen höchstens 31 (Geburtstage)";
+            return "birthdays";
         case PopularReason::EvenSteps:
-            return "gleicher Abstand " + std::to_string(note.step) +
-                   " (wie Zeilen, Spalten und Diagonalen des Spielscheins)";
+            return "evenSteps";
         case PopularReason::FamousRow:
-            return "bekannte Reihe: " + note.famousAs;
+            return "famousRow";
         case PopularReason::LastDrawRepeated:
-            return "die letzte Ziehung noch einmal";
+            return "lastDrawRepeated";
         case PopularReason::PublishedWheel:
-            return kPublishedWheelReason;
+            return "publishedWheel";
     }
-    return {};
+    return "other";
 }
 
 }  // namespace zw::odds

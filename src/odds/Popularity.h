@@ -3,7 +3,7 @@
 // published; a note names the pattern and its evidence, and a rough factor (how many times as
 // often as an average row it is assumed to be played) lowers the jackpot share.
 #include <optional>
-#include <string>
+#include <string_view>
 #include <vector>
 
 #include "odds/Rows.h"
@@ -18,15 +18,21 @@ enum class PopularReason {
     PublishedWheel,    // one of the 27 rows published in 2023 as a "2 if 6" wheel
 };
 
-// The reason of the published wheel's rows, in German.
-inline constexpr const char* kPublishedWheelReason =
-    "eine der 27 Reihen, die 2023 als Garantie für \"2 Richtige\" veröffentlicht wurden";
+// The rows known from the press, each for what it is known for.
+enum class FamousRow {
+    OneToSix,              // 1-2-3-4-5-6
+    ManyWinners1995,       // 14.1.1995: 133 winners instead of about 5
+    MostPlayed2020,        // the operator's most played row (2020)
+    SecondMostPlayed2020,  // the operator's second most played row (2020)
+    LostNumbers,           // the numbers of the television series "Lost"
+    SlipDiagonal,          // a diagonal of the slip, played 4,004 times in one draw
+};
 
 struct PopularityNote {
     std::vector<PopularReason> reasons;
-    std::string famousAs;  // for FamousRow: what it is known for
-    int step = 0;          // for EvenSteps: the difference between neighbours
-    double factor = 1;     // the largest factor of the reasons; 1 for none
+    FamousRow famousRow = FamousRow::OneToSix;  // for FamousRow: which one
+    int step = 0;                               // for EvenSteps: the difference between neighbours
+    double factor = 1;                          // the largest factor of the reasons; 1 for none
 };
 
 // `lastDraw` is the six main numbers of the latest stored draw, if any.
@@ -40,7 +46,7 @@ const std::vector<RowMask>& PublishedTwoIfSixRows();
 // The factor assumed for one reason.
 double PopularityFactor(PopularReason reason);
 
-// The reason in words, e.g. "alle sechs Zahlen höchstens 31 (Geburtstage)".
-std::string ReasonText(PopularReason reason, const PopularityNote& note);
+// A stable name of each reason, for programs that read the command line's JSON.
+std::string_view PopularReasonKey(PopularReason reason);
 
 }  // namespace zw::odds

@@ -1,42 +1,43 @@
 #pragma once
-// A row of six numbers as a 64-bit mask: bit n stands for the number n (1..59), so the matches
-// of a row with a draw are one AND and one popcount.
-#include <array>
-#include <bit>
-#include <cstdint>
+// A row of six numbers as a mask of the game's numbers (lotto/Numbers.h), and why a row of
+// numbers may not be one.
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
+#include <string_view>
+
+#include "lotto/Numbers.h"
 
 namespace zw::odds {
 
-using RowMask = std::uint64_t;
+using RowMask = lotto::Mask;
 
-inline constexpr int kHighestNumber = 59;
-inline constexpr int kNumbersPerRow = 6;
-// Bits 1..59: every number of the game.
-inline constexpr RowMask kAllNumbers = ((RowMask{1} << (kHighestNumber + 1)) - 1) & ~RowMask{1};
+using lotto::kAllNumbers;
+using lotto::kHighestNumber;
+using lotto::kNumbersPerRow;
+using lotto::Matches;
+using lotto::NumbersOf;
+inline constexpr auto NumberBit = lotto::Bit;
 
-constexpr RowMask NumberBit(int number) {
-    return RowMask{1} << number;
-}
+// Why a row of numbers is not a row of the game.
+struct RowFault {
+    enum class Kind {
+        Count,       // not six numbers; value: how many
+        OutOfRange,  // value: a number outside 1..59
+        Twice,       // value: a number given twice
+        NotANumber,  // text: an entry that is no number (read from a line of text)
+    };
+    Kind kind = Kind::Count;
+    long long value = 0;
+    std::string text;
+    bool operator==(const RowFault&) const = default;
+};
 
-inline int Matches(RowMask row, RowMask draw) {
-    return std::popcount(row & draw);
-}
+// A stable name of each kind ("count", "outOfRange", "twice", "notANumber"), for programs that
+// read the command line's JSON.
+std::string_view RowFaultKey(RowFault::Kind kind);
 
-// The numbers of a mask in ascending order.
-std::vector<int> NumbersOf(RowMask mask);
-
-// Why a row of numbers is not a row of the game (six different numbers in 1..59), or nothing
-// when it is one.
-std::optional<std::string> RowFault(std::span<const int> numbers);
-
-// The mask of six valid numbers; call RowFault first.
-RowMask MakeRow(std::span<const int> numbers);
-
-// "3-11-19-27-35-43"
-std::string RowText(RowMask row);
+// The fault of a row of numbers (six different numbers in 1..59), or nothing when it is a row.
+std::optional<RowFault> FaultOfRow(std::span<const int> numbers);
 
 }  // namespace zw::odds

@@ -28,16 +28,14 @@ RowLine readLine(std::string_view line, int number) {
         const auto [stop, error] =
             std::from_chars(field.data(), field.data() + field.size(), value);
         if (error != std::errc() || stop != field.data() + field.size()) {
-            result.badText = std::string(field);
-            result.fault = "\"" + result.badText + "\" ist keine Zahl";
+            result.fault = RowFault{RowFault::Kind::NotANumber, 0, std::string(field)};
             return result;
         }
         numbers.push_back(value);
     }
-    if (const auto fault = RowFault(numbers))
-        result.fault = *fault;
-    else
-        result.row = MakeRow(numbers);
+    result.fault = FaultOfRow(numbers);
+    if (!result.fault)
+        result.row = lotto::MaskOf(numbers);
     return result;
 }
 

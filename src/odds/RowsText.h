@@ -1,7 +1,7 @@
 #pragma once
 // Rows written as text: six numbers a line, separated by commas, semicolons, tabs or blanks.
 // Empty lines and lines starting with '#' are skipped; any other line is a row or a fault.
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -10,10 +10,9 @@
 namespace zw::odds {
 
 struct RowLine {
-    int line = 0;         // counted from 1
-    RowMask row = 0;      // the row, when fault is empty
-    std::string fault;    // why the line is no row ("\"x\" ist keine Zahl", RowFault)
-    std::string badText;  // for a field that is no whole number: that field
+    int line = 0;                   // counted from 1
+    RowMask row = 0;                // the row, when there is no fault
+    std::optional<RowFault> fault;  // why the line is no row
 };
 
 // Every line that is not skipped, in order. A field that is no whole number in the range of int

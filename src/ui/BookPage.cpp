@@ -14,9 +14,9 @@
 #include "draws/TipFileContent.h"
 #include "form/StatusTexts.h"
 #include "lotto/Eras.h"
-#include "ui/LocalNumbers.h"
 #include "ui/OddsPanel.h"
 #include "ui/OddsRows.h"
+#include "ui/Words.h"
 
 namespace zw {
 
@@ -57,7 +57,7 @@ FileDialogRequest CsvRequest(const TForm1& form) {
 }
 
 std::string Gbp(const TForm1& form, double pounds) {
-    return LocalFixed(form, pounds, 2);
+    return Words(form).Fixed(pounds, 2);
 }
 
 }  // namespace
@@ -201,7 +201,7 @@ TicketInput BookPage::pageInput(std::vector<odds::RowMask> rows) const {
     input.round = m_form["BookRoundUpDown"].position;
     const std::string& price = m_form["BookPriceEdit"].text;
     if (price.find_first_not_of(' ') != std::string::npos) {
-        const auto pounds = ParseLocalNumber(m_form, price);
+        const auto pounds = Words(m_form).ParseNumber(price);
         if (!pounds || *pounds <= 0 || *pounds > 100 ||
             std::fabs(*pounds * 100 - std::round(*pounds * 100)) > 1e-6)
             throw ShownError(ErrorValue(ErrorKind::TicketPriceNotAnAmount, {price}));
@@ -221,9 +221,9 @@ void BookPage::addAndShow(const TicketInput& input) {
 void BookPage::AddFromSheet() {
     const OddsRows rows = SheetOddsRows(m_form);
     if (!rows.ignored.empty())
-        throw ShownError(
-            ErrorValue(ErrorKind::TipSheetRowLeftOut,
-                       {std::to_string(rows.ignored.front().row), rows.ignored.front().reason}));
+        throw ShownError(ErrorValue(ErrorKind::TipSheetRowLeftOut,
+                                    {std::to_string(rows.ignored.front().row),
+                                     Words(m_form).RowFault(rows.ignored.front().reason)}));
     if (rows.rows.empty())
         throw ShownError(ErrorValue(ErrorKind::TipSheetWithoutRows));
     addAndShow(pageInput(rows.rows));
@@ -310,9 +310,9 @@ std::string ShareSentence(const TForm1& form, const book::BookBalance& balance) 
             const double scaled = std::round(share * std::pow(10, decimals));
             if (share <= 0 || share >= 100 ||
                 (scaled != 0 && scaled != 100 * std::pow(10, decimals)))
-                return LocalFixed(form, share, decimals);
+                return Words(form).Fixed(share, decimals);
         }
-        return LocalFixed(form, share, 0);
+        return Words(form).Fixed(share, 0);
     };
     const double below = *balance.shareBelow * 100;
     const double equal = balance.shareEqual.value_or(0) * 100;
@@ -350,7 +350,7 @@ std::string WinsText(const TForm1& form, const book::TicketResult& result) {
         if (count == 0)
             continue;
         text += (text.empty() ? "" : ", ") + std::to_string(count) + " × " +
-                PrizeClassName(form, static_cast<odds::PrizeClass>(c));
+                Words(form).PrizeClass(static_cast<lotto::PrizeClass>(c));
     }
     return text.empty() ? StatusText(form, "keine Gewinne") : text;
 }

@@ -2,7 +2,7 @@
 
 #include "draws/Dates.h"
 #include "form/StatusTexts.h"
-#include "ui/LocalNumbers.h"
+#include "ui/Words.h"
 
 namespace zw {
 
@@ -21,7 +21,7 @@ std::string Days(const TForm1& form, book::PlayDays days) {
 }
 
 std::string Gbp(const TForm1& form, std::int64_t pence) {
-    return LocalFixed(form, static_cast<double>(pence) / 100, 2);
+    return Words(form).Fixed(static_cast<double>(pence) / 100, 2);
 }
 
 }  // namespace

@@ -14,9 +14,9 @@
 #include "form/Form1.h"
 #include "form/LanguageRecords.h"
 #include "form/StatusTexts.h"
-#include "ui/LocalNumbers.h"
 #include "ui/Localisation.h"
 #include "ui/OddsPanel.h"
+#include "ui/Words.h"
 
 namespace zw {
 
@@ -98,7 +98,7 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
     // read as the same numbers ("20.000.000" becomes "20,000,000" in English).
     std::vector<std::pair<Control*, double>> amounts;
     for (const char* edit : {kJackpotEdit, kSoldRowsEdit})
-        if (const auto value = ParseLocalNumber(form, form[edit].text))
+        if (const auto value = Words(form).ParseNumber(form[edit].text))
             amounts.push_back({&form[edit], *value});
     const DayNames daysBefore = CurrentDayNames();
     const std::string sumBefore = StatusText(form, kCrossSumWord);
@@ -129,7 +129,7 @@ void ApplyLanguageNumber(TForm1& form, const std::vector<ControlStore*>& windows
                 control.hint = StatusText(form, std::string(control.decl->hint));
     for (const auto& [edit, value] : amounts)
         edit->text =
-            value == std::floor(value) ? LocalWhole(form, value) : LocalFixed(form, value, 2);
+            value == std::floor(value) ? Words(form).Whole(value) : Words(form).Fixed(value, 2);
     SetDayNames(dayNamesOf(form));
     sayDrawLabelsAgain(form, daysBefore, sumBefore);
     form.Chart1.RemakeBottomAxisTitle();

@@ -12,87 +12,10 @@
 #include "odds/OutcomeCounts.h"
 #include "odds/Popularity.h"
 #include "odds/RandomRows.h"
-#include "ui/LocalNumbers.h"
 #include "ui/OddsRows.h"
+#include "ui/Words.h"
 
 namespace zw {
-
-namespace {
-
-// The reasons a row is left out come from the row check in German with one value in them.
-struct FaultKind {
-    const char* key;
-    const char* german;
-};
-constexpr FaultKind kFaultKinds[] = {
-    {"count", "%1 statt sechs Zahlen"},
-    {"outOfRange", "%1 ist keine Zahl von 1 bis 59"},
-    {"twice", "%1 doppelt"},
-    {"notANumber", "%1 ist keine Zahl"},
-};
-
-// The value a fault of that kind holds, when the fault is of that kind.
-std::optional<std::string> faultValue(const FaultKind& kind, const std::string& fault) {
-    const std::string pattern = kind.german;
-    const std::size_t at = pattern.find("%1");
-    const std::string before = pattern.substr(0, at);
-    const std::string after = pattern.substr(at + 2);
-    if (fault.size() > before.size() + after.size() && fault.starts_with(before) &&
-        fault.ends_with(after))
-        return fault.substr(before.size(), fault.size() - before.size() - after.size());
-    return std::nullopt;
-}
-
-}  // namespace
-
-std::string TranslatedRowFault(const TForm1& form, const std::string& fault) {
-    for (const FaultKind& kind : kFaultKinds)
-        if (const auto value = faultValue(kind, fault))
-            return FillIn(StatusText(form, kind.german), {*value});
-    return fault;
-}
-
-std::string RowFaultKey(const std::string& fault) {
-    for (const FaultKind& kind : kFaultKinds)
-        if (faultValue(kind, fault))
-            return kind.key;
-    return "other";
-}
-
-std::string PopularReasonKey(odds::PopularReason reason) {
-    switch (reason) {
-        case odds::PopularReason::Birthdays:
-            return "birthdays";
-        case odds::PopularReason::EvenSteps:
-            return "evenSteps";
-        case odds::PopularReason::FamousRow:
-            return "famousRow";
-        case odds::PopularReason::LastDrawRepeated:
-            return "lastDrawRepeated";
-        case odds::PopularReason::PublishedWheel:
-            return "publishedWheel";
-    }
-    return "other";
-}
-
-std::string PopularReasonText(const TForm1& form, odds::PopularReason reason,
-                              const odds::PopularityNote& note) {
-    switch (reason) {
-        case odds::PopularReason::Birthdays:
-            return StatusText(form, "alle sechs Zahlen höchstens 31 (Geburtstage)");
-        case odds::PopularReason::EvenSteps:
-            return FillIn(StatusText(form, kEvenStepsReason), {std::to_string(note.step)});
-        case odds::PopularReason::FamousRow:
-            // The famous rows' descriptions are translated like our other texts.
-            return FillIn(StatusText(form, "bekannte Reihe: %1"),
-                          {StatusText(form, note.famousAs)});
-        case odds::PopularReason::LastDrawRepeated:
-            return StatusText(form, "die letzte Ziehung noch einmal");
-        case odds::PopularReason::PublishedWheel:
-            return StatusText(form, odds::kPublishedWheelReason);
-    }
-    return odds::ReasonText(reason, note);
-}
 
 namespace {
 
@@ -120,13 +43,14 @@ struct JackpotEntry {
 };
 
 JackpotEntry readJackpotEntry(const TForm1& form, std::size_t ourRows) {
+    const Words words(form);
     const std::string jackpotText = entryText(form, kJackpotEdit);
     const std::string soldText = entryText(form, kSoldRowsEdit);
     JackpotEntry entry;
     if (jackpotText.empty() && soldText.empty())
         return entry;
-    const auto jackpot = ParseLocalNumber(form, jackpotText);
-    const auto sold = ParseLocalNumber(form, soldText);
+    const auto jackpot = words.ParseNumber(jackpotText);
+    const auto sold = words.ParseNumber(soldText);
     if (!jackpotText.empty() && (!jackpot || *jackpot <= 0)) {
         entry.refusal = FillIn(StatusText(form, kJackpotNotANumber), {jackpotText});
     } else if (!soldText.empty() &&
@@ -157,28 +81,6 @@ double expectedRows(const odds::OutcomeCounts& counts, Counted counted) {
 
 }  // namespace
 
-std::string OneIn(const TForm1& form, double chance) {
-    return chance <= 0 ? "-" : "1 : " + LocalRatio(form, 1 / chance);
-}
-
-std::string PrizeClassName(const TForm1& form, odds::PrizeClass prizeClass) {
-    switch (prizeClass) {
-        case odds::PrizeClass::Six:
-            return StatusText(form, "6 Richtige");
-        case odds::PrizeClass::FivePlusBonus:
-            return StatusText(form, "5 + Zusatzzahl");
-        case odds::PrizeClass::Five:
-            return StatusText(form, "5 Richtige");
-        case odds::PrizeClass::Four:
-            return StatusText(form, "4 Richtige");
-        case odds::PrizeClass::Three:
-            return StatusText(form, "3 Richtige");
-        case odds::PrizeClass::Two:
-            return StatusText(form, "2 Richtige (Lucky Dip)");
-    }
-    return {};
-}
-
 OddsPanelView ComputeOddsPanel(TForm1& form) {
     const OddsRows input = SheetOddsRows(form);
     return ComputeOddsPanel(
@@ -187,12 +89,12 @@ OddsPanelView ComputeOddsPanel(TForm1& form) {
 
 OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
                                const odds::OutcomeCounts& counts, const odds::Jackpot* jackpot) {
+    const Words words(form);
     OddsPanelView view;
     view.title = StatusText(form, "Gewinnchancen");
     for (const IgnoredRow& row : input.ignored)
-        view.notes.push_back(
-            FillIn(StatusText(form, "Reihe %1 ausgelassen: %2"),
-                   {std::to_string(row.row), TranslatedRowFault(form, row.reason)}));
+        view.notes.push_back(FillIn(StatusText(form, "Reihe %1 ausgelassen: %2"),
+                                    {std::to_string(row.row), words.RowFault(row.reason)}));
     if (input.rows.empty()) {
         view.empty =
             StatusText(form, "Keine gültige Tippreihe auf dem Tippschein: keine Gewinnchancen.");
@@ -209,22 +111,22 @@ OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
         const int k = odds::Index(info.prizeClass);
         view.lines.push_back(
-            {PrizeClassName(form, info.prizeClass),
-             OneIn(form, static_cast<double>(counts.atLeastOne[k]) / outcomes),
-             OneIn(form, random.atLeastOne[k]),
-             LocalSignificant(form, static_cast<double>(counts.winningRows[k]) / outcomes)});
+            {words.PrizeClass(info.prizeClass),
+             words.OneIn(static_cast<double>(counts.atLeastOne[k]) / outcomes),
+             words.OneIn(random.atLeastOne[k]),
+             words.Significant(static_cast<double>(counts.winningRows[k]) / outcomes)});
     }
     view.lines.push_back(
         {StatusText(form, "irgendein Gewinn"),
-         OneIn(form, static_cast<double>(counts.AnyPrize()) / outcomes),
-         OneIn(form, random.anyPrize),
-         LocalSignificant(form, expectedRows(counts, [](const auto&) { return true; }))});
+         words.OneIn(static_cast<double>(counts.AnyPrize()) / outcomes),
+         words.OneIn(random.anyPrize),
+         words.Significant(expectedRows(counts, [](const auto&) { return true; }))});
     view.lines.push_back(
         {StatusText(form, "Geldgewinn"),
-         OneIn(form, static_cast<double>(counts.AnyCash()) / outcomes), OneIn(form, random.anyCash),
-         LocalSignificant(form, expectedRows(counts, [](const odds::PrizeClassInfo& info) {
-                              return info.prizeClass != odds::PrizeClass::Two;
-                          }))});
+         words.OneIn(static_cast<double>(counts.AnyCash()) / outcomes), words.OneIn(random.anyCash),
+         words.Significant(expectedRows(counts, [](const odds::PrizeClassInfo& info) {
+             return info.prizeClass != odds::PrizeClass::Two;
+         }))});
 
     const JackpotEntry entry =
         jackpot ? JackpotEntry{*jackpot, {}} : readJackpotEntry(form, input.rows.size());
@@ -238,31 +140,30 @@ OddsPanelView ComputeOddsPanel(TForm1& form, const OddsRows& input,
             continue;
         std::string reasons;
         for (const odds::PopularReason reason : note.reasons)
-            reasons += (reasons.empty() ? "" : "; ") + PopularReasonText(form, reason, note);
+            reasons += (reasons.empty() ? "" : "; ") + words.PopularReason(reason, note);
         const std::string row = std::to_string(input.positions[i]);
         if (entry.jackpot)
-            view.notes.push_back(
-                FillIn(StatusText(form, kPopularRowWithJackpot),
-                       {row, reasons,
-                        LocalWhole(form, odds::JackpotPerWinner(*entry.jackpot, note.factor)),
-                        LocalWhole(form, odds::JackpotPerWinner(*entry.jackpot, 1))}));
+            view.notes.push_back(FillIn(
+                StatusText(form, kPopularRowWithJackpot),
+                {row, reasons, words.Whole(odds::JackpotPerWinner(*entry.jackpot, note.factor)),
+                 words.Whole(odds::JackpotPerWinner(*entry.jackpot, 1))}));
         else
             view.notes.push_back(FillIn(
                 StatusText(form, "Reihe %1: viele spielen diese Reihe (%2)"), {row, reasons}));
     }
     const odds::ReturnFigures value = odds::ExpectedReturn(popularity, entry.jackpot);
     if (entry.jackpot)
-        view.expectedReturn = FillIn(
-            StatusText(form, kOddsExpectedReturnWithJackpot),
-            {LocalFixed(form, value.expectedReturnGbp, 2), LocalFixed(form, value.costGbp, 2),
-             LocalFixed(form, *value.jackpotShareGbp, 2), LocalWhole(form, entry.jackpot->gbp),
-             LocalWhole(form, static_cast<double>(entry.jackpot->rowsSold)),
-             LocalFixed(form, value.luckyDipValueGbp, 4)});
+        view.expectedReturn =
+            FillIn(StatusText(form, kOddsExpectedReturnWithJackpot),
+                   {words.Fixed(value.expectedReturnGbp, 2), words.Fixed(value.costGbp, 2),
+                    words.Fixed(*value.jackpotShareGbp, 2), words.Whole(entry.jackpot->gbp),
+                    words.Whole(static_cast<double>(entry.jackpot->rowsSold)),
+                    words.Fixed(value.luckyDipValueGbp, 4)});
     else
-        view.expectedReturn = FillIn(
-            StatusText(form, kOddsExpectedReturn),
-            {LocalFixed(form, value.expectedReturnGbp, 2), LocalFixed(form, value.costGbp, 2),
-             LocalFixed(form, value.luckyDipValueGbp, 4)});
+        view.expectedReturn =
+            FillIn(StatusText(form, kOddsExpectedReturn),
+                   {words.Fixed(value.expectedReturnGbp, 2), words.Fixed(value.costGbp, 2),
+                    words.Fixed(value.luckyDipValueGbp, 4)});
     view.meaning = StatusText(form, kOddsMeaning);
     return view;
 }

@@ -38,8 +38,6 @@ inline constexpr const char* kOddsOutcomesLine = "über alle %1 möglichen Ziehu
 inline constexpr const char* kOddsMeaning =
     "Der Erwartungswert ist für alle Reihen gleich; Überschneidungen zwischen den Reihen senken "
     "die Chance auf irgendeinen Gewinn und erhöhen die auf mehrere.";
-inline constexpr const char* kEvenStepsReason =
-    "gleicher Abstand %1 (wie Zeilen, Spalten und Diagonalen des Spielscheins)";
 
 struct OddsFigureLine {
     std::string label;   // the prize class, or "any prize" / "cash prize"
@@ -65,12 +63,6 @@ struct OddsPanelView {
 // The control names of the jackpot entry.
 inline constexpr const char* kJackpotEdit = "JackpotEdit";
 inline constexpr const char* kSoldRowsEdit = "SoldRowsEdit";
-
-// "1 : n" for a chance, in the form's number format; "-" for none.
-std::string OneIn(const TForm1& form, double chance);
-
-// The name of a prize class in the form's language.
-std::string PrizeClassName(const TForm1& form, odds::PrizeClass prizeClass);
 
 // The panel for the sheet as it stands.
 OddsPanelView ComputeOddsPanel(TForm1& form);
@@ -108,16 +100,5 @@ private:
     std::vector<odds::RowMask> m_countedRows;
     odds::OutcomeCounts m_counts{};
 };
-
-// A row left out of the odds: the reason in the form's language, and its stable key ("count",
-// "outOfRange", "twice", "notANumber") for programs that read the command line's JSON.
-std::string TranslatedRowFault(const TForm1& form, const std::string& fault);
-std::string RowFaultKey(const std::string& fault);
-
-// Why many players may choose a row: the words in the form's language, and the stable key
-// ("birthdays", "evenSteps", "famousRow", "lastDrawRepeated", "publishedWheel").
-std::string PopularReasonText(const TForm1& form, odds::PopularReason reason,
-                              const odds::PopularityNote& note);
-std::string PopularReasonKey(odds::PopularReason reason);
 
 }  // namespace zw

@@ -14,13 +14,13 @@ namespace zw {
 namespace {
 
 // Reads whole numbers; anything else makes the row a fault with that text named.
-std::optional<std::string> parseNumbers(const std::vector<std::string>& texts,
-                                        std::vector<int>& numbers) {
+std::optional<odds::RowFault> parseNumbers(const std::vector<std::string>& texts,
+                                           std::vector<int>& numbers) {
     for (const std::string& text : texts) {
         int value = 0;
         const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
         if (error != std::errc() || end != text.data() + text.size())
-            return "\"" + text + "\" ist keine Zahl";
+            return odds::RowFault{odds::RowFault::Kind::NotANumber, 0, text};
         numbers.push_back(value);
     }
     return std::nullopt;
@@ -30,12 +30,12 @@ void take(OddsRows& result, int position, const std::vector<std::string>& texts)
     std::vector<int> numbers;
     auto fault = parseNumbers(texts, numbers);
     if (!fault)
-        fault = odds::RowFault(numbers);
+        fault = odds::FaultOfRow(numbers);
     if (fault) {
         result.ignored.push_back({position, *fault});
         return;
     }
-    result.rows.push_back(odds::MakeRow(numbers));
+    result.rows.push_back(lotto::MaskOf(numbers));
     result.positions.push_back(position);
 }
 
@@ -61,12 +61,11 @@ OddsRows SheetOddsRows(TForm1& form) {
 OddsRows OddsRowsFromText(const std::string& text) {
     OddsRows result;
     for (const odds::RowLine& line : odds::ReadRowLines(text)) {
-        if (!line.badText.empty()) {
+        if (line.fault) {
+            odds::RowFault fault = *line.fault;
             // The field as a message may show it: no terminal control from a file.
-            result.ignored.push_back(
-                {line.line, "\"" + ShownText(line.badText) + "\" ist keine Zahl"});
-        } else if (!line.fault.empty()) {
-            result.ignored.push_back({line.line, line.fault});
+            fault.text = ShownText(fault.text);
+            result.ignored.push_back({line.line, fault});
         } else {
             result.rows.push_back(line.row);
             result.positions.push_back(line.line);
@@ -84,8 +83,8 @@ std::optional<odds::RowMask> LatestDrawRow(TForm1& form) {
     const auto snapshot = CurrentDraws(form.DatabasePath());
     for (auto it = snapshot->draws.rbegin(); it != snapshot->draws.rend(); ++it) {
         std::vector<int> numbers(it->Zahlen.begin(), it->Zahlen.begin() + 6);
-        if (!odds::RowFault(numbers))
-            return odds::MakeRow(numbers);
+        if (!odds::FaultOfRow(numbers))
+            return lotto::MaskOf(numbers);
     }
     return std::nullopt;
 }

@@ -12,7 +12,7 @@ namespace zw {
 
 struct IgnoredRow {
     int row = 0;  // the sheet row (1..12) or the line of the file
-    std::string reason;
+    odds::RowFault reason;
 };
 
 struct OddsRows {

@@ -6,47 +6,28 @@
 #include "draws/TextConvert.h"
 #include "form/StatusTexts.h"
 #include "platform/BusyCursor.h"
-#include "ui/LocalNumbers.h"
 #include "ui/RandomnessTest.h"
+#include "ui/Words.h"
 
 namespace zw {
 
-namespace {
-
-std::string verdictSentence(const TForm1& form, odds::Verdict verdict) {
-    switch (verdict) {
-        case odds::Verdict::TooFewDraws:
-            return StatusText(form, odds::kVerdictTooFewDraws);
-        case odds::Verdict::LooksRandom:
-            return StatusText(form, odds::kVerdictLooksRandom);
-        case odds::Verdict::ChanceFinding:
-            return StatusText(form, odds::kVerdictChanceFinding);
-        case odds::Verdict::NotRandom:
-            return StatusText(form, odds::kVerdictNotRandom);
-    }
-    return {};
-}
-
-}  // namespace
-
 std::string RandomnessSummary(const TForm1& form, const odds::RandomnessReport& report) {
-    std::string text = odds::VerdictText(report, verdictSentence(form, report.verdict),
-                                         DecimalSeparatorOf(form.Sprache));
+    std::string text = Words(form).Verdict(report);
     if (report.verdict == odds::Verdict::TooFewDraws)
         return text;
     text +=
         '\n' + FillIn(StatusText(form, kChiSquareLine),
-                      {LocalFixed(form, report.chiSquare, 2),
-                       std::to_string(report.degreesOfFreedom), LocalFixed(form, report.pValue, 4),
+                      {Words(form).Fixed(report.chiSquare, 2),
+                       std::to_string(report.degreesOfFreedom), Words(form).Fixed(report.pValue, 4),
                        std::to_string(report.balls - 1) + "/" + std::to_string(report.balls - 6)});
-    text += '\n' +
-            FillIn(StatusText(form, kOverdueLine), {std::to_string(report.overdue20),
-                                                    LocalFixed(form, report.overdue20Expected, 1)});
+    text += '\n' + FillIn(StatusText(form, kOverdueLine),
+                          {std::to_string(report.overdue20),
+                           Words(form).Fixed(report.overdue20Expected, 1)});
     if (!report.gaps.empty())
         text += '\n' + FillIn(StatusText(form, kLongestGapLine),
                               {std::to_string(report.gaps.front().number),
                                std::to_string(report.gaps.front().absent),
-                               LocalFixed(form, report.longestGapChance * 100, 1)});
+                               Words(form).Fixed(report.longestGapChance * 100, 1)});
     return text;
 }
 
@@ -66,9 +47,9 @@ std::vector<std::string> RandomnessLeftOutLines(const TForm1& form, const Window
         const char* sentence =
             older ? (part.draws == 1 ? kRandomnessLeftOutBeforeOne : kRandomnessLeftOutBefore)
                   : (part.draws == 1 ? kRandomnessLeftOutFromOne : kRandomnessLeftOutFrom);
-        lines.push_back(FillIn(
-            StatusText(form, sentence),
-            {LocalWhole(form, part.draws), FormatDate(boundary), std::to_string(part.era->balls)}));
+        lines.push_back(
+            FillIn(StatusText(form, sentence), {Words(form).Whole(part.draws), FormatDate(boundary),
+                                                std::to_string(part.era->balls)}));
     }
     return lines;
 }
@@ -92,7 +73,7 @@ void ShowRandomnessTest(TForm1& form) {
     form.Chart1.LeftAxis.Automatic = true;
     form.Chart1.SetBottomAxisTitle([&form, draws = report.draws, expected = report.expected] {
         return FillIn(StatusText(form, kRandomnessCaption),
-                      {std::to_string(draws), LocalFixed(form, expected, 2)});
+                      {std::to_string(draws), Words(form).Fixed(expected, 2)});
     });
     form.Chart1.SetNote([&form, test] { return RandomnessText(form, test); });
 }

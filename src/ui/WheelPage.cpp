@@ -11,8 +11,8 @@
 #include "generator/CalculationRun.h"
 #include "generator/PoolBuilder.h"
 #include "generator/PoolReview.h"
-#include "ui/WheelReport.h"
 #include "ui/WheelTexts.h"
+#include "ui/Words.h"
 #include "wheel/WheelHistory.h"
 
 namespace zw {
@@ -142,19 +142,8 @@ std::optional<WheelTask> WheelPage::TaskFromInput() {
 }
 
 std::optional<WheelTask> WheelPage::taskFromFields(std::string& fault) const {
-    const auto refuse = [&fault](const std::string& text) {
-        fault = text;
-        return std::nullopt;
-    };
-    if (Count(pool) < kRowSize)
-        return refuse(FillIn(
-            StatusText(m_form, "Zahlenpool: %1 Zahlen gewählt; ein Pool braucht mindestens 6."),
-            {std::to_string(Count(pool))}));
-    const Guarantee guarantee{m_form["WheelTUpDown"].position, m_form["WheelPUpDown"].position};
-    if (guarantee.t < 2 || guarantee.p > kRowSize || guarantee.t > guarantee.p)
-        return refuse(FillIn(StatusText(m_form, kWheelImpossibleGuarantee),
-                             {std::to_string(guarantee.t), std::to_string(guarantee.p)}));
-    Mask keys = 0;
+    // The key numbers as the wheels read a list: "7 11", "07;11" and "7,11" alike.
+    std::string keys;
     std::string text = m_form["WheelKeysEdit"].text;
     for (char& c : text)
         if (c == ',' || c == ';')
@@ -162,27 +151,18 @@ std::optional<WheelTask> WheelPage::taskFromFields(std::string& fault) const {
     std::size_t at = 0;
     while ((at = text.find_first_not_of(' ', at)) != std::string::npos) {
         const std::size_t end = std::min(text.find(' ', at), text.size());
-        const std::string item = text.substr(at, end - at);
+        keys += (keys.empty() ? "" : ",") + text.substr(at, end - at);
         at = end;
-        const int n = fieldNumber(item.size() == 2 && item[0] == '0' ? item.substr(1) : item);
-        if (!n)
-            return refuse(FillIn(
-                StatusText(m_form, "Feste Zahlen: „%1“ ist keine Zahl von 1 bis 59."), {item}));
-        if (keys & Bit(n))
-            return refuse(
-                FillIn(StatusText(m_form, "Feste Zahlen: %1 steht doppelt."), {std::to_string(n)}));
-        if (!(pool & Bit(n)))
-            return refuse(FillIn(StatusText(m_form, "Feste Zahlen: %1 liegt nicht im Zahlenpool."),
-                                 {std::to_string(n)}));
-        keys |= Bit(n);
     }
+    const Guarantee guarantee{m_form["WheelTUpDown"].position, m_form["WheelPUpDown"].position};
     try {
-        return MakeWheelTask(pool, guarantee, keys);
-    } catch (const WheelInputError&) {
-        // The remaining checks are about room: a row must keep t places and the rest p numbers.
-        return refuse(FillIn(StatusText(m_form, kWheelTooManyKeys),
-                             {std::to_string(Count(keys)), std::to_string(guarantee.t),
-                              std::to_string(guarantee.p)}));
+        // The rules in the order of the page's fields: the pool, the guarantee, the key numbers.
+        CheckPool(pool);
+        CheckGuarantee(guarantee);
+        return MakeWheelTask(pool, guarantee, ParseNumberList(keys, WheelField::Keys));
+    } catch (const WheelInputError& e) {
+        fault = Words(m_form).WheelInput(e.fault());
+        return std::nullopt;
     }
 }
 
@@ -209,7 +189,7 @@ void WheelPage::Build() {
         const std::string t = std::to_string(task->guarantee.t);
         Choice choice;
         choice.caption = StatusText(m_form, "Systeme");
-        choice.text = WheelSameAsPSixLine(m_form, *task);
+        choice.text = Words(m_form).WheelSameAsPSix(*task);
         choice.options = {FillIn(StatusText(m_form, "Mit „%1 wenn 6“ rechnen"), {t}),
                           FillIn(StatusText(m_form, "Mit „%1 wenn %2“ rechnen"),
                                  {t, std::to_string(task->guarantee.p)})};
@@ -286,7 +266,7 @@ void WheelPage::startBuild(const WheelTask& task, std::vector<Mask> keep) {
             WheelResult result;
             result.task = task;
             result.built = true;
-            result.noConstruction = !built.problem.empty();
+            result.noConstruction = built.problem != BuildProblem::None;
             result.cancelled = job.stopSearch;
             result.cutShort = built.cutShort;
             result.coverage = built.coverage;

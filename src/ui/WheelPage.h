@@ -156,7 +156,5 @@ struct WheelPageView {
 };
 
 WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page);
-// "4 Richtige", "5 + Zusatzzahl" ... for the prize classes from the best (0) down.
-std::string WheelClassName(const TForm1& form, int prizeClass);
 
 }  // namespace zw

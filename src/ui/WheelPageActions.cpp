@@ -16,8 +16,8 @@
 #include "output/TipFiles.h"
 #include "ui/OddsRows.h"
 #include "ui/WheelPage.h"
-#include "ui/WheelReport.h"
 #include "ui/WheelTexts.h"
+#include "ui/Words.h"
 #include "wheel/WheelFile.h"
 #include "wheel/WheelHistory.h"
 
@@ -129,9 +129,9 @@ std::optional<std::vector<Mask>> WheelPage::chooseRows(const std::string& captio
         return rowsFromFile(*chosen == 1);
     const OddsRows sheet = SheetOddsRows(m_form);
     if (!sheet.ignored.empty()) {
-        m_form.platform.showMessage(
-            FillIn(StatusText(m_form, "Reihe %1 ausgelassen: %2"),
-                   {std::to_string(sheet.ignored.front().row), sheet.ignored.front().reason}));
+        m_form.platform.showMessage(FillIn(StatusText(m_form, "Reihe %1 ausgelassen: %2"),
+                                           {std::to_string(sheet.ignored.front().row),
+                                            Words(m_form).RowFault(sheet.ignored.front().reason)}));
         return std::nullopt;
     }
     if (sheet.rows.empty()) {
@@ -259,7 +259,7 @@ void WheelPage::History() {
     }
     const WheelReplay replay = ReplayWheel(m_result->rows, draws);
     std::string text;
-    for (const std::string& line : WheelHistoryLines(m_form, FormatDate(from), replay))
+    for (const std::string& line : Words(m_form).WheelHistory(FormatDate(from), replay))
         text += (text.empty() ? "" : "\n") + line;
     status = text;
 }

@@ -5,19 +5,13 @@
 #include "form/StatusTexts.h"
 #include "odds/ExpectedReturn.h"
 #include "odds/RandomRows.h"
-#include "ui/LocalNumbers.h"
-#include "ui/OddsPanel.h"
 #include "ui/WheelPage.h"
-#include "ui/WheelReport.h"
 #include "ui/WheelTexts.h"
+#include "ui/Words.h"
 
 namespace zw {
 
 using namespace wheel;
-
-std::string WheelClassName(const TForm1& form, int prizeClass) {
-    return PrizeClassName(form, static_cast<odds::PrizeClass>(prizeClass));
-}
 
 namespace {
 
@@ -71,20 +65,20 @@ void addFigures(const TForm1& form, const WheelResult& result, WheelPageView& vi
                    StatusText(form, "zufällige Reihen")};
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
         const auto k = static_cast<std::size_t>(odds::Index(info.prizeClass));
-        view.lines.push_back({PrizeClassName(form, info.prizeClass),
-                              OneIn(form, static_cast<double>(counts.best[k]) / outcomes),
-                              OneIn(form, random.best[k])});
+        view.lines.push_back({Words(form).PrizeClass(info.prizeClass),
+                              Words(form).OneIn(static_cast<double>(counts.best[k]) / outcomes),
+                              Words(form).OneIn(random.best[k])});
     }
     view.lines.push_back({StatusText(form, "kein Gewinn"),
-                          OneIn(form, static_cast<double>(counts.noPrize) / outcomes),
-                          OneIn(form, 1 - random.anyPrize)});
+                          Words(form).OneIn(static_cast<double>(counts.noPrize) / outcomes),
+                          Words(form).OneIn(1 - random.anyPrize)});
     const std::vector<double> plain(result.rows.size(), 1.0);
     const odds::ReturnFigures randomValue = odds::ExpectedReturn(plain, std::nullopt);
     const double ours = valueOfWinningRows(counts, randomValue.luckyDipValueGbp);
     view.expectedValue = FillIn(
         StatusText(form, kWheelExpectedValue),
-        {LocalFixed(form, ours, 2), LocalFixed(form, randomValue.costGbp, 2),
-         std::to_string(result.rows.size()), LocalFixed(form, randomValue.expectedReturnGbp, 2)});
+        {Words(form).Fixed(ours, 2), Words(form).Fixed(randomValue.costGbp, 2),
+         std::to_string(result.rows.size()), Words(form).Fixed(randomValue.expectedReturnGbp, 2)});
 }
 
 }  // namespace
@@ -101,8 +95,8 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
                           shown->task.guarantee.p == task->guarantee.p;
     // The result's own lines say the same for its task.
     if (task && !sameTask) {
-        view.preview.push_back(WheelBoundsLine(form, FactsOf(*task)));
-        if (const std::string same = WheelSameAsPSixLine(form, *task); !same.empty())
+        view.preview.push_back(Words(form).WheelBounds(FactsOf(*task)));
+        if (const std::string same = Words(form).WheelSameAsPSix(*task); !same.empty())
             view.preview.push_back(same);
     }
     const WheelProgress progress = page.Progress();
@@ -113,9 +107,9 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
         return view;
     for (Mask row : result->rows)
         view.rows.push_back(NumbersText(row, " - "));
-    view.summary = WheelSummaryLines(form, result->task, result->rows.size(), result->verification,
-                                     result->facts,
-                                     {result->coverage, result->randomCoverage, result->cutShort});
+    view.summary = Words(form).WheelSummary(
+        result->task, result->rows.size(), result->verification, result->facts,
+        {result->coverage, result->randomCoverage, result->cutShort});
     view.guaranteed = result->verification.verified;
     addFigures(form, *result, view);
     return view;

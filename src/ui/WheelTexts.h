@@ -3,6 +3,17 @@
 // them.
 namespace zw {
 
+// Why a task is refused, field by field.
+inline constexpr const char* kWheelPoolTooSmall =
+    "Zahlenpool: %1 Zahlen gewählt; ein Pool braucht mindestens 6.";
+inline constexpr const char* kWheelPoolNotANumber = "Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.";
+inline constexpr const char* kWheelPoolTwice = "Zahlenpool: %1 steht doppelt.";
+inline constexpr const char* kWheelPoolOutsideGame = "Zahlenpool: Zahlen außerhalb von 1 bis 59.";
+inline constexpr const char* kWheelNotAGuarantee = "Garantie: „%1“ hat nicht die Form „3 wenn 4“.";
+inline constexpr const char* kWheelKeyNotANumber =
+    "Feste Zahlen: „%1“ ist keine Zahl von 1 bis 59.";
+inline constexpr const char* kWheelKeyTwice = "Feste Zahlen: %1 steht doppelt.";
+inline constexpr const char* kWheelKeyOutsidePool = "Feste Zahlen: %1 liegt nicht im Zahlenpool.";
 inline constexpr const char* kWheelImpossibleGuarantee =
     "Garantie: %1 Richtige, wenn %2 Zahlen im Pool liegen, ist nicht möglich (2 ≤ t ≤ p ≤ 6).";
 inline constexpr const char* kWheelTooManyKeys =

@@ -20,7 +20,7 @@ using Clock = std::chrono::steady_clock;
 
 struct Plan {
     std::vector<Mask> rows;  // over pool positions
-    std::string method;
+    BuildMethod method = BuildMethod::None;
 };
 
 class Builder {
@@ -45,9 +45,9 @@ public:
             if (Searchable({n_, m_, t_, p_}))
                 plans.push_back(options_.rows > 0 ? searchBestRows() : searchKeeping());
         } else if (task_.keys == 0 && task_.rest() == kAllNumbers && t_ == 2 && p_ == 6) {
-            plans.push_back({toPositions(TwoIfSixOnAll59()), "published construction"});
+            plans.push_back({toPositions(TwoIfSixOnAll59()), BuildMethod::Published});
         } else if (n_ <= m_) {
-            plans.push_back({{allPositions()}, "one row"});
+            plans.push_back({{allPositions()}, BuildMethod::OneRow});
         } else if (Searchable({n_, m_, t_, p_})) {
             plans.push_back(searchWhole());
         } else {
@@ -70,8 +70,7 @@ public:
                 plans.push_back(buildCoveringPlusRest(*covering, share));
         }
         if (plans.empty()) {
-            result.problem = "no construction for " + GuaranteeText(task_.guarantee) + " on " +
-                             std::to_string(n_) + " numbers fits the memory of a search";
+            result.problem = BuildProblem::NoConstructionFits;
             return result;
         }
         if (options_.checking)
@@ -249,7 +248,8 @@ private:
     }
 
     Plan searchWhole() {
-        return {search({n_, m_, t_, p_}, options_.seconds, published(n_, t_, p_), true), "search"};
+        return {search({n_, m_, t_, p_}, options_.seconds, published(n_, t_, p_), true),
+                BuildMethod::Search};
     }
 
     Plan searchKeeping() {
@@ -263,7 +263,7 @@ private:
         SearchResult found = SearchWheelKeeping(
             space, kept, random_, limitsFor(space, options_.seconds, std::nullopt, true));
         note(found);
-        return {found.rows, "kept rows completed"};
+        return {found.rows, BuildMethod::KeptRowsCompleted};
     }
 
     Plan searchBestRows() {
@@ -271,7 +271,7 @@ private:
         SearchResult found = SearchBestRows(
             space, options_.rows, random_, limitsFor(space, options_.seconds, std::nullopt, false));
         note(found);
-        return {found.rows, "best rows"};
+        return {found.rows, BuildMethod::BestRows};
     }
 
     // Rows a covering of the t-sets of a numbers is expected to need.
@@ -300,8 +300,7 @@ private:
         return split;
     }
     Plan buildGroupSplit(const GroupSplit& split, double seconds) {
-        return coverGroups(ConsecutiveGroups(split.sizes),
-                           "split into " + std::to_string(split.sizes.size()) + " groups", seconds);
+        return coverGroups(ConsecutiveGroups(split.sizes), seconds);
     }
 
     // A covering of the t-sets of the first a positions, and "t if (p-t+1)" on the others:
@@ -335,20 +334,18 @@ private:
         const int q = p_ - t_ + 1;
         const int a = choice.a;
         const Mask first = ConsecutiveGroups({a}).front();
-        Plan plan{coverGroup(first, seconds / 3),
-                  "covering of " + std::to_string(a) + " numbers and " + std::to_string(t_) +
-                      " if " + std::to_string(q) + " on the other " + std::to_string(n_ - a)};
+        Plan plan{coverGroup(first, seconds / 3), BuildMethod::CoveringPlusRest};
         for (Mask row :
              search({n_ - a, m_, t_, q}, seconds - seconds / 3, published(n_ - a, t_, q), false))
             plan.rows.push_back(row << a);
         return plan;
     }
 
-    Plan coverGroups(const std::vector<Mask>& groups, std::string method, double seconds) {
+    Plan coverGroups(const std::vector<Mask>& groups, double seconds) {
         long total = 0;
         for (Mask g : groups)
             total += coveringEstimate(Count(g));
-        Plan plan{{}, std::move(method)};
+        Plan plan{{}, BuildMethod::GroupSplit};
         for (Mask g : groups) {
             const double share =
                 total > 0 ? static_cast<double>(coveringEstimate(Count(g))) / total : 0;

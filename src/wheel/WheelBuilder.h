@@ -56,11 +56,29 @@ struct WheelFacts {
 };
 WheelFacts FactsOf(const WheelTask& task);
 
+// How the rows of a wheel were found.
+enum class BuildMethod {
+    None,
+    Published,          // the published "2 if 6" on all 59 numbers
+    OneRow,             // one row holds the whole pool's guarantee
+    Search,             // the local search on the whole pool
+    KeptRowsCompleted,  // the player's rows, completed by the search
+    BestRows,           // the best rows of a given number
+    GroupSplit,         // the pool split into groups, each covered
+    CoveringPlusRest,   // a covering of part of the pool and a guarantee on the rest
+};
+
+// Why nothing could be built.
+enum class BuildProblem {
+    None,
+    NoConstructionFits,  // no construction for the task fits the memory of a search
+};
+
 struct BuiltWheel {
     std::vector<Mask> rows;     // numbers, key numbers included
     Verification verification;  // of exactly these rows
-    std::string method;         // how they were built (for the report)
-    std::string problem;        // why nothing could be built, or empty
+    BuildMethod method = BuildMethod::None;
+    BuildProblem problem = BuildProblem::None;
     bool cancelled = false;
     bool cutShort = false;  // the wall-clock cap ended the search before its work budget
     // The share of the draws meeting the condition in which some row reaches t (1 for a

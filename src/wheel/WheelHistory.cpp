@@ -26,38 +26,12 @@ double DefaultReplayStart() {
     return lotto::CurrentEra().firstDraw;
 }
 
-std::int64_t FixedPrizeGbp(PrizeClass c, double date) {
-    const lotto::PrizePeriod* prizes = lotto::PrizesAt(date);
-    if (!prizes)
-        return 0;
-    return prizes->fixedPrizeGbp[static_cast<std::size_t>(c)].value_or(0);
-}
-
-const char* PrizeClassName(PrizeClass c) {
-    static const char* const names[kPrizeClasses] = {"6", "5+B", "5", "4", "3", "2"};
-    return names[static_cast<int>(c)];
-}
-
 bool RowWins(Mask row, const PastDraw& draw, PrizeClass& won) {
-    switch (Count(row & draw.numbers)) {
-        case 6:
-            won = PrizeClass::Six;
-            return true;
-        case 5:
-            won = (row & Bit(draw.bonus)) ? PrizeClass::FivePlusBonus : PrizeClass::Five;
-            return true;
-        case 4:
-            won = PrizeClass::Four;
-            return true;
-        case 3:
-            won = PrizeClass::Three;
-            return true;
-        case 2:
-            won = PrizeClass::Two;
-            return true;
-        default:
-            return false;
-    }
+    const auto prizeClass =
+        lotto::ClassOf(lotto::Matches(row, draw.numbers), (row & Bit(draw.bonus)) != 0);
+    if (prizeClass)
+        won = *prizeClass;
+    return prizeClass.has_value();
 }
 
 WheelReplay ReplayWheel(const std::vector<Mask>& rows, const std::vector<PastDraw>& draws) {
@@ -90,8 +64,9 @@ WheelReplay ReplayWheel(const std::vector<Mask>& rows, const std::vector<PastDra
             if (!prizes)
                 continue;
             ++replay.pricedWins[k];
-            replay.prizeByClassGbp[k] += prizes->fixedPrizeGbp[k].value_or(0);
-            replay.prizeGbp += prizes->fixedPrizeGbp[k].value_or(0);
+            const std::int64_t prize = lotto::FixedPrizeGbp(*prizes, won);
+            replay.prizeByClassGbp[k] += prize;
+            replay.prizeGbp += prize;
             if (won == PrizeClass::Two && prizes->luckyDipForTwo)
                 ++replay.luckyDips;
         }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "draws/Ziehung.h"
+#include "lotto/Prizes.h"
 #include "wheel/Numbers.h"
 
 namespace zw::wheel {
@@ -22,10 +23,10 @@ struct PastDraw {
 // A stored draw as the replay takes it; nothing for a damaged record (not six numbers of its game).
 std::optional<PastDraw> PastDrawOf(const TZiehung& draw);
 
-// The prize classes, best first.
-enum class PrizeClass { Six, FivePlusBonus, Five, Four, Three, Two };
-constexpr int kPrizeClasses = 6;
-const char* PrizeClassName(PrizeClass c);  // "6", "5+B", "5", "4", "3", "2"
+// The game's prize classes, best first, and their names.
+using lotto::kPrizeClasses;
+using lotto::PrizeClass;
+using lotto::PrizeClassName;
 
 struct WheelReplay {
     std::int64_t draws = 0;
@@ -42,10 +43,6 @@ struct WheelReplay {
     std::int64_t luckyDips = 0;
     std::int64_t unplayableRows = 0;  // rows of a draw whose game lacked one of their numbers
 };
-
-// The fixed prize of a class in pounds at a date (0 for the jackpot, a Lucky Dip, or a date with
-// no prize table).
-std::int64_t FixedPrizeGbp(PrizeClass c, double date);
 
 // The class a row wins in a draw, if any.
 bool RowWins(Mask row, const PastDraw& draw, PrizeClass& won);

@@ -28,18 +28,26 @@ int parseSmallNumber(const std::string& text) {
     return value;
 }
 
-int parseNumber(const std::string& text, const std::string& field) {
+using Kind = WheelInputFault::Kind;
+
+[[noreturn]] void refuse(Kind kind, WheelField field, std::string text = {}, int value = 0,
+                         int other = 0, Guarantee guarantee = {}, Mask numbers = 0) {
+    throw WheelInputError(WheelInputFault{kind, field, std::move(text), value, other, guarantee.t,
+                                          guarantee.p, numbers});
+}
+
+int parseNumber(const std::string& text, WheelField field) {
     const int value = parseSmallNumber(trimmed(text));
     if (value < 0)
-        throw WheelInputError(field + ": \"" + trimmed(text) + "\" is not a number");
+        refuse(Kind::NotANumber, field, trimmed(text));
     if (value < 1 || value > kHighestNumber)
-        throw WheelInputError(field + ": " + std::to_string(value) + " is outside 1..59");
+        refuse(Kind::OutOfRange, field, {}, value);
     return value;
 }
 
 }  // namespace
 
-Mask ParseNumberList(const std::string& text, const std::string& field) {
+Mask ParseNumberList(const std::string& text, WheelField field) {
     Mask set = 0;
     std::size_t start = 0;
     while (start <= text.size()) {
@@ -50,20 +58,20 @@ Mask ParseNumberList(const std::string& text, const std::string& field) {
         if (item.empty()) {
             if (text.find_first_not_of(" \t") == std::string::npos)
                 break;
-            throw WheelInputError(field + ": an empty entry in \"" + text + "\"");
+            refuse(Kind::EmptyEntry, field, text);
         }
         int low, high;
         if (const auto dash = item.find('-'); dash != std::string::npos && dash > 0) {
             low = parseNumber(item.substr(0, dash), field);
             high = parseNumber(item.substr(dash + 1), field);
             if (high < low)
-                throw WheelInputError(field + ": the range " + item + " runs backwards");
+                refuse(Kind::RangeBackwards, field, item);
         } else {
             low = high = parseNumber(item, field);
         }
         for (int n = low; n <= high; ++n) {
             if (set & Bit(n))
-                throw WheelInputError(field + ": " + std::to_string(n) + " is repeated");
+                refuse(Kind::Repeated, field, {}, n);
             set |= Bit(n);
         }
     }
@@ -83,52 +91,50 @@ Guarantee ParseGuarantee(const std::string& text) {
     }
     const int t = split == std::string::npos ? -1 : parseSmallNumber(compact.substr(0, split));
     const int p = split == std::string::npos ? -1 : parseSmallNumber(compact.substr(split + width));
+    const WheelField field = WheelField::Guarantee;
     if (t < 0 || p < 0)
-        throw WheelInputError("guarantee: \"" + text + "\" is not of the form TifP, as 3if4");
+        refuse(Kind::NotAGuarantee, field, text);
     if (p > kRowSize)
-        throw WheelInputError("guarantee: p = " + std::to_string(p) +
-                              " is more than the six numbers drawn");
+        refuse(Kind::PAboveSix, field, {}, t, p);
     if (t < 2)
-        throw WheelInputError("guarantee: t = " + std::to_string(t) + " is less than 2");
+        refuse(Kind::TBelowTwo, field, {}, t, p);
     if (t > p)
-        throw WheelInputError("guarantee: t = " + std::to_string(t) +
-                              " is more than p = " + std::to_string(p));
+        refuse(Kind::TAboveP, field, {}, t, p);
     return {t, p};
 }
 
-WheelTask MakeWheelTask(Mask pool, Guarantee guarantee, Mask keys) {
-    if ((pool & ~kAllNumbers) || (keys & ~kAllNumbers))
-        throw WheelInputError("pool: numbers must lie in 1..59");
+void CheckPool(Mask pool) {
+    if (pool & ~kAllNumbers)
+        refuse(Kind::PoolOutsideGame, WheelField::Pool);
     if (Count(pool) < kRowSize)
-        throw WheelInputError("pool: " + std::to_string(Count(pool)) +
-                              " numbers; a pool needs at least 6");
+        refuse(Kind::PoolTooSmall, WheelField::Pool, {}, Count(pool));
+}
+
+void CheckGuarantee(Guarantee guarantee) {
     if (guarantee.p > kRowSize || guarantee.t < 2 || guarantee.t > guarantee.p)
-        throw WheelInputError("guarantee: " + GuaranteeText(guarantee) + " is not possible");
+        refuse(Kind::ImpossibleGuarantee, WheelField::Guarantee, {}, guarantee.t, guarantee.p);
+}
+
+WheelTask MakeWheelTask(Mask pool, Guarantee guarantee, Mask keys) {
+    if (keys & ~kAllNumbers)
+        refuse(Kind::PoolOutsideGame, WheelField::Pool);
+    CheckPool(pool);
+    CheckGuarantee(guarantee);
     if (const Mask outside = keys & ~pool)
-        throw WheelInputError("keys: " + NumbersText(outside, ", ") + " not in the pool");
+        refuse(Kind::KeysOutsidePool, WheelField::Keys, {}, 0, 0, {}, outside);
     WheelTask task{pool, guarantee, keys};
     if (task.freeSlots() < guarantee.t)
-        throw WheelInputError("keys: too many key numbers (" + std::to_string(Count(keys)) +
-                              "): a row keeps room for " + std::to_string(task.freeSlots()) +
-                              " further numbers, the guarantee needs " +
-                              std::to_string(guarantee.t));
+        refuse(Kind::NoRoomForT, WheelField::Keys, {}, Count(keys), task.freeSlots(), guarantee);
     if (Count(task.rest()) < guarantee.p)
-        throw WheelInputError("keys: too many key numbers (" + std::to_string(Count(keys)) +
-                              "): the pool keeps " + std::to_string(Count(task.rest())) +
-                              " other numbers, the guarantee speaks of " +
-                              std::to_string(guarantee.p));
+        refuse(Kind::NoRestForP, WheelField::Keys, {}, Count(keys), Count(task.rest()), guarantee);
     return task;
 }
 
 WheelTask ParseWheelTask(const std::string& pool, const std::string& guarantee,
                          const std::string& keys) {
-    const Mask poolSet = ParseNumberList(pool, "pool");
+    const Mask poolSet = ParseNumberList(pool, WheelField::Pool);
     const Guarantee g = ParseGuarantee(guarantee);
-    return MakeWheelTask(poolSet, g, ParseNumberList(keys, "keys"));
-}
-
-std::string GuaranteeText(Guarantee guarantee) {
-    return std::to_string(guarantee.t) + " if " + std::to_string(guarantee.p);
+    return MakeWheelTask(poolSet, g, ParseNumberList(keys, WheelField::Keys));
 }
 
 }  // namespace zw::wheel

@@ -164,7 +164,7 @@ Enumerated EnumerateTenDraws(std::int64_t won) {
 
 TEST(BookCheck, ShareOfOneRowOverTenDrawsMatchesAnEnumerationOfEveryOutcome) {
     const lotto::PrizePeriod& prizes = lotto::kPrizePeriods.back();
-    const std::vector<odds::RowMask> row = {odds::MakeRow(std::vector<int>{3, 11, 19, 27, 35, 43})};
+    const std::vector<odds::RowMask> row = {lotto::MaskOf(std::vector<int>{3, 11, 19, 27, 35, 43})};
     const book::CashDistribution perDraw = book::CashPerDraw(row, prizes);
     const book::PlayedDistribution plays[] = {{&perDraw, 10}};
     for (std::int64_t won : {0, 30, 60, 140, 170, 300, 1'750, 1'780, 1'000'000}) {
@@ -183,10 +183,10 @@ TEST(BookCheck, CashOfManyRowsInOneDrawAddsUpToEveryOutcomeAndTheRowsPrizes) {
     const lotto::PrizePeriod& prizes = lotto::kPrizePeriods.back();
     // Overlapping rows (shared numbers), so the walk's counting of rows together is tested.
     const std::vector<odds::RowMask> rows = {
-        odds::MakeRow(std::vector<int>{1, 2, 3, 4, 5, 6}),
-        odds::MakeRow(std::vector<int>{1, 2, 3, 4, 5, 7}),
-        odds::MakeRow(std::vector<int>{1, 2, 3, 8, 9, 10}),
-        odds::MakeRow(std::vector<int>{20, 31, 42, 53, 58, 59}),
+        lotto::MaskOf(std::vector<int>{1, 2, 3, 4, 5, 6}),
+        lotto::MaskOf(std::vector<int>{1, 2, 3, 4, 5, 7}),
+        lotto::MaskOf(std::vector<int>{1, 2, 3, 8, 9, 10}),
+        lotto::MaskOf(std::vector<int>{20, 31, 42, 53, 58, 59}),
     };
     const book::CashDistribution perDraw = book::CashPerDraw(rows, prizes);
     std::uint64_t outcomes = 0, cash = 0;

@@ -277,7 +277,7 @@ TEST(BookFile, UndoTakesBackAnAdditionAndARemovalWithItsNumber) {
     test::FormWithDraws f(kDraws);
     BookPage& page = f.main.book;
     TicketInput input;
-    input.rows = {odds::MakeRow(std::vector<int>{1, 2, 3, 4, 5, 6})};
+    input.rows = {lotto::MaskOf(std::vector<int>{1, 2, 3, 4, 5, 6})};
     input.from = test::FormWithDraws::date("03.01.2024");
     const book::Ticket first = page.Add(input);
     const book::Ticket second = page.Add(input);

@@ -47,7 +47,6 @@ TEST(ChanceTests, AMachineThatFavoursOneNumberIsFound) {
     const RandomnessReport report = TestRandomness(history);
     EXPECT_LT(report.pValue, 0.001);
     EXPECT_EQ(report.verdict, Verdict::NotRandom);
-    EXPECT_FALSE(VerdictText(report).empty());
 }
 
 TEST(ChanceTests, GapsAndOverdueNumbersFollowTheGeometricWait) {

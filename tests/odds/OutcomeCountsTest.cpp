@@ -1,19 +1,16 @@
-// The exact odds of rows: against the published counts of one row, against closed forms for
-// disjoint and equal rows, against the published best matches of the 27-row "2 if 6" wheel,
-// and against the plain count over every draw, row and bonus ball.
+// The exact odds of rows: against the published counts of one row (the prize table, itself held
+// against the published CSV), against closed forms for disjoint and equal rows, against the
+// published best matches of the 27-row "2 if 6" wheel, and against the plain count over every
+// draw, row and bonus ball.
 #include <gtest/gtest.h>
 
 #include <array>
-#include <fstream>
 #include <functional>
-#include <sstream>
 #include <vector>
 
 #include "odds/OutcomeCounts.h"
 #include "odds/RandomRows.h"
 #include "support/OddsPlain.h"
-#include "support/SharedData.h"
-#include "support/TestPaths.h"
 
 namespace zw::odds {
 namespace {
@@ -26,46 +23,7 @@ constexpr int k3 = Index(PrizeClass::Three);
 constexpr int k2 = Index(PrizeClass::Two);
 
 RowMask Row(std::array<int, 6> numbers) {
-    return MakeRow(numbers);
-}
-
-std::vector<std::string> SplitCsv(const std::string& line) {
-    std::vector<std::string> fields;
-    std::stringstream in(line);
-    std::string field;
-    while (std::getline(in, field, ','))
-        fields.push_back(field);
-    if (!line.empty() && line.back() == ',')
-        fields.emplace_back();
-    return fields;
-}
-
-TEST(PrizeTable, AgreesWithThePublishedCsv) {
-    const std::string path = test::SharedDataDir() + "uk-lotto-prizes.csv";
-    std::ifstream csv(path);
-    ZW_REQUIRE_SHARED_DATA(csv, path);
-    std::string line;
-    std::getline(csv, line);
-    EXPECT_EQ(SplitCsv(line)[0], "class");
-    std::size_t i = 0;
-    while (std::getline(csv, line)) {
-        if (line.empty())
-            continue;
-        const auto fields = SplitCsv(line);
-        ASSERT_LT(i, PrizeTable().size());
-        const PrizeClassInfo& info = PrizeTable()[i++];
-        EXPECT_EQ(fields[0], info.name);
-        EXPECT_EQ(std::stoi(fields[1]), info.mainMatches) << line;
-        EXPECT_EQ(fields[2] == "yes", info.bonusNeeded) << line;
-        EXPECT_EQ(std::stoull(fields[3]), info.winningDrawsPerRow) << line;
-        if (fields[4] == "jackpot")
-            EXPECT_EQ(info.kind, PrizeKind::Jackpot);
-        else if (fields[4] == "lucky-dip")
-            EXPECT_EQ(info.kind, PrizeKind::LuckyDip);
-        else
-            EXPECT_EQ(info.prizeGbp, std::stoi(fields[4])) << line;
-    }
-    EXPECT_EQ(i, PrizeTable().size());
+    return lotto::MaskOf(numbers);
 }
 
 TEST(OutcomeCounts, OneRowWinsThePublishedCounts) {
@@ -189,7 +147,7 @@ TEST(OutcomeCounts, TheTwoIfSixWheelHasThePublishedBestMatches) {
     const std::vector<RowMask> rows = TwoIfSixWheel();
     ASSERT_EQ(rows.size(), 27u);
     for (const RowMask row : rows)
-        ASSERT_EQ(std::popcount(row), 6) << RowText(row);
+        ASSERT_EQ(std::popcount(row), 6) << lotto::NumbersText(row, "-");
     const OutcomeCounts counts = CountOutcomes(rows);
     EXPECT_EQ(counts.noPrize, 0u);
     EXPECT_EQ(counts.best[k6], 27 * kBonusBalls);
@@ -210,7 +168,8 @@ TEST(OutcomeCounts, AgreesWithThePlainCountForOverlappingRows) {
          Row({7, 14, 21, 28, 35, 42}), Row({50, 53, 55, 57, 58, 59})},
     };
     for (const auto& rows : cases)
-        EXPECT_EQ(CountOutcomes(rows), CountOutcomesPlain(rows)) << RowText(rows.front());
+        EXPECT_EQ(CountOutcomes(rows), CountOutcomesPlain(rows))
+            << lotto::NumbersText(rows.front(), "-");
 }
 
 TEST(RandomRows, OneRandomRowHasTheChancesOfAnyRow) {

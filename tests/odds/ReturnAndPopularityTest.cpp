@@ -63,19 +63,15 @@ TEST(Popularity, NamesThePatternsManyPlay) {
         {{4, 8, 15, 16, 23, 42}, {PopularReason::FamousRow}},
         {{5, 12, 33, 40, 47, 59}, {PopularReason::LastDrawRepeated}},
     };
-    const RowMask lastDraw = MakeRow(std::array<int, 6>{5, 12, 33, 40, 47, 59});
+    const RowMask lastDraw = lotto::MaskOf(std::array<int, 6>{5, 12, 33, 40, 47, 59});
     for (const Case& c : cases) {
-        const PopularityNote note = Popularity(MakeRow(c.row), lastDraw);
-        EXPECT_EQ(note.reasons, c.reasons) << RowText(MakeRow(c.row));
+        const PopularityNote note = Popularity(lotto::MaskOf(c.row), lastDraw);
+        EXPECT_EQ(note.reasons, c.reasons) << lotto::NumbersText(lotto::MaskOf(c.row), "-");
         EXPECT_EQ(note.factor > 1, !c.reasons.empty());
-        for (const PopularReason reason : note.reasons)
-            EXPECT_FALSE(ReasonText(reason, note).empty());
     }
-    EXPECT_EQ(
-        ReasonText(PopularReason::EvenSteps,
-                   Popularity(MakeRow(std::array<int, 6>{8, 16, 24, 32, 40, 48}), std::nullopt))
-            .substr(0, 18),
-        "gleicher Abstand 8");
+    EXPECT_EQ(Popularity(lotto::MaskOf({8, 16, 24, 32, 40, 48}), std::nullopt).step, 8);
+    EXPECT_EQ(Popularity(lotto::MaskOf({4, 8, 15, 16, 23, 42}), std::nullopt).famousRow,
+              FamousRow::LostNumbers);
 }
 
 TEST(Popularity, ThePublishedRowsAreTheWheelsOwn) {

@@ -29,8 +29,8 @@ TEST(BookPageWindow, OpeningThePageShowsTheCheckedTicketsAndUndoTakesOneBack) {
     test::WindowFixture f(kDraws);
     MainForm& main = *f.main;
     TicketInput input;
-    input.rows = {odds::MakeRow(std::vector<int>{1, 2, 3, 4, 5, 8}),
-                  odds::MakeRow(std::vector<int>{1, 2, 3, 30, 31, 32})};
+    input.rows = {lotto::MaskOf(std::vector<int>{1, 2, 3, 4, 5, 8}),
+                  lotto::MaskOf(std::vector<int>{1, 2, 3, 30, 31, 32})};
     input.from = *ParseDate("01.01.2024");
     input.draws = 4;
     input.note = "Kiosk Müller";

@@ -5,8 +5,8 @@
 #include "support/FakePlatform.h"
 #include "support/TestPaths.h"
 #include "ui/LanguageSwitch.h"
-#include "ui/LocalNumbers.h"
 #include "ui/MainForm.h"
+#include "ui/Words.h"
 
 namespace zw {
 namespace {
@@ -29,17 +29,17 @@ TEST(LocalNumbers, WrittenAndReadWithTheLanguagesSeparators) {
     };
     for (const Case& c : cases) {
         form.Sprache = c.language;
-        EXPECT_EQ(ParseLocalNumber(form, c.typed), c.read) << c.language << " " << c.typed;
+        EXPECT_EQ(Words(form).ParseNumber(c.typed), c.read) << c.language << " " << c.typed;
     }
     form.Sprache = 0;
-    EXPECT_EQ(LocalFixed(form, 94.5, 1), "94,5");
-    EXPECT_EQ(LocalWhole(form, 2388046122.0), "2.388.046.122");
-    EXPECT_EQ(LocalSignificant(form, 4.44e-8), "0,0000000444");
+    EXPECT_EQ(Words(form).Fixed(94.5, 1), "94,5");
+    EXPECT_EQ(Words(form).Whole(2388046122.0), "2.388.046.122");
+    EXPECT_EQ(Words(form).Significant(4.44e-8), "0,0000000444");
     form.Sprache = 1;
-    EXPECT_EQ(LocalFixed(form, 94.5, 1), "94.5");
-    EXPECT_EQ(LocalWhole(form, 999.0), "999");
-    EXPECT_EQ(LocalWhole(form, 1000.0), "1,000");
-    EXPECT_EQ(LocalSignificant(form, 12.0), "12.0");
+    EXPECT_EQ(Words(form).Fixed(94.5, 1), "94.5");
+    EXPECT_EQ(Words(form).Whole(999.0), "999");
+    EXPECT_EQ(Words(form).Whole(1000.0), "1,000");
+    EXPECT_EQ(Words(form).Significant(12.0), "12.0");
 }
 
 // Counts, odds and shares as a German, an English and a French player reads them, with the
@@ -65,14 +65,14 @@ TEST(LocalNumbers, FormatsAndPluralsInThreeLanguages) {
     for (const Case& c : cases) {
         ApplyLanguageNumber(form, main.windows(), c.language);
         ASSERT_EQ(form.Sprache, c.language);
-        EXPECT_EQ(LocalWhole(form, 45057474), c.whole) << c.language;
-        EXPECT_EQ(LocalRatio(form, 45057474.2), c.ratio) << c.language;
-        EXPECT_EQ(LocalRatio(form, 1.0000001), c.unitRatio) << c.language;
-        EXPECT_EQ(LocalFixed(form, 1234.5, 2), c.fixed) << c.language;
-        EXPECT_EQ(LocalPercent(form, 1.0), c.full) << c.language;
-        EXPECT_EQ(LocalPercent(form, 0.9999996), c.almost) << c.language;
-        EXPECT_EQ(LocalPercent(form, 0.000123), c.small) << c.language;
-        EXPECT_EQ(LocalPercent(form, 0.5), c.half) << c.language;
+        EXPECT_EQ(Words(form).Whole(45057474), c.whole) << c.language;
+        EXPECT_EQ(Words(form).Ratio(45057474.2), c.ratio) << c.language;
+        EXPECT_EQ(Words(form).Ratio(1.0000001), c.unitRatio) << c.language;
+        EXPECT_EQ(Words(form).Fixed(1234.5, 2), c.fixed) << c.language;
+        EXPECT_EQ(Words(form).Percent(1.0), c.full) << c.language;
+        EXPECT_EQ(Words(form).Percent(0.9999996), c.almost) << c.language;
+        EXPECT_EQ(Words(form).Percent(0.000123), c.small) << c.language;
+        EXPECT_EQ(Words(form).Percent(0.5), c.half) << c.language;
         EXPECT_EQ(CountText(form, 1, "Ihre %1 Reihe", "Ihre %1 Reihen"), c.one) << c.language;
         EXPECT_EQ(CountText(form, 3, "Ihre %1 Reihe", "Ihre %1 Reihen"), c.many) << c.language;
     }

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "ui/Words.h"
 #include "wheel/WheelFile.h"
 #include "wheel/WheelInput.h"
 
@@ -52,7 +53,7 @@ TEST(WheelInput, BadInputNamesTheField) {
             ParseWheelTask(c.pool, c.guarantee, c.keys);
             ADD_FAILURE() << "accepted";
         } catch (const WheelInputError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(c.message));
+            EXPECT_THAT(WheelInputUsage(e.fault()), HasSubstr(c.message));
         }
     }
 }

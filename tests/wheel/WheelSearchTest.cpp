@@ -202,7 +202,7 @@ TEST(WheelBuilder, KeptRowsStayAndTheAddedRowsCloseTheirHoles) {
     options.seconds = 0.2;
     options.keep = mine;
     const BuiltWheel wheel = BuildWheel(task, options);
-    ASSERT_TRUE(wheel.verification.verified) << wheel.problem;
+    ASSERT_TRUE(wheel.verification.verified) << static_cast<int>(wheel.problem);
     ASSERT_GT(wheel.rows.size(), mine.size());
     EXPECT_EQ(std::vector<Mask>(wheel.rows.begin(), wheel.rows.begin() + 3), mine);
     EXPECT_EQ(wheel.coverage, 1.0);
@@ -275,7 +275,7 @@ TEST(WheelBuilder, KeyNumbersAreInEveryRowAndTheRestIsGuaranteed) {
     BuildOptions options;
     options.seconds = 1;
     const BuiltWheel wheel = BuildWheel(task, options);
-    ASSERT_TRUE(wheel.verification.verified) << wheel.problem;
+    ASSERT_TRUE(wheel.verification.verified) << static_cast<int>(wheel.problem);
     EXPECT_EQ(wheel.verification.checked, Binomial(14, 4));
     for (Mask row : wheel.rows) {
         EXPECT_EQ(Count(row), 6);
@@ -328,7 +328,7 @@ TEST(WheelBuilder, ASplitBuildsTwoIfSixOnALargePool) {
     BuildOptions options;
     options.seconds = 2;
     const BuiltWheel wheel = BuildWheel(ParseWheelTask("1-40", "2if6", ""), options);
-    EXPECT_TRUE(wheel.verification.verified) << wheel.problem;
+    EXPECT_TRUE(wheel.verification.verified) << static_cast<int>(wheel.problem);
     EXPECT_EQ(wheel.verification.checked, Binomial(40, 6));
     EXPECT_LE(wheel.rows.size(), 14u);
 }
@@ -360,7 +360,7 @@ TEST(WheelHistory, CountsWinningRowsPerClassAndPrizes) {
     EXPECT_EQ(replay.costGbp, 2 * 4 * 2);
     EXPECT_EQ(replay.prizeGbp, 1'000'000 + 1'750 + 30);
     EXPECT_EQ(replay.luckyDips, 1);
-    EXPECT_STREQ(PrizeClassName(PrizeClass::FivePlusBonus), "5+B");
+    EXPECT_EQ(PrizeClassName(PrizeClass::FivePlusBonus), "5+B");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
-#include "wheel/Numbers.h"
+#include "lotto/Numbers.h"
 
-namespace zw::wheel {
+namespace zw::lotto {
 
-Mask MaskOf(const std::vector<int>& numbers) {
+Mask MaskOf(std::span<const int> numbers) {
     Mask set = 0;
-    for (int n : numbers)
+    for (const int n : numbers)
         set |= Bit(n);
     return set;
 }
@@ -18,7 +18,7 @@ std::vector<int> NumbersOf(Mask set) {
 
 std::string NumbersText(Mask set, const char* separator) {
     std::string text;
-    for (int n : NumbersOf(set)) {
+    for (const int n : NumbersOf(set)) {
         if (!text.empty())
             text += separator;
         text += std::to_string(n);
@@ -37,4 +37,4 @@ std::uint64_t Binomial(int n, int k) {
     return result;
 }
 
-}  // namespace zw::wheel
+}  // namespace zw::lotto

@@ -1,12 +1,14 @@
-#include "odds/PrizeTable.h"
+#include "lotto/Prizes.h"
 
-namespace zw::odds {
+#include "lotto/Eras.h"
+
+namespace zw::lotto {
 
 namespace {
 
 // Today's fixed prize of a class, from the game's history.
 std::optional<int> prizeNow(PrizeClass prizeClass) {
-    const auto& prize = lotto::kPrizePeriods.back().fixedPrizeGbp[Index(prizeClass)];
+    const auto& prize = kPrizePeriods.back().fixedPrizeGbp[Index(prizeClass)];
     return prize ? std::optional<int>(static_cast<int>(*prize)) : std::nullopt;
 }
 
@@ -29,8 +31,23 @@ const PrizeClassInfo& Info(PrizeClass prizeClass) {
     return PrizeTable()[Index(prizeClass)];
 }
 
+std::string_view PrizeClassName(PrizeClass prizeClass) {
+    return Info(prizeClass).name;
+}
+
 std::uint64_t OutcomesPerRow(PrizeClass prizeClass) {
     return Info(prizeClass).winningDrawsPerRow * kBonusBalls;
 }
 
-}  // namespace zw::odds
+std::optional<PrizeClass> ClassOf(int matches, bool bonus) {
+    for (const PrizeClassInfo& info : PrizeTable())
+        if (matches == info.mainMatches && (bonus || !info.bonusNeeded))
+            return info.prizeClass;
+    return std::nullopt;
+}
+
+double CurrentRowPriceGbp() {
+    return CurrentRowPricePence() / 100.0;
+}
+
+}  // namespace zw::lotto

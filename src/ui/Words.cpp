@@ -1,23 +1,37 @@
-#include "ui/LocalNumbers.h"
+#include "ui/Words.h"
 
 #include <algorithm>
 #include <charconv>
 #include <cmath>
 
 #include "draws/TextConvert.h"
+#include "form/Form1.h"
+#include "form/StatusTexts.h"
 #include "ui/Localisation.h"
 
 namespace zw {
 
-char DecimalSeparatorOf(int language) {
+std::string Words::Text(const std::string& german) const {
+    return StatusText(m_form, german);
+}
+
+std::string Words::Fill(const std::string& german, const std::vector<std::string>& values) const {
+    return FillInAll(Text(german), values);
+}
+
+char Words::DecimalSeparatorOf(int language) {
     for (const Language& known : kLanguages)
         if (known.number == language)
             return std::string_view(known.code) == "en" ? '.' : ',';
     return ',';
 }
 
-char GroupSeparatorOf(int language) {
+char Words::GroupSeparatorOf(int language) {
     return DecimalSeparatorOf(language) == ',' ? '.' : ',';
+}
+
+char Words::DecimalSeparator() const {
+    return DecimalSeparatorOf(m_form.Sprache);
 }
 
 namespace {
@@ -47,49 +61,49 @@ std::string withoutTrailingZeros(std::string text, char decimal) {
 
 }  // namespace
 
-std::string LocalFixed(const TForm1& form, double value, int decimals) {
+std::string Words::Fixed(double value, int decimals) const {
     const std::string plain = FormatFixed(value, decimals);
     const std::size_t point = plain.find('.');
-    std::string text = grouped(plain.substr(0, point), GroupSeparatorOf(form.Sprache));
+    std::string text = grouped(plain.substr(0, point), GroupSeparatorOf(m_form.Sprache));
     if (point != std::string::npos)
-        text += DecimalSeparatorOf(form.Sprache) + plain.substr(point + 1);
+        text += DecimalSeparator() + plain.substr(point + 1);
     return text;
 }
 
-std::string LocalRatio(const TForm1& form, double value) {
+std::string Words::Ratio(double value) const {
     if (!std::isfinite(value))
-        return LocalFixed(form, 0, 0);
+        return Fixed(0, 0);
     if (value >= 100)
-        return LocalWhole(form, std::round(value));
-    return withoutTrailingZeros(LocalFixed(form, value, 2), DecimalSeparatorOf(form.Sprache));
+        return Whole(std::round(value));
+    return withoutTrailingZeros(Fixed(value, 2), DecimalSeparator());
 }
 
-std::string LocalPercent(const TForm1& form, double share) {
+std::string Words::Percent(double share) const {
     const double percent = share * 100;
     if (!(percent > 0))
         return "0";
     if (percent >= 100)
         return "100";
-    const char decimal = DecimalSeparatorOf(form.Sprache);
+    const char decimal = DecimalSeparator();
     if (percent < 1)
-        return withoutTrailingZeros(LocalSignificant(form, percent), decimal);
+        return withoutTrailingZeros(Significant(percent), decimal);
     // Never "100" for a share below one: as many decimals as it takes to show the gap.
     int decimals = 2;
     while (decimals < 9 &&
            std::round(percent * std::pow(10.0, decimals)) >= 100 * std::pow(10.0, decimals))
         ++decimals;
-    return withoutTrailingZeros(LocalFixed(form, percent, decimals), decimal);
+    return withoutTrailingZeros(Fixed(percent, decimals), decimal);
 }
 
-std::string LocalSignificant(const TForm1& form, double value) {
+std::string Words::Significant(double value) const {
     if (value <= 0 || !std::isfinite(value))
-        return LocalFixed(form, value, 0);
+        return Fixed(value, 0);
     const int magnitude = static_cast<int>(std::floor(std::log10(value)));
-    return LocalFixed(form, value, std::clamp(2 - magnitude, 0, 12));
+    return Fixed(value, std::clamp(2 - magnitude, 0, 12));
 }
 
-std::string LocalWhole(const TForm1& form, double value) {
-    return grouped(FormatFixed(value, 0), GroupSeparatorOf(form.Sprache));
+std::string Words::Whole(double value) const {
+    return grouped(FormatFixed(value, 0), GroupSeparatorOf(m_form.Sprache));
 }
 
 namespace {
@@ -120,9 +134,9 @@ std::optional<std::string> wholeDigits(std::string_view text, char group) {
 
 }  // namespace
 
-std::optional<double> ParseLocalNumber(const TForm1& form, std::string_view text) {
-    const char decimal = DecimalSeparatorOf(form.Sprache);
-    const char group = GroupSeparatorOf(form.Sprache);
+std::optional<double> Words::ParseNumber(std::string_view text) const {
+    const char decimal = DecimalSeparator();
+    const char group = GroupSeparatorOf(m_form.Sprache);
     text = TrimBlanks(text);
     const std::size_t point = text.find(decimal);
     const auto whole = wholeDigits(text.substr(0, point), group);
