@@ -117,7 +117,7 @@ bool MainForm::Run(const std::function<void()>& operation) {
 }
 
 void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOptions options) {
-    // 1-2: formats and fields.
+    // The window's working fields, before any setting is read.
     // The day names of the chosen language, set when the language is applied below.
     SetDayNames(DayNames::german());
     form.Groesse = form.height;
@@ -127,7 +127,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     form.sortieren = false;
     form.Berechnunglaeuft = false;
 
-    // 3-14: the settings.
+    // The settings: those the language needs, the language, then those that depend on it.
     const SettingsStore store = SettingsStore::Load(settingsPath);
     if (store.LoadError())
         platform.showMessage(
@@ -136,7 +136,7 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     Run([&] { ApplyLanguageNumber(form, windows(), form.Sprache); });
     ReadSettingsAfterLanguage(form, store, links);
 
-    // 15-17: database, random generator, date window.
+    // The draw database, the random generator and the period the statistics cover.
     form.ZahlenFile = "ZahlenUK.dat";
     // Installed, the player's folder is made at the first start, with the bundled history; run
     // from a build folder, the first start takes the history the build made.
@@ -155,7 +155,8 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     form.aktDatum = form["DateTimePicker2"].date;
     form["DateTimePicker1"].date = platform.today();
 
-    // 18: update, then the draw in view with its checks, then the number distribution.
+    // New draws from the server, then the draw in view with its checks, then the number
+    // distribution.
     if (options.runUpdate && !oldHistoryKept)
         Run([&] { ZiehwerkClick(form); });
     Run([&] { SpeedButton5Click(form); });
@@ -167,7 +168,8 @@ void MainForm::FormShow(const std::vector<std::string>& arguments, StartupOption
     if (std::filesystem::exists(form.DatabasePath()) && form["Label29"].caption.empty())
         form.StatusBar1[1] = StatusText(form, kHowToGetDraws);
 
-    // 19: "D <tip file>" loads the file and closes the window, which saves the settings.
+    // The command line "D <tip file>" loads the file and closes the window, which saves the
+    // settings.
     // A load that fails has shown why; the window stays open so nothing else is lost.
     if (arguments.size() >= 2 && arguments[0] == "D")
         closeRequested = Run([&] { Textladen(form, arguments[1], LanguageCodePage()); });
