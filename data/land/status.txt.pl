@@ -411,3 +411,6 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Jackpot: %1 GBP nie jest udziałem w jackpocie.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Do tego wpisane przez Ciebie udziały w jackpocie: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Zakłady zawierają liczby spoza puli liczb: %1. Nie liczą się dla gwarancji.
+Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Brak losowań: „%1” %2 nie jest wcześniej niż „%3” %4.
+Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Brak losowań: nie zaznaczono ani „%1”, ani „%2”.
+Keine Ziehungen vom %1 bis %2 in der Datenbank.=Brak losowań od %1 do %2 w bazie.

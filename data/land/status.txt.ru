@@ -411,3 +411,6 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Джекпот: %1 GBP не является долей джекпота.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Кроме того, внесённые вами доли джекпота: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Комбинации содержат числа вне набора чисел: %1. Для гарантии они не учитываются.
+Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Нет тиражей: «%1» %2 не раньше, чем «%3» %4.
+Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Нет тиражей: не отмечено ни «%1», ни «%2».
+Keine Ziehungen vom %1 bis %2 in der Datenbank.=В базе нет тиражей с %1 по %2.

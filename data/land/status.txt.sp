@@ -411,3 +411,6 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Bote: %1 GBP no es una parte del bote.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Además, partes del bote que usted anotó: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Las combinaciones contienen números fuera del grupo de números: %1. No cuentan para la garantía.
+Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Ningún sorteo: «%1» %2 no es anterior a «%3» %4.
+Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Ningún sorteo: ni «%1» ni «%2» está marcado.
+Keine Ziehungen vom %1 bis %2 in der Datenbank.=Ningún sorteo del %1 al %2 en la base de datos.
