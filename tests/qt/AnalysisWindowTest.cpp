@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -170,6 +171,13 @@ TEST(AnalysisWindow, ACancelledAnalysisLeavesTheStatisticsTheirPeriod) {
     EXPECT_NE(form.Chart1.BottomAxisTitle.find(": 0 "), std::string::npos);
     EXPECT_EQ(note->text(), QString::fromUtf8("Keine Ziehungen: „Statistik ab“ 07.10.2015 liegt "
                                               "nicht vor „Ziehung vom“ 19.11.1994."));
+    if (const QString dir = qEnvironmentVariable("ZIEHWERK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        auto* pages = f.window->findChild<QTabWidget*>();
+        pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet5"));
+        QApplication::processEvents();
+        f.window->grab().save(QDir(dir).filePath("empty-chart.png"));
+    }
 }
 
 }  // namespace
