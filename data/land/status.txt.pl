@@ -443,3 +443,6 @@ Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Pula liczb: „%1” nie jest 
 Zahlenpool: %1 steht doppelt.=Pula liczb: %1 występuje dwa razy.
 Zahlenpool: Zahlen außerhalb von 1 bis 59.=Pula liczb: liczby spoza zakresu od 1 do 59.
 Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Gwarancja: „%1” nie ma postaci „3 jeśli 4”.
+Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Brak losowań: „%1” %2 nie jest wcześniej niż „%3” %4.
+Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Brak losowań: nie zaznaczono ani „%1”, ani „%2”.
+Keine Ziehungen vom %1 bis %2 in der Datenbank.=Brak losowań od %1 do %2 w bazie.

@@ -443,3 +443,6 @@ Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Набор чисел: «%1» 
 Zahlenpool: %1 steht doppelt.=Набор чисел: %1 указано дважды.
 Zahlenpool: Zahlen außerhalb von 1 bis 59.=Набор чисел: числа вне диапазона от 1 до 59.
 Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Гарантия: «%1» не имеет вида «3 если 4».
+Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Нет тиражей: «%1» %2 не раньше, чем «%3» %4.
+Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Нет тиражей: не отмечено ни «%1», ни «%2».
+Keine Ziehungen vom %1 bis %2 in der Datenbank.=В базе нет тиражей с %1 по %2.

@@ -443,3 +443,6 @@ Zahlenpool: „%1“ ist keine Zahl von 1 bis 59.=Reserva: «%1» no es un núme
 Zahlenpool: %1 steht doppelt.=Reserva: %1 aparece dos veces.
 Zahlenpool: Zahlen außerhalb von 1 bis 59.=Reserva: números fuera del 1 al 59.
 Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Garantía: «%1» no tiene la forma «3 si 4».
+Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Ningún sorteo: «%1» %2 no es anterior a «%3» %4.
+Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Ningún sorteo: ni «%1» ni «%2» está marcado.
+Keine Ziehungen vom %1 bis %2 in der Datenbank.=Ningún sorteo del %1 al %2 en la base de datos.

@@ -38,6 +38,13 @@ AnalysisWindowState::~AnalysisWindowState() {
 
 void AnalysisWindowState::sayCancelled() {
     PutBackDrawInView(m_form, m_view);
+    // "Ziehung vom" names the draw in view again. The player may have turned it back to where the
+    // analysis was to start; left there, it would end the period of every statistic before the
+    // period begins.
+    Control& picker = m_form["DateTimePicker1"];
+    const bool drawInView = !m_view.labels[0].empty();  // Label29 is empty without one
+    if (drawInView && m_view.datum1 >= picker.minDate)
+        picker.date = m_view.datum1;
     PutBackSheet(m_form, m_sheet);
     m_form.StatusBar1[1] = StatusText(m_form, kAnalysisCancelled);
 }

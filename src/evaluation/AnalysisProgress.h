@@ -34,8 +34,9 @@ public:
     AnalysisWindowState(const AnalysisWindowState&) = delete;
     AnalysisWindowState& operator=(const AnalysisWindowState&) = delete;
 
-    // Puts back the sheet and the draw in view as they were before the analysis began and tells
-    // the user that it stopped at their request and wrote no report.
+    // Puts back the sheet and the draw in view as they were before the analysis began, with
+    // "Ziehung vom" on that draw's date, and tells the user that it stopped at their request and
+    // wrote no report.
     void sayCancelled();
 
 private:

@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "form/Actions.h"
+
 namespace zw {
 
 enum class ControlKind {
@@ -53,15 +55,15 @@ struct ControlDecl {
     int max = 0;
     std::string_view buddy;     // up-down: the edit field that shows its position
     std::string_view shortcut;  // menu item, e.g. "Ctrl+A"
-    // The handlers the control's events run, by name; the main window binds each name to its
-    // operation. A click, and an up-down's mouse press, release and change.
-    std::string_view onClick;
-    std::string_view onMouseDown;
-    std::string_view onMouseUp;
-    std::string_view onChanging;
+    // What the control's events run; the main window binds each action to its operation. A
+    // click, and an up-down's mouse press, release and change.
+    Action onClick = Action::None;
+    Action onMouseDown = Action::None;
+    Action onMouseUp = Action::None;
+    Action onChanging = Action::None;
 
-    // This declaration with a click handler: Bit(...).Runs("Label28Click").
-    ControlDecl Runs(std::string_view clickHandler) const {
+    // This declaration with a click action: Bit(...).Runs(Action::Label28Click).
+    ControlDecl Runs(Action clickHandler) const {
         ControlDecl d = *this;
         d.onClick = clickHandler;
         return d;

@@ -37,11 +37,19 @@ QtPlatform::QtPlatform(QWidget* parentWindow) : m_parent(parentWindow) {
 
 QtPlatform::~QtPlatform() = default;
 
+void QtPlatform::showModelUnderDialog() {
+    if (onRefresh)
+        onRefresh();
+    m_sinceRefresh.restart();
+}
+
 void QtPlatform::showMessage(const std::string& text) {
+    showModelUnderDialog();
     QMessageBox::information(m_parent, QApplication::applicationName(), q(text));
 }
 
 bool QtPlatform::askYesNo(const std::string& text, const std::string& caption, QuestionKind kind) {
+    showModelUnderDialog();
     const auto defaultButton =
         kind == QuestionKind::DestroysData ? QMessageBox::No : QMessageBox::Yes;
     return QMessageBox::question(m_parent, q(caption), q(text), QMessageBox::Yes | QMessageBox::No,
@@ -49,6 +57,7 @@ bool QtPlatform::askYesNo(const std::string& text, const std::string& caption, Q
 }
 
 std::optional<std::size_t> QtPlatform::askChoice(const Choice& choice) {
+    showModelUnderDialog();
     QMessageBox box(QMessageBox::Question, q(choice.caption), q(choice.text), QMessageBox::NoButton,
                     m_parent);
     std::vector<QAbstractButton*> options;
@@ -68,6 +77,7 @@ std::optional<std::size_t> QtPlatform::askChoice(const Choice& choice) {
 std::optional<std::string> QtPlatform::inputBox(const std::string& caption,
                                                 const std::string& prompt,
                                                 const std::string& initial) {
+    showModelUnderDialog();
     bool ok = false;
     const QString answer =
         QInputDialog::getText(m_parent, q(caption), q(prompt), QLineEdit::Normal, q(initial), &ok);
@@ -77,6 +87,7 @@ std::optional<std::string> QtPlatform::inputBox(const std::string& caption,
 }
 
 std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& request) {
+    showModelUnderDialog();
     const QString path = QFileDialog::getOpenFileName(
         m_parent, q(request.title), q(request.directory + request.proposedName), q(request.filter));
     if (path.isEmpty())
@@ -85,6 +96,7 @@ std::optional<std::string> QtPlatform::openFileDialog(const FileDialogRequest& r
 }
 
 std::optional<std::string> QtPlatform::saveFileDialog(const FileDialogRequest& request) {
+    showModelUnderDialog();
     QFileDialog dialog(m_parent, q(request.title), q(request.directory), q(request.filter));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(q(request.defaultExtension));

@@ -22,7 +22,8 @@ public:
     ~QtPlatform() override;
 
     void setParentWindow(QWidget* window) { m_parent = window; }
-    // Called from processEvents() at most every 50 ms, so a long run repaints at a human rate.
+    // Called from processEvents() at most every 50 ms, so a long run repaints at a human rate,
+    // and before every box and dialog.
     std::function<void()> onRefresh;
     // Told when the desktop could not open a document or address: a German text to show, with
     // %1 for the target, and the target it is about. Every caller of shellOpen gets this sign
@@ -49,6 +50,10 @@ public:
     HttpResponse httpGet(const HttpRequest& request) override;
 
 private:
+    // A box or dialog opens in the middle of a step: the window under it shows what the step has
+    // set or emptied so far, not what the step before it left.
+    void showModelUnderDialog();
+
     QPointer<QWidget> m_parent;
     QElapsedTimer m_sinceStart;
     QElapsedTimer m_sinceRefresh;

@@ -24,7 +24,7 @@ struct DrawSelection {
 };
 
 // A period that reaches from the 49-ball years into the game played now also sets the chart's note
-// (kStatisticsMixGames).
+// (kStatisticsMixGames); so does a choice that takes no draw at all, with the reason.
 DrawSelection StandardSelection(TForm1& form, double lower, double upper, bool lowerInclusive);
 
 // %1 the last draw of the older game, %2 its balls, %3 the first number it lacked, %4 today's

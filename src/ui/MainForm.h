@@ -13,6 +13,7 @@
 #include "form/Form1.h"
 #include "form/Form3.h"
 #include "generator/Form6Host.h"
+#include "ui/ActionTable.h"
 #include "ui/BookPage.h"
 #include "ui/ProgramFolders.h"
 #include "ui/Settings.h"
@@ -86,32 +87,25 @@ public:
     // afresh each time, since the calculation may replace the number-selection dialog.
     std::vector<ControlStore*> windows();
 
-    // An operation a control's event runs, as the declarations name it: what it does with the
-    // name of the control that raised the event, which status panels it empties as it starts
-    // (0 none, 1 the second, 2 both) and whether it waits while an analysis runs.
-    struct Handler {
-        std::function<void(std::string_view sender)> run;
-        int panels = 0;
-        bool waitsForTheAnalysis = false;
-    };
+    // The operation bound to each action, as the pages added them.
+    const ActionTable& actions() const { return m_actions; }
 
 private:
+    // The control that raised an event and the action its declaration names for it.
     struct Binding {
-        std::string name;    // the handler's
-        std::string sender;  // the control's
-        Handler handler;
+        Action action = Action::None;
+        std::string sender;
     };
-    std::unordered_map<std::string, Handler> handlers();
-    // Binds every handler a declaration names to its control; a name without a handler, or a
-    // handler no control names, is a fault of the program.
+    // Binds every action a declaration names to its control.
     void registerEvents();
     void runBinding(const Binding& binding);
     // While an analysis runs, an input that would change what its replay uses is refused and the
     // second panel says why; true when refused.
     bool RefusedDuringAnalysis(bool changesWhatTheReplayUses);
-    void onLink(std::string_view label);
 
+    ActionTable m_actions;
     std::unordered_map<std::string, Binding> m_clicks;
+    std::unordered_map<std::string, Binding> m_changing;
     std::unordered_map<std::string, Binding> m_spinDown;
     std::unordered_map<std::string, Binding> m_spinUp;
     bool m_lastRunFailed = false;

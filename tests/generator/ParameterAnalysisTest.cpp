@@ -184,6 +184,7 @@ TEST_F(ParameterAnalysis, CancellingMidwayWritesNoReportAndRestoresTheWindow) {
     startNovember();
     write(3, {"7", "8", "9", "10", "11", "12"});  // an unlocked row the calculations replace
     const std::string labelBefore = form().Label(29).caption;
+    const double shown = form().Datum1;
     const SheetSnapshot sheetBefore = TakeSheet(form());
     form().CheckBox(20).checked = true;
     int events = 0;
@@ -205,8 +206,9 @@ TEST_F(ParameterAnalysis, CancellingMidwayWritesNoReportAndRestoresTheWindow) {
     EXPECT_FALSE(main->analysis.running);
     EXPECT_FALSE(form().Berechnunglaeuft);
     EXPECT_EQ(form().StatusBar1[1], kAnalysisCancelled);
-    // The sheet and the draw in view as they were before the analysis.
-    EXPECT_EQ(form()["DateTimePicker1"].date, *ParseDate("01.11.2025"));
+    // The sheet and the draw in view as they were before the analysis, with "Ziehung vom" on
+    // that draw.
+    EXPECT_EQ(form()["DateTimePicker1"].date, shown);
     EXPECT_EQ(form().Label(29).caption, labelBefore);
     EXPECT_EQ(TakeSheet(form()), sheetBefore);
 }

@@ -154,7 +154,7 @@ TEST_F(SimilarityAnalysis, CancellingBetweenTwoDrawsWritesNoReport) {
     EXPECT_EQ(form().StatusBar1[1], kAnalysisCancelled);
     EXPECT_EQ(TakeSheet(form()), before);
     EXPECT_EQ(form().Datum1, shown);
-    EXPECT_EQ(form()["DateTimePicker1"].date, *ParseDate("01.11.2025"));
+    EXPECT_EQ(form()["DateTimePicker1"].date, shown);  // "Ziehung vom" names that draw again
     EXPECT_FALSE(form()[kCancelAnalysisButton].visible);
     EXPECT_EQ(platform.busyCursor.back(), false);
 }

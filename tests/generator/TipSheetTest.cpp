@@ -32,7 +32,7 @@ TEST(TipSheet, ALockedRowSurvivesClearingWithItsHitsAndSum) {
     f.form.sortieren = false;
     f.main.Click("Label46");  // row 7
     f.form.sortieren = true;
-    f.main.Click("Edit1Exit");
+    f.main.FieldExit("Edit1");
     f.form.sortieren = false;
 
     SpeedButton11Click(f.form);

@@ -5,12 +5,14 @@
 //       --gtest_filter='AnalysisWindow.*'
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QDateEdit>
 #include <QDir>
 #include <QInputDialog>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <QTimer>
 #include <filesystem>
@@ -41,6 +43,17 @@ void AnswerInputBox(const QString& text) {
     });
 }
 
+// Cancels the next input box as soon as it is shown.
+void CancelInputBox() {
+    QTimer::singleShot(20, [] {
+        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            box->reject();
+            return;
+        }
+        CancelInputBox();
+    });
+}
+
 QString Panel(qt::MainWindow& window, int panel) {
     return window.findChild<QLabel*>(QString("StatusPanel%1").arg(panel))->text();
 }
@@ -56,7 +69,8 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
     form.CheckBox(25).checked = true;
     form.SetPosition(15, 2);
     form.SetPosition(7, 2);
-    form["DateTimePicker1"].date = DateFromCivil(2022, 7, 1);
+    const double drawInView = form.Datum1;
+    form["DateTimePicker1"].date = DateFromCivil(2022, 7, 1);  // where the analysis starts
     f.main->form.ActivePage = "TabSheet2";
     f.window->binder().refresh();
 
@@ -117,14 +131,53 @@ TEST(AnalysisWindow, ALongAnalysisShowsItsProgressAndEscCancelsIt) {
     EXPECT_FALSE(cancel->isVisible());
     EXPECT_TRUE(start->isEnabled());
     EXPECT_EQ(Panel(*f.window, 1), QString::fromUtf8(kAnalysisCancelled));
-    // The draw in view is the one before the analysis, in the model and on the page.
-    EXPECT_EQ(form["DateTimePicker1"].date, DateFromCivil(2022, 7, 1));
+    // The draw in view is the one before the analysis, in the model and on the page, and
+    // "Ziehung vom" shows its date again.
+    EXPECT_EQ(form.Datum1, drawInView);
+    EXPECT_EQ(form["DateTimePicker1"].date, drawInView);
     const auto* picker = f.window->findChild<QDateEdit*>("DateTimePicker1");
     ASSERT_NE(picker, nullptr);
-    EXPECT_EQ(picker->date(), QDate(2022, 7, 1));
+    EXPECT_EQ(picker->date(), QDate(2025, 4, 12));  // the newest of the 300 draws
     EXPECT_FALSE(std::filesystem::exists(f.home.path("Test.txt")));
     EXPECT_FALSE(form.Berechnunglaeuft);
     std::filesystem::current_path(folder);
+}
+
+TEST(AnalysisWindow, ACancelledAnalysisLeavesTheStatisticsTheirPeriod) {
+    test::WindowFixture f(History());
+    TForm1& form = f.main->form;
+    const double drawInView = form.Datum1;
+    auto* picker = f.window->findChild<QDateEdit*>("DateTimePicker1");
+    auto* similarity = f.window->findChild<QPushButton*>("BitBtn19");
+    auto* distribution = f.window->findChild<QAbstractButton*>("SpeedButton200");
+    auto* note = f.window->findChild<QLabel*>("RandomnessNote");
+    ASSERT_TRUE(picker && similarity && distribution && note);
+
+    // The analysis is to start with the first draw the pickers know; then the player cancels.
+    picker->setDate(QDate(1994, 11, 19));
+    CancelInputBox();
+    similarity->click();
+    EXPECT_EQ(Panel(*f.window, 1), QString::fromUtf8(kAnalysisCancelled));
+    EXPECT_EQ(form["DateTimePicker1"].date, drawInView);
+    EXPECT_EQ(picker->date(), QDate(2025, 4, 12));  // the newest of the 300 draws
+    distribution->click();
+    EXPECT_NE(form.Chart1.BottomAxisTitle.find(": 300 "), std::string::npos)
+        << form.Chart1.BottomAxisTitle;
+    EXPECT_FALSE(note->text().startsWith("Keine Ziehungen")) << note->text().toStdString();
+
+    // Turned back by hand, the period ends before it begins: the chart says so.
+    picker->setDate(QDate(1994, 11, 19));
+    distribution->click();
+    EXPECT_NE(form.Chart1.BottomAxisTitle.find(": 0 "), std::string::npos);
+    EXPECT_EQ(note->text(), QString::fromUtf8("Keine Ziehungen: „Statistik ab“ 07.10.2015 liegt "
+                                              "nicht vor „Ziehung vom“ 19.11.1994."));
+    if (const QString dir = qEnvironmentVariable("ZIEHWERK_SCREENSHOT_DIR"); !dir.isEmpty()) {
+        QDir().mkpath(dir);
+        auto* pages = f.window->findChild<QTabWidget*>();
+        pages->setCurrentWidget(f.window->findChild<QWidget*>("TabSheet5"));
+        QApplication::processEvents();
+        f.window->grab().save(QDir(dir).filePath("empty-chart.png"));
+    }
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <QDesktopServices>
 #include <QElapsedTimer>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTimer>
 #include <QUrl>
+#include <memory>
 #include <sstream>
 
 #include "draws/DrawSnapshot.h"
@@ -105,6 +109,60 @@ TEST(ImportWindow, TheFileMenuImportsACsvChosenInTheDialog) {
     EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 1u);
     EXPECT_EQ(f.main->form.StatusBar1[1],
               "Neu gespeichert: 1, schon vorhanden: 0, nicht übernommen: 0");
+}
+
+// Chooses the file in the next open-file dialog as a person would.
+void ChooseInFileDialog(const std::string& path) {
+    QTimer::singleShot(0, [path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+// What a message box said and what the second status panel showed under it.
+struct BoxOverPanel {
+    QString box;
+    QString panel = "not read";
+};
+
+// Once the next message box is open (within a second): reads it and the panel under it, then
+// closes the box.
+void ReadBoxAndPanelUnderIt(QPointer<qt::MainWindow> window, std::shared_ptr<BoxOverPanel> seen,
+                            int tries = 50) {
+    QTimer::singleShot(20, [window, seen, tries] {
+        auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!shown || !window) {
+            if (tries > 0 && window)
+                ReadBoxAndPanelUnderIt(window, seen, tries - 1);
+            return;
+        }
+        seen->box = shown->text();
+        seen->panel = window->findChild<QLabel*>("StatusPanel1")->text();
+        shown->accept();
+    });
+}
+
+TEST(ImportWindow, AFailedImportsBoxStandsOverNoSuccessOfTheImportBefore) {
+    test::WindowFixture f;
+    f.home.writeFile("history.csv",
+                     "DrawDate,Ball 1,Ball 2,Ball 3,Ball 4,Ball 5,Ball 6,Bonus Ball\n"
+                     "2026-06-06,42,10,26,8,35,30,50\n");
+    f.home.writeFile("letter.csv", "Dear player,\nthis is no list of draws.\n");
+    QAction* import = f.window->findChild<QMenu*>("Datei1")->actions().at(1);
+    ChooseInFileDialog(f.home.path("history.csv"));
+    import->trigger();
+    ASSERT_EQ(f.main->form.StatusBar1[1],
+              "Neu gespeichert: 1, schon vorhanden: 0, nicht übernommen: 0");
+
+    const auto seen = std::make_shared<BoxOverPanel>();
+    ChooseInFileDialog(f.home.path("letter.csv"));
+    ReadBoxAndPanelUnderIt(f.window.get(), seen);
+    import->trigger();
+    EXPECT_FALSE(seen->box.isEmpty());
+    EXPECT_EQ(seen->panel, "");
+    EXPECT_EQ(ReadAllDraws(f.home.database()).size(), 1u);
 }
 
 }  // namespace

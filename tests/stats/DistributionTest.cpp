@@ -2,9 +2,13 @@
 
 #include "draws/TippSchein.h"
 #include "form/ChartAxis.h"
+#include "stats/CountsPerDraw.h"
+#include "stats/CrossSums.h"
+#include "stats/NeighbourGroups.h"
 #include "stats/Overdue.h"
 #include "stats/Primes.h"
 #include "stats/StatsFixture.h"
+#include "stats/Superzahl.h"
 #include "stats/TipDistribution.h"
 
 namespace zw {
@@ -35,6 +39,38 @@ TEST_F(StatsTest, DistributionCountsMainNumbersAndBonusFromTheStartDateOn) {
     EXPECT_TRUE(form.Chart1.Series2.Active);
     EXPECT_FALSE(form.Chart1.Series1.Active);
     EXPECT_EQ(platform.busyCursor, (std::vector<bool>{true, false}));
+}
+
+TEST_F(StatsTest, EveryChartWithoutADrawSaysWhy) {
+    struct Case {
+        const char *start, *end;
+        bool saturday, wednesday;
+        const char* note;
+    };
+    const Case cases[] = {
+        {"11.01.2020", "01.01.2020", true, true,
+         "Keine Ziehungen: „Statistik ab“ 11.01.2020 liegt nicht vor „Ziehung vom“ 01.01.2020."},
+        {"01.01.2020", "11.01.2020", false, false,
+         "Keine Ziehungen: weder „Samstag Ziehungen“ noch „Mittwoch Ziehungen“ ist angekreuzt."},
+        {"01.06.2021", "30.06.2021", true, true,
+         "Keine Ziehungen vom 01.06.2021 bis 30.06.2021 in der Datenbank."},
+        {"01.01.2020", "11.01.2020", true, true, ""},  // draws to count: no note
+    };
+    const std::pair<const char*, void (*)(TForm1&)> charts[] = {
+        {"distribution", SpeedButton2Click},
+        {"cross sums", SpeedButton9Click},
+        {"pairs", Button2Click},
+        {"overdue", Button5Click},
+        {"bonus overdue", Button8Click},
+        {"primes", Button9Click},
+    };
+    home.writeDraws(test::SmallHistory());
+    for (const Case& c : cases)
+        for (const auto& [name, chart] : charts) {
+            window(c.start, c.end, c.saturday, c.wednesday);
+            chart(form);
+            EXPECT_EQ(form.Chart1.Note, c.note) << name << " " << c.start;
+        }
 }
 
 TEST_F(StatsTest, DistributionFollowsTheWeekdayOptions) {

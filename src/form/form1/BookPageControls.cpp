@@ -28,25 +28,25 @@ void DeclareBookPage(std::vector<ControlDecl>& out) {
     out.push_back(Edit("BookNoteEdit", page, "Eine Notiz zum Schein, z. B. wo er gekauft wurde"));
     out.push_back(Push("BookAddSheet", page, "Tippschein als Schein",
                        "Nimmt die ausgefüllten Reihen des Tippscheins als gespielten Schein auf")
-                      .Runs("AddSheetToBook"));
+                      .Runs(Action::AddSheetToBook));
     out.push_back(Push("BookAddWheel", page, "System als Schein",
                        "Nimmt die Reihen des Systems der Seite Systeme als gespielten Schein auf")
-                      .Runs("AddWheelToBook"));
+                      .Runs(Action::AddWheelToBook));
     out.push_back(Push("BookAddTipFile", page, "Tippdatei als Schein...",
                        "Nimmt die Reihen einer Tippdatei als gespielten Schein auf")
-                      .Runs("AddTipFileToBook"));
+                      .Runs(Action::AddTipFileToBook));
     out.push_back(Push("BookRemove", page, "Schein entfernen",
                        "Entfernt den in der Tabelle gewählten Schein (Strg+Z nimmt es zurück)")
-                      .Runs("RemoveFromBook"));
+                      .Runs(Action::RemoveFromBook));
     out.push_back(
         Push("BookCheck", page, "Prüfen", "Prüft alle Scheine gegen die gespeicherten Ziehungen")
-            .Runs("CheckBook"));
+            .Runs(Action::CheckBook));
     out.push_back(
         Push("BookExport", page, "Exportieren (CSV)...", "Speichert das Spielbuch als CSV-Datei")
-            .Runs("ExportBook"));
+            .Runs(Action::ExportBook));
     out.push_back(Push("BookImport", page, "Importieren (CSV)...",
                        "Nimmt die Scheine einer CSV-Datei ins Spielbuch auf")
-                      .Runs("ImportBook"));
+                      .Runs(Action::ImportBook));
 }
 
 }  // namespace zw

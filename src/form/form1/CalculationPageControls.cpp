@@ -31,26 +31,26 @@ void statisticalPage(std::vector<ControlDecl>& out) {
                         false, "Die ersten X% der am häufigsten gezogenen Zahlen bevorzugen"));
     Spin(out, "Edit85", "UpDown12", page, 5, 75, 30, kPercentHint);
     out.push_back(Speed("SpeedButton26", page, "", "Verteilung der gezogenen Zahlen")
-                      .Runs("SpeedButton2Click"));
+                      .Runs(Action::SpeedButton2Click));
     out.push_back(Check("CheckBox14", page, "Zahlen die besonders selten gezogen wurden bevorzugen",
                         true, "die ersten X% der am seltensten gezogenen Zahlen bevorzugen"));
     Spin(out, "Edit87", "UpDown14", page, 5, 75, 20, kPercentHint);
     out.push_back(Check("CheckBox10", page, "Zahlen die am längsten überfällig sind", true,
                         "die ersten X% der am längsten überfälligen Zahlen bevorzugen"));
     Spin(out, "Edit86", "UpDown13", page, 5, 75, 30, kPercentHint);
-    out.push_back(Speed("SpeedButton22", page, "", "Ausstehende").Runs("Button5Click"));
+    out.push_back(Speed("SpeedButton22", page, "", "Ausstehende").Runs(Action::Button5Click));
     out.push_back(
         Check("CheckBox1", page, "Zahlen mit einer häufigen Paarebildung bevorzugen", false));
     out.push_back(Check("CheckBox11", page, "seltensten", false));
-    out.push_back(Speed("SpeedButton23", page, "", "Paare").Runs("Label89Click"));
+    out.push_back(Speed("SpeedButton23", page, "", "Paare").Runs(Action::Label89Click));
     out.push_back(Check("CheckBox6", page,
                         "Zahlen mit einer häufigen Dreiergruppenbildung bevorzugen", false));
     out.push_back(Check("CheckBox12", page, "seltensten", false));
-    out.push_back(Speed("SpeedButton24", page, "", "Dreier").Runs("Label91Click"));
+    out.push_back(Speed("SpeedButton24", page, "", "Dreier").Runs(Action::Label91Click));
     out.push_back(
         Check("CheckBox7", page, "Zahlen mit einer häufigen Viergruppenbildung bevorzugen", false));
     out.push_back(Check("CheckBox13", page, "seltensten", false));
-    out.push_back(Speed("SpeedButton25", page, "", "Vierer").Runs("Label90Click"));
+    out.push_back(Speed("SpeedButton25", page, "", "Vierer").Runs(Action::Label90Click));
     out.push_back(
         Check("CheckBox19", page, "benachbarte Zahlen der letzten Ziehung bevorzugen", false));
     out.push_back(Label("Label96", page,
@@ -68,9 +68,9 @@ void sheetOptimisationPage(std::vector<ControlDecl>& out) {
     const Sv page = "TabSheet9";
     out.push_back(Label("Label84", page, "Optimierung der einzelnen Tipps miteinander im Schein "));
     out.push_back(Check("CheckBox3", page, "maximale Übereinstimmungen mit anderen Tipps", true));
-    Spin(out, "Edit39", "UpDown3", page, 0, 5, 2).onMouseDown = "UpDown3MouseDown";
+    Spin(out, "Edit39", "UpDown3", page, 0, 5, 2).onMouseDown = Action::UpDown3MouseDown;
     out.push_back(Check("CheckBox24", page, "minimale Übereinstimmungen mit anderen Tipps", true));
-    Spin(out, "Edit88", "UpDown9", page, 0, 5, 0).onMouseUp = "UpDown9MouseUp";
+    Spin(out, "Edit88", "UpDown9", page, 0, 5, 0).onMouseUp = Action::UpDown9MouseUp;
     out.push_back(Check("CheckBox27", page,
                         "Min/Max bezogen auf Verhältnis jedes Tipps auf jeden Tipp anwenden",
                         false));
@@ -125,44 +125,44 @@ void mathematicalPage(std::vector<ControlDecl>& out) {
     Spin(out, "Edit37", "UpDown1", page, 21, 279, 50);
     Spin(out, "Edit38", "UpDown2", page, 21, 279, 250);
     out.push_back(
-        Speed("SpeedButton17", page, "", "Quersummenverteilung").Runs("DiagrammQuersummen"));
+        Speed("SpeedButton17", page, "", "Quersummenverteilung").Runs(Action::DiagrammQuersummen));
     out.push_back(Label("Label88", page,
                         "Die Quersummerverteilung der vergangenen Ziehungen sehen Sie im Diagramm "
                         "unter QS  ")
-                      .Runs("Label88Click"));
+                      .Runs(Action::Label88Click));
     out.push_back(Check("CheckBox22", page, "mindest Anzahl von Primzahlen in jedem Tipp", false));
     Spin(out, "Edit83", "UpDown10", page, 0, 6, 2);
-    out.push_back(
-        Speed("SpeedButton29", page, "", "Diagramm der Primzahlen pro Tipp").Runs("Button9Click"));
+    out.push_back(Speed("SpeedButton29", page, "", "Diagramm der Primzahlen pro Tipp")
+                      .Runs(Action::Button9Click));
     out.push_back(
         Check("CheckBox25", page, "mindest Anzahl von geraden Zahlen in jedem Tipp", false));
     ControlDecl& evenMinimum = Spin(out, "Edit89", "UpDown15", page, 0, 6, 2);
-    evenMinimum.onMouseDown = "UpDown15MouseDown";
-    evenMinimum.onMouseUp = "UpDown15MouseUp";
+    evenMinimum.onMouseDown = Action::UpDown15MouseDown;
+    evenMinimum.onMouseUp = Action::UpDown15MouseUp;
     out.push_back(Speed("SpeedButton31", page, "", "Diagramm der geraden Zahlen pro Tipp")
-                      .Runs("Button11Click"));
+                      .Runs(Action::Button11Click));
     out.push_back(
         Check("CheckBox26", page, "mindest Anzahl ungeraden Zahlen in jedem Tipp", false));
     ControlDecl& oddMinimum = Spin(out, "Edit90", "UpDown16", page, 0, 6, 2);
-    oddMinimum.onMouseDown = "UpDown16MouseDown";
-    oddMinimum.onMouseUp = "UpDown16MouseUp";
+    oddMinimum.onMouseDown = Action::UpDown16MouseDown;
+    oddMinimum.onMouseUp = Action::UpDown16MouseUp;
     out.push_back(Speed("SpeedButton32", page, "", "Diagramm der ungeraden Zahlen pro Tipp")
-                      .Runs("Button10Click"));
+                      .Runs(Action::Button10Click));
     out.push_back(Label("Label89", page,
                         "Paare entstehen meist automatisch, aber hier können Sie auch erzwungen "
                         "werden.")
-                      .Runs("Label89Click"));
+                      .Runs(Action::Label89Click));
     out.push_back(Check("CheckBox8", page, "eine Paarbildung pro Tipp erzwingen", false));
-    out.push_back(Speed("SpeedButton21", page, "", "Paare").Runs("SpeedButton21Click"));
-    out.push_back(Label("Label91", page, "Dreier, ").Runs("Label91Click"));
+    out.push_back(Speed("SpeedButton21", page, "", "Paare").Runs(Action::SpeedButton21Click));
+    out.push_back(Label("Label91", page, "Dreier, ").Runs(Action::Label91Click));
     out.push_back(
         Label("Label90", page,
               "Vierer ... (3-4-5  oder 28-29-30-31) entstehen relativ selten, können hier "
               "ganz verhindert werden")
-            .Runs("Label90Click"));
+            .Runs(Action::Label90Click));
     out.push_back(Check("CheckBox18", page, "keine Dreier , Vierer... Paare", true));
-    out.push_back(Speed("SpeedButton27", page, "", "Dreier").Runs("SpeedButton27Click"));
-    out.push_back(Speed("SpeedButton28", page, "", "Vierer").Runs("SpeedButton28Click"));
+    out.push_back(Speed("SpeedButton27", page, "", "Dreier").Runs(Action::SpeedButton27Click));
+    out.push_back(Speed("SpeedButton28", page, "", "Vierer").Runs(Action::SpeedButton28Click));
 }
 
 void generalPage(std::vector<ControlDecl>& out) {
@@ -176,7 +176,7 @@ void generalPage(std::vector<ControlDecl>& out) {
                         "Sie können versuchen die Berechnungsläufe zu erhöhen, falls mit Ihren "
                         "Einstellungen nicht alle Reihen berechnet werden konnten. "));
     out.push_back(Label("Label57", page, "Max. Berechnungsläufe"));
-    Spin(out, "Edit55", "UpDown7", page, 1, 30000, 50).onChanging = "UpDown7Changing";
+    Spin(out, "Edit55", "UpDown7", page, 1, 30000, 50).onChanging = Action::UpDown7Changing;
     out.push_back(Label("Label58", page, "Tausend"));
 }
 

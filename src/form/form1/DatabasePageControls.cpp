@@ -13,33 +13,33 @@ void DeclareDatabasePage(std::vector<ControlDecl>& out) {
                        "Ende des Zeitraums für Statistiken und Prüfungen"));
     out.push_back(Speed("SpeedButton5", page, "Anzeigen",
                         "Die Ziehung an diesem Datum anzeigen und die Tipps prüfen")
-                      .Runs("SpeedButton5Click"));
+                      .Runs(Action::SpeedButton5Click));
     out.push_back(
         Bit("BitBtn1", page, "&Datenbank aktualisieren", "Neue Ziehungen vom Server laden")
-            .Runs("ZiehwerkClick"));
+            .Runs(Action::ZiehwerkClick));
     // The update's button on the tip page, beside the draw in view; this page has BitBtn1.
     out.push_back(
         Speed("SpeedButton10", "Panel1", "Aktualisieren", "Neue Ziehungen vom Server laden")
-            .Runs("ZiehwerkClick"));
+            .Runs(Action::ZiehwerkClick));
     out.push_back(Bit("BitBtn8", page, "Eingeben", "manuelle eingaben der Ziehungsdaten.")
-                      .Runs("BitBtn8Click"));
+                      .Runs(Action::BitBtn8Click));
     out.push_back(Bit("BitBtn6", page, "Löschen", "Löschen der aktuell angezeigten Ziehung")
-                      .Runs("BitBtn4Click"));
-    out.push_back(Push("Button2", page, "Paare suchen").Runs("Button2Click"));
-    out.push_back(Push("Button3", page, "Dreier suchen").Runs("Button3Click"));
-    out.push_back(Push("Button4", page, "Vierer suchen").Runs("Button4Click"));
-    out.push_back(Push("Button5", page, "Ausstehende").Runs("Button5Click"));
-    out.push_back(Push("Button8", page, "Superzahl ausstehende").Runs("Button8Click"));
-    out.push_back(Push("Button9", page, "Primzahlen pro Tipp").Runs("Button9Click"));
-    out.push_back(Push("Button10", page, "Ungerade pro Tipp").Runs("Button10Click"));
-    out.push_back(Push("Button11", page, "Gerade pro Tipp").Runs("Button11Click"));
+                      .Runs(Action::BitBtn4Click));
+    out.push_back(Push("Button2", page, "Paare suchen").Runs(Action::Button2Click));
+    out.push_back(Push("Button3", page, "Dreier suchen").Runs(Action::Button3Click));
+    out.push_back(Push("Button4", page, "Vierer suchen").Runs(Action::Button4Click));
+    out.push_back(Push("Button5", page, "Ausstehende").Runs(Action::Button5Click));
+    out.push_back(Push("Button8", page, "Superzahl ausstehende").Runs(Action::Button8Click));
+    out.push_back(Push("Button9", page, "Primzahlen pro Tipp").Runs(Action::Button9Click));
+    out.push_back(Push("Button10", page, "Ungerade pro Tipp").Runs(Action::Button10Click));
+    out.push_back(Push("Button11", page, "Gerade pro Tipp").Runs(Action::Button11Click));
     const Sv analysisHint = "Historische Analyse ab dem oben eingestellten Datum";
     out.push_back(Label("Label98", page,
                         "Anhand der eingestellten Parameter werden Tipps berechnet und "
                         "ausgewertet"));
     out.push_back(
         Bit("BitBtn9", page, "Historische Analyse der Parameter ab obigem Datum", analysisHint)
-            .Runs("BitBtn9Click"));
+            .Runs(Action::BitBtn9Click));
     out.push_back(
         Check("CheckBox31", page, "Neuberechnung  nur wenn ein 3er erzielt wurde", false));
     out.push_back(Check("CheckBox36", page, "Zufallsvergleich", false,
@@ -47,7 +47,7 @@ void DeclareDatabasePage(std::vector<ControlDecl>& out) {
                         "vergleicht sie mit den berechneten Tipps"));
     out.push_back(Label("Label99", page, "War eine Ziehung schon einmal ein 5er oder 6er?"));
     out.push_back(Bit("BitBtn19", page, "Historische Analyse ab obigem Datum", analysisHint)
-                      .Runs("BitBtn19Click"));
+                      .Runs(Action::BitBtn19Click));
     out.push_back(Make("Memo1", ControlKind::Memo, page));
     out.push_back(Make("RichEdit1", ControlKind::Memo, page));
 }

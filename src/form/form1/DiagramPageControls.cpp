@@ -9,17 +9,20 @@ void DeclareDiagramPage(std::vector<ControlDecl>& out) {
     const Sv page = "TabSheet5";
     out.push_back(Make("Panel5", ControlKind::Panel, page));
     out.push_back(Speed("SpeedButton200", "Panel5", "Verteilung", "Verteilung der gezogenen Zahlen")
-                      .Runs("SpeedButton2Click"));
+                      .Runs(Action::SpeedButton2Click));
+    out.push_back(Speed("SpeedButton900", "Panel5", "QS", "Quersummenverteilung")
+                      .Runs(Action::SpeedButton9Click));
     out.push_back(
-        Speed("SpeedButton900", "Panel5", "QS", "Quersummenverteilung").Runs("SpeedButton9Click"));
-    out.push_back(Speed("SpeedButton1", "Panel5", "2er", "Paare suchen").Runs("Button2Click"));
-    out.push_back(Speed("SpeedButton3", "Panel5", "3er", "Dreier suchen").Runs("Button3Click"));
-    out.push_back(Speed("SpeedButton2", "Panel5", "4er", "Vierer suchen").Runs("Button4Click"));
+        Speed("SpeedButton1", "Panel5", "2er", "Paare suchen").Runs(Action::Button2Click));
     out.push_back(
-        Speed("SpeedButton9", "Panel5", "Ausstehende", "Ausstehende Zahlen").Runs("Button5Click"));
+        Speed("SpeedButton3", "Panel5", "3er", "Dreier suchen").Runs(Action::Button3Click));
+    out.push_back(
+        Speed("SpeedButton2", "Panel5", "4er", "Vierer suchen").Runs(Action::Button4Click));
+    out.push_back(Speed("SpeedButton9", "Panel5", "Ausstehende", "Ausstehende Zahlen")
+                      .Runs(Action::Button5Click));
     out.push_back(Speed("SpeedButton1000", "Panel5", "Zufallstest",
                         "Tests auf Zufall: Häufigkeiten und Lücken gegen die Erwartung")
-                      .Runs("ShowRandomnessTest"));
+                      .Runs(Action::ShowRandomnessTest));
     out.push_back(Label("Label10", "Panel5", "Statistik ab:"));
     out.push_back(Make("DateTimePicker2", ControlKind::DatePicker, "Panel5", {},
                        "Beginn des Zeitraums für Statistiken und Prüfungen"));

@@ -20,11 +20,11 @@ void DeclareFrame(std::vector<ControlDecl>& out) {
     out.push_back(Page("TabSheet10", "PageControl2", "Allgemein"));
     out.push_back(Make("StatusBar1", ControlKind::StatusBar, "Form1"));
     ControlDecl stop =
-        Speed("SpeedButton8", "Form1", "Stopp", "Stoppt das Einlesen").Runs("HideStopButton");
+        Speed("SpeedButton8", "Form1", "Stopp", "Stoppt das Einlesen").Runs(Action::HideStopButton);
     out.push_back(stop);
     out.push_back(
         Bit("AbbrechenButton", "Form1", "Abbrechen", "Bricht die laufende Analyse ab (Esc)")
-            .Runs("CancelAnalysis"));
+            .Runs(Action::CancelAnalysis));
     out.push_back(Make("Memo2", ControlKind::Memo, "Form1"));
 }
 

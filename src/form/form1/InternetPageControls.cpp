@@ -20,13 +20,14 @@ void DeclareInternetPage(std::vector<ControlDecl>& out) {
     out.push_back(Label("Label18", page, "Für eine Sa und Mi. Ziehung:"));
     out.push_back(
         Edit("Edit82", page, "Preis einer Reihe für eine Samstags- und Mittwochsziehung"));
-    out.push_back(Label("Label52", page, "https://www.brisko.de/ziehwerk").Runs("OpenLink"));
-    out.push_back(Label("Label54", page, "https://www.national-lottery.co.uk").Runs("OpenLink"));
-    out.push_back(Label("Label56", page, "https://www.brisko.de").Runs("OpenLink"));
-    out.push_back(Label("Label1", page, "https://www.brisko.de/kugelfix").Runs("OpenLink"));
-    out.push_back(Label("Label2", page, "https://www.brisko.de/lottofix").Runs("OpenLink"));
-    out.push_back(Label("Label3", page, "https://www.brisko.de/totofix").Runs("OpenLink"));
-    out.push_back(Label("Label4", page, "https://www.dovuvave.de").Runs("OpenLink"));
+    out.push_back(Label("Label52", page, "https://www.brisko.de/ziehwerk").Runs(Action::OpenLink));
+    out.push_back(
+        Label("Label54", page, "https://www.national-lottery.co.uk").Runs(Action::OpenLink));
+    out.push_back(Label("Label56", page, "https://www.brisko.de").Runs(Action::OpenLink));
+    out.push_back(Label("Label1", page, "https://www.brisko.de/kugelfix").Runs(Action::OpenLink));
+    out.push_back(Label("Label2", page, "https://www.brisko.de/lottofix").Runs(Action::OpenLink));
+    out.push_back(Label("Label3", page, "https://www.brisko.de/totofix").Runs(Action::OpenLink));
+    out.push_back(Label("Label4", page, "https://www.dovuvave.de").Runs(Action::OpenLink));
 }
 
 }  // namespace zw

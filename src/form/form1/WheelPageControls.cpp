@@ -13,12 +13,14 @@ void DeclareWheelPage(std::vector<ControlDecl>& out) {
     out.push_back(Label("WheelPoolLabel", page, "Zahlenpool (Zahlen anklicken):"));
     out.push_back(
         Push("WheelFromSheet", page, "Vom Tippschein", "Die Zahlen des Tippscheins als Zahlenpool")
-            .Runs("PoolFromSheet"));
+            .Runs(Action::PoolFromSheet));
     out.push_back(Push("WheelFromPool", page, "Aus dem Zahlenpool der Berechnung",
                        "Die Zahlen, die der Zahlenpool der Berechnung enthält")
-                      .Runs("PoolFromCalculation"));
-    out.push_back(Push("WheelAll", page, "Alle 59", "Alle Zahlen von 1 bis 59").Runs("PoolAll"));
-    out.push_back(Push("WheelClear", page, "Leeren", "Leert den Zahlenpool").Runs("PoolClear"));
+                      .Runs(Action::PoolFromCalculation));
+    out.push_back(
+        Push("WheelAll", page, "Alle 59", "Alle Zahlen von 1 bis 59").Runs(Action::PoolAll));
+    out.push_back(
+        Push("WheelClear", page, "Leeren", "Leert den Zahlenpool").Runs(Action::PoolClear));
     out.push_back(Label("WheelGuaranteeLabel", page, "Garantie: mindestens"));
     Spin(out, "WheelTEdit", "WheelTUpDown", page, 2, 6, 3, "Richtige in einer Reihe");
     out.push_back(Label("WheelIfLabel", page, "Richtige, wenn"));
@@ -40,37 +42,37 @@ void DeclareWheelPage(std::vector<ControlDecl>& out) {
               "Ohne Haken werden die Zahlen des Pools zufällig umbenannt: veröffentlichte "
               "Systeme spielen viele, und ein Jackpot wird dann geteilt"));
     out.push_back(Bit("WheelBuild", page, "Berechnen", "Berechnet Reihen mit dieser Garantie")
-                      .Runs("BuildWheel"));
+                      .Runs(Action::BuildWheel));
     out.push_back(Bit("WheelCancel", page, "Abbrechen",
                       "Bricht ab und behält das beste vollständige System (Esc)")
-                      .Runs("CancelWheel"));
+                      .Runs(Action::CancelWheel));
     out.push_back(Push("WheelRepair", page, "Eigene Reihen ergänzen...",
                        "Behält Ihre Reihen und ergänzt die wenigsten Reihen, die ihre Lücken "
                        "schließen")
-                      .Runs("RepairWheel"));
+                      .Runs(Action::RepairWheel));
     out.push_back(Push("WheelVerify", page, "Prüfen...",
                        "Prüft Reihen aus einer Datei oder vom Tippschein gegen die Garantie")
-                      .Runs("VerifyWheel"));
+                      .Runs(Action::VerifyWheel));
     out.push_back(Push("WheelLoad", page, "Laden (CSV)...", "Lädt Reihen aus einer CSV-Datei")
-                      .Runs("LoadWheel"));
+                      .Runs(Action::LoadWheel));
     out.push_back(
         Push("WheelSave", page, "Speichern (CSV)...", "Speichert die Reihen als CSV-Datei")
-            .Runs("SaveWheel"));
+            .Runs(Action::SaveWheel));
     out.push_back(Push("WheelSaveTips", page, "Als Tippdateien...",
                        "Speichert die Reihen als Tippdateien zu je 12 Reihen")
-                      .Runs("SaveWheelAsTipFiles"));
+                      .Runs(Action::SaveWheelAsTipFiles));
     out.push_back(Push("WheelToSheet", page, "In den Tippschein",
                        "Überträgt die nächsten 12 Reihen in den Tippschein")
-                      .Runs("MoveWheelToSheet"));
+                      .Runs(Action::MoveWheelToSheet));
     out.push_back(
         Push("WheelPrint", page, "Als PDF...", "Reihen, Garantie, Prüfung und Datum als PDF-Datei")
-            .Runs("PrintWheel"));
+            .Runs(Action::PrintWheel));
     out.push_back(Label("WheelHistoryLabel", page, "Rückblick ab:"));
     out.push_back(Make("WheelHistoryDate", ControlKind::DatePicker, page, {},
                        "Beginn des Rückblicks auf die gezogenen Zahlen"));
     out.push_back(
         Push("WheelHistory", page, "Rückblick", "Was die Reihen seit diesem Datum gewonnen hätten")
-            .Runs("ReplayWheel"));
+            .Runs(Action::ReplayWheel));
 }
 
 }  // namespace zw
