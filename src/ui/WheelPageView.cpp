@@ -60,7 +60,7 @@ void addFigures(const TForm1& form, const WheelResult& result, WheelPageView& vi
     if (!result.counts) {
         view.expectedValue = FillIn(
             StatusText(form, "Die Verteilung der Gewinnklassen wird bis %1 Reihen berechnet."),
-            {std::to_string(kMostCountedRows)});
+            {LocalWhole(form, static_cast<double>(kMostCountedRows))});
         return;
     }
     const odds::OutcomeCounts& counts = *result.counts;
