@@ -1,5 +1,7 @@
 # Ziehwerk: texts of the program beyond the numbered message lines, one per line as
 # German=Translation (UTF-8). %1, %2 ... stand for values the program puts in.
+# A plural holds two forms where the language has them, for 2 to 4 and for 5 or more: "…|…";
+# "Pluralformen" names the language whose rule says which form a count takes.
 Kein Aktualisierungsserver eingestellt=Nie ustawiono serwera aktualizacji
 In dieser Richtung kann keine weitere Ziehung angezeigt werden=W tym kierunku nie można wyświetlić kolejnego losowania
 %1. %2 ist gesperrt, enthält aber keine sechs Zahlen.=%1. %2 jest zablokowany, ale nie zawiera sześciu liczb.
@@ -109,7 +111,7 @@ Die Datenbank %1 wurde aus den mitgelieferten Ziehungen angelegt.=Baza danych %1
 Ziehwerk ist unvollständig installiert, die Ziehungen fehlen: %1=Ziehwerk nie jest w pełni zainstalowany, brak losowań: %1
 Gewinnchancen=Szanse wygranej
 nächste Ziehung=następne losowanie
-Ihre %1 Reihen=twoje %1 zakłady
+Ihre %1 Reihen=twoje %1 zakłady|twoich %1 zakładów
 zufällige Reihen=losowe zakłady
 6 Richtige=6 trafień
 5 + Zusatzzahl=5 + liczba dodatkowa
@@ -411,3 +413,4 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Jackpot: %1 GBP nie jest udziałem w jackpocie.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Do tego wpisane przez Ciebie udziały w jackpocie: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Zakłady zawierają liczby spoza puli liczb: %1. Nie liczą się dla gwarancji.
+Pluralformen=pl

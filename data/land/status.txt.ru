@@ -1,5 +1,7 @@
 # Ziehwerk: texts of the program beyond the numbered message lines, one per line as
 # German=Translation (UTF-8). %1, %2 ... stand for values the program puts in.
+# A plural holds two forms where the language has them, for 2 to 4 and for 5 or more: "…|…";
+# "Pluralformen" names the language whose rule says which form a count takes.
 Kein Aktualisierungsserver eingestellt=Сервер обновлений не задан
 In dieser Richtung kann keine weitere Ziehung angezeigt werden=В этом направлении больше нет тиражей для показа
 %1. %2 ist gesperrt, enthält aber keine sechs Zahlen.=%1. %2 заблокирована, но не содержит шести чисел.
@@ -109,7 +111,7 @@ Die Datenbank %1 wurde aus den mitgelieferten Ziehungen angelegt.=База да�
 Ziehwerk ist unvollständig installiert, die Ziehungen fehlen: %1=Ziehwerk установлен не полностью, тиражи отсутствуют: %1
 Gewinnchancen=Шансы на выигрыш
 nächste Ziehung=следующий тираж
-Ihre %1 Reihen=ваши %1 ряда
+Ihre %1 Reihen=ваши %1 ряда|ваши %1 рядов
 zufällige Reihen=случайные ряды
 6 Richtige=6 совпадений
 5 + Zusatzzahl=5 + бонусный шар
@@ -411,3 +413,4 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Джекпот: %1 GBP не является долей джекпота.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Кроме того, внесённые вами доли джекпота: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Комбинации содержат числа вне набора чисел: %1. Для гарантии они не учитываются.
+Pluralformen=ru

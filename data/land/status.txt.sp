@@ -411,3 +411,4 @@ Erwartet für dieselben Reihen in den %1 geprüften Ziehungen: %2 GBP (Lucky Dip
 Jackpot: %1 GBP ist kein Jackpotanteil.=Bote: %1 GBP no es una parte del bote.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Además, partes del bote que usted anotó: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Las combinaciones contienen números fuera del grupo de números: %1. No cuentan para la garantía.
+Pluralformen=sp

@@ -1,5 +1,6 @@
 #include "form/StatusTexts.h"
 
+#include "draws/Plurals.h"
 #include "form/Form1.h"
 
 namespace zw {
@@ -11,9 +12,13 @@ std::string StatusText(const TForm1& form, const std::string& german) {
     return translation ? *translation : german;
 }
 
+// The form follows the rule the language file names; a translation of germanMany may hold a form
+// for two to four and one for more (draws/Plurals.h): "vaše 3 řady", "vašich 5 řad".
 std::string CountText(const TForm1& form, long long count, const std::string& germanOne,
                       const std::string& germanMany) {
-    return FillIn(StatusText(form, count == 1 ? germanOne : germanMany), {std::to_string(count)});
+    const PluralForm plural = PluralFormOf(PluralRuleOf(StatusText(form, kPluralRuleText)), count);
+    const std::string text = StatusText(form, plural == PluralForm::One ? germanOne : germanMany);
+    return FillIn(PluralText(text, plural), {std::to_string(count)});
 }
 
 std::string ErrorText(const TForm1& form, const ErrorValue& error) {

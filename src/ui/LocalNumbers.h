@@ -12,8 +12,13 @@ namespace zw {
 // The decimal separator of the language with this menu number (Sprache).
 char DecimalSeparatorOf(int language);
 
-// The separator of thousands: "," in English, "." in the other languages of the menu.
-char GroupSeparatorOf(int language);
+// How French separates groups of thousands: "45 057 474" with a space that never breaks the number
+// over two lines.
+inline constexpr const char* kNarrowNoBreakSpace = "\u202F";
+
+// The separator of thousands: "," in English, the narrow no-break space in French, "." in the
+// other languages of the menu.
+std::string GroupSeparatorOf(int language);
 
 // Fixed-point text with the form's separators, e.g. "0,50" or "1.234,50" in German.
 std::string LocalFixed(const TForm1& form, double value, int decimals);

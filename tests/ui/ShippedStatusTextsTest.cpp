@@ -9,6 +9,7 @@
 
 #include "book/BookTexts.h"
 #include "draws/ErrorTexts.h"
+#include "draws/Plurals.h"
 #include "draws/TextLines.h"
 #include "evaluation/AnalysisProgress.h"
 #include "evaluation/HistorySearch.h"
@@ -176,7 +177,11 @@ TEST(ShippedStatusTexts, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
         for (const auto& [key, translation] : entries) {
             keys.insert(key);
             EXPECT_FALSE(translation.empty()) << language.code << ": " << key;
-            EXPECT_EQ(Placeholders(translation), Placeholders(key)) << language.code << ": " << key;
+            // A plural's forms for two to four and for more ("…|…") each carry the placeholders.
+            for (const PluralForm form : {PluralForm::Few, PluralForm::Many})
+                EXPECT_EQ(Placeholders(std::string(PluralText(translation, form))),
+                          Placeholders(key))
+                    << language.code << ": " << key;
         }
         // The same texts in every file, and every text the program asks for.
         std::set<std::string> germanKeys;
