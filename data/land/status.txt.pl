@@ -414,3 +414,6 @@ Jackpot: %1 GBP ist kein Jackpotanteil.=Jackpot: %1 GBP nie jest udziałem w jac
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Do tego wpisane przez Ciebie udziały w jackpocie: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Zakłady zawierają liczby spoza puli liczb: %1. Nie liczą się dla gwarancji.
 Pluralformen=pl
+Garantierter Anteil nach Reihenzahl=Gwarantowany udział według liczby zakładów
+(wird berechnet …)=(trwa obliczanie …)
+garantierter Anteil in %=gwarantowany udział w %

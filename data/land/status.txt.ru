@@ -414,3 +414,6 @@ Jackpot: %1 GBP ist kein Jackpotanteil.=Джекпот: %1 GBP не являет
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Кроме того, внесённые вами доли джекпота: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Комбинации содержат числа вне набора чисел: %1. Для гарантии они не учитываются.
 Pluralformen=ru
+Garantierter Anteil nach Reihenzahl=Гарантированная доля по числу рядов
+(wird berechnet …)=(вычисляется …)
+garantierter Anteil in %=гарантированная доля, %

@@ -412,3 +412,6 @@ Jackpot: %1 GBP ist kein Jackpotanteil.=Bote: %1 GBP no es una parte del bote.
 Dazu von Ihnen eingetragene Jackpotanteile: %1 GBP.=Además, partes del bote que usted anotó: %1 GBP.
 Die Reihen enthalten Zahlen außerhalb des Zahlenpools: %1. Für die Garantie zählen sie nicht.=Las combinaciones contienen números fuera del grupo de números: %1. No cuentan para la garantía.
 Pluralformen=sp
+Garantierter Anteil nach Reihenzahl=Parte garantizada según el número de combinaciones
+(wird berechnet …)=(calculando …)
+garantierter Anteil in %=parte garantizada en %

@@ -118,6 +118,14 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
                                      {result->coverage, result->randomCoverage, result->cutShort});
     view.guaranteed = result->verification.verified;
     addFigures(form, *result, view);
+    view.curve = page.Curve().Points();
+    if (!view.curve.empty() || page.Curve().Running()) {
+        view.curveTitle = StatusText(form, "Garantierter Anteil nach Reihenzahl");
+        if (page.Curve().Running())
+            view.curveTitle += " " + StatusText(form, "(wird berechnet …)");
+        view.curveRowsAxis = StatusText(form, "Reihen");
+        view.curveShareAxis = StatusText(form, "garantierter Anteil in %");
+    }
     return view;
 }
 

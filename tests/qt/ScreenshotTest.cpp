@@ -169,6 +169,9 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
     f.main->Click("WheelBuild");
     for (int wait = 0; wait < 200 && f.main->wheels.Running(); ++wait)
         QTest::qWait(50);
+    // The curve of fewer rows beside the wheel, measured size by size in the background.
+    for (int wait = 0; wait < 600 && f.main->wheels.Curve().Running(); ++wait)
+        QTest::qWait(50);
     f.window->binder().refresh();
     for (const auto& [code, item] : {std::pair{"de", "Deutsch1"}, std::pair{"en", "Englisch1"},
                                      std::pair{"ru", "Russisch1"}}) {
