@@ -5,11 +5,21 @@
 
 namespace zw {
 
-std::string StatusText(const TForm1& form, const std::string& german) {
+namespace {
+
+// The translation as the file gives it, a plural's forms for two to four and for more included.
+std::string translationOf(const TForm1& form, const std::string& german) {
     if (form.StatusTexts.language() != form.Sprache)
         return german;
     const std::string* translation = form.StatusTexts.find(german);
     return translation ? *translation : german;
+}
+
+}  // namespace
+
+std::string StatusText(const TForm1& form, const std::string& german) {
+    // A plural asked for without its count says the form for many.
+    return std::string(PluralText(translationOf(form, german), PluralForm::Many));
 }
 
 // The form follows the rule the language file names; a translation of germanMany may hold a form
@@ -17,7 +27,8 @@ std::string StatusText(const TForm1& form, const std::string& german) {
 std::string CountText(const TForm1& form, long long count, const std::string& germanOne,
                       const std::string& germanMany) {
     const PluralForm plural = PluralFormOf(PluralRuleOf(StatusText(form, kPluralRuleText)), count);
-    const std::string text = StatusText(form, plural == PluralForm::One ? germanOne : germanMany);
+    const std::string text =
+        translationOf(form, plural == PluralForm::One ? germanOne : germanMany);
     return FillIn(PluralText(text, plural), {std::to_string(count)});
 }
 

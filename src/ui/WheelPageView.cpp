@@ -67,7 +67,8 @@ void addFigures(const TForm1& form, const WheelResult& result, WheelPageView& vi
     const odds::RandomRowChances random = odds::RandomRows(result.rows.size());
     const double outcomes = static_cast<double>(odds::kOutcomes);
     view.header = {StatusText(form, "beste Klasse je Ziehung"),
-                   FillIn(StatusText(form, "Ihre %1 Reihen"), {std::to_string(result.rows.size())}),
+                   CountText(form, static_cast<long long>(result.rows.size()), "Ihre %1 Reihe",
+                             "Ihre %1 Reihen"),
                    StatusText(form, "zufällige Reihen")};
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
         const auto k = static_cast<std::size_t>(odds::Index(info.prizeClass));

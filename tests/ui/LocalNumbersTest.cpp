@@ -122,6 +122,9 @@ TEST(LocalNumbers, PluralFormsFollowEachLanguagesRule) {
         EXPECT_EQ(CountText(form, c.count, "Ihre %1 Reihe", "Ihre %1 Reihen"), c.text)
             << c.language << " " << c.count;
     }
+    // Asked for without a count, a plural with two forms says the one for many.
+    ApplyLanguageNumber(form, main.windows(), 7);
+    EXPECT_EQ(StatusText(form, "Ihre %1 Reihen"), "vašich %1 řad");
 }
 
 }  // namespace

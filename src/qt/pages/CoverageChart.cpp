@@ -9,7 +9,7 @@ namespace zw::qt {
 
 CoverageChart::CoverageChart() {
     setObjectName("WheelCoverageChart");
-    setMinimumHeight(fontMetrics().height() * 11);
+    setMinimumHeight(fontMetrics().height() * 14);
     setVisible(false);
 }
 
@@ -45,9 +45,10 @@ void CoverageChart::paintEvent(QPaintEvent*) {
     if (lastRows <= firstRows)
         lastRows = firstRows + 1;
 
+    // Title, the share axis's words above its numbers, the plot, the rows' numbers and words.
     const int tickWidth = metrics.horizontalAdvance("100") + line / 2;
-    const QRect plot(line + tickWidth, line * 2, width() - (line + tickWidth) - line,
-                     height() - line * 5);
+    const QRect plot(line + tickWidth, line * 3, width() - (line + tickWidth) - line,
+                     height() - line * 6);
     if (plot.width() < 20 || plot.height() < 20)
         return;
     const auto x = [&](double rows) {
@@ -84,12 +85,8 @@ void CoverageChart::paintEvent(QPaintEvent*) {
     }
     painter.drawText(QRect(plot.left(), plot.bottom() + line + line / 4, plot.width(), line),
                      Qt::AlignHCenter | Qt::AlignVCenter, m_rowsAxis);
-    painter.save();
-    painter.translate(0, plot.center().y());
-    painter.rotate(-90);
-    painter.drawText(QRect(-plot.height() / 2, 0, plot.height(), line), Qt::AlignCenter,
+    painter.drawText(QRect(0, line + line / 2, width(), line), Qt::AlignLeft | Qt::AlignVCenter,
                      m_shareAxis);
-    painter.restore();
 
     if (m_points.empty())
         return;

@@ -185,8 +185,8 @@ void BuildWheelPage(ControlBinder& b) {
     const Figures figures = figuresBox();
     auto* chart = new CoverageChart;
     auto* figuresColumn = new QVBoxLayout;
-    figuresColumn->addWidget(figures.box, 1);
-    figuresColumn->addWidget(chart);
+    figuresColumn->addWidget(figures.box);
+    figuresColumn->addWidget(chart, 1);
     results->addLayout(figuresColumn, 1);
     rightLayout->addLayout(results, 1);
     auto* status = SelectableLabel("WheelStatus");
