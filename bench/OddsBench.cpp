@@ -1,5 +1,5 @@
-// The exact odds of 12, 300 and 600 rows over all 45,057,474 draws: the enumeration against the
-// plain loop over every draw and every row. Both give the same counts; the benchmark says so.
+// The exact odds of 12 to 10,000 rows over all 45,057,474 draws: the enumeration against the plain
+// loop over every draw and every row. Both give the same counts; the benchmark says so.
 #include <benchmark/benchmark.h>
 
 #include <random>
@@ -42,12 +42,14 @@ void PlainLoop(benchmark::State& state) {
     state.counters["rows"] = static_cast<double>(rows.size());
 }
 
-// 600 rows: the most the window and the command line count.
+// 10,000 rows: the most the window and the command line count.
 BENCHMARK(Enumeration)
     ->Name("Odds/enumeration")
     ->Arg(12)
     ->Arg(300)
     ->Arg(600)
+    ->Arg(2'000)
+    ->Arg(10'000)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(PlainLoop)
     ->Name("Odds/every_draw_every_row")

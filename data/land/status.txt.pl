@@ -1,6 +1,9 @@
 # Ziehwerk: texts of the program beyond the numbered message lines, one per line as
 # German=Translation (UTF-8); a failure is named by its kind (NumberDrawnTwice=Translation).
 # %1, %2 ... stand for values the program puts in.
+# German=Translation (UTF-8). %1, %2 ... stand for values the program puts in.
+# A plural holds two forms where the language has them, for 2 to 4 and for 5 or more: "…|…";
+# "Pluralformen" names the language whose rule says which form a count takes.
 Kein Aktualisierungsserver eingestellt=Nie ustawiono serwera aktualizacji
 In dieser Richtung kann keine weitere Ziehung angezeigt werden=W tym kierunku nie można wyświetlić kolejnego losowania
 LockedRowIncomplete=%1. %2 jest zablokowany, ale nie zawiera sześciu liczb.
@@ -112,7 +115,7 @@ Die Datenbank %1 wurde aus den mitgelieferten Ziehungen angelegt.=Baza danych %1
 Ziehwerk ist unvollständig installiert, die Ziehungen fehlen: %1=Ziehwerk nie jest w pełni zainstalowany, brak losowań: %1
 Gewinnchancen=Szanse wygranej
 nächste Ziehung=następne losowanie
-Ihre %1 Reihen=twoje %1 zakłady
+Ihre %1 Reihen=twoje %1 zakłady|twoich %1 zakładów
 zufällige Reihen=losowe zakłady
 6 Richtige=6 trafień
 5 + Zusatzzahl=5 + liczba dodatkowa
@@ -446,3 +449,7 @@ Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Gwarancja: „%1” nie ma
 Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Brak losowań: „%1” %2 nie jest wcześniej niż „%3” %4.
 Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Brak losowań: nie zaznaczono ani „%1”, ani „%2”.
 Keine Ziehungen vom %1 bis %2 in der Datenbank.=Brak losowań od %1 do %2 w bazie.
+Pluralformen=pl
+Garantierter Anteil nach Reihenzahl=Gwarantowany udział według liczby zakładów
+(wird berechnet …)=(trwa obliczanie …)
+garantierter Anteil in %=gwarantowany udział w %

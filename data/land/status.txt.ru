@@ -1,6 +1,9 @@
 # Ziehwerk: texts of the program beyond the numbered message lines, one per line as
 # German=Translation (UTF-8); a failure is named by its kind (NumberDrawnTwice=Translation).
 # %1, %2 ... stand for values the program puts in.
+# German=Translation (UTF-8). %1, %2 ... stand for values the program puts in.
+# A plural holds two forms where the language has them, for 2 to 4 and for 5 or more: "…|…";
+# "Pluralformen" names the language whose rule says which form a count takes.
 Kein Aktualisierungsserver eingestellt=Сервер обновлений не задан
 In dieser Richtung kann keine weitere Ziehung angezeigt werden=В этом направлении больше нет тиражей для показа
 LockedRowIncomplete=%1. %2 заблокирована, но не содержит шести чисел.
@@ -112,7 +115,7 @@ Die Datenbank %1 wurde aus den mitgelieferten Ziehungen angelegt.=База да�
 Ziehwerk ist unvollständig installiert, die Ziehungen fehlen: %1=Ziehwerk установлен не полностью, тиражи отсутствуют: %1
 Gewinnchancen=Шансы на выигрыш
 nächste Ziehung=следующий тираж
-Ihre %1 Reihen=ваши %1 ряда
+Ihre %1 Reihen=ваши %1 ряда|ваши %1 рядов
 zufällige Reihen=случайные ряды
 6 Richtige=6 совпадений
 5 + Zusatzzahl=5 + бонусный шар
@@ -446,3 +449,7 @@ Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Гарантия: «%1» �
 Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Нет тиражей: «%1» %2 не раньше, чем «%3» %4.
 Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Нет тиражей: не отмечено ни «%1», ни «%2».
 Keine Ziehungen vom %1 bis %2 in der Datenbank.=В базе нет тиражей с %1 по %2.
+Pluralformen=ru
+Garantierter Anteil nach Reihenzahl=Гарантированная доля по числу рядов
+(wird berechnet …)=(вычисляется …)
+garantierter Anteil in %=гарантированная доля, %

@@ -446,3 +446,7 @@ Garantie: „%1“ hat nicht die Form „3 wenn 4“.=Garantía: «%1» no tiene
 Keine Ziehungen: „%1“ %2 liegt nicht vor „%3“ %4.=Ningún sorteo: «%1» %2 no es anterior a «%3» %4.
 Keine Ziehungen: weder „%1“ noch „%2“ ist angekreuzt.=Ningún sorteo: ni «%1» ni «%2» está marcado.
 Keine Ziehungen vom %1 bis %2 in der Datenbank.=Ningún sorteo del %1 al %2 en la base de datos.
+Pluralformen=sp
+Garantierter Anteil nach Reihenzahl=Parte garantizada según el número de combinaciones
+(wird berechnet …)=(calculando …)
+garantierter Anteil in %=parte garantizada en %

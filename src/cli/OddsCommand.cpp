@@ -140,9 +140,10 @@ int OddsCommand(Context& context) {
     if (input.rows.size() > odds::kMostCountedRows) {
         const std::string tooMany =
             StatusText(form, "Gewinnchancen für höchstens %1 Reihen; %2 enthält %3 Reihen.");
-        context.platform.showMessage(
-            FillIn(tooMany, {std::to_string(odds::kMostCountedRows), rowsFile.value_or(""),
-                             std::to_string(input.rows.size())}));
+        context.platform.showMessage(FillIn(
+            tooMany,
+            {LocalWhole(form, static_cast<double>(odds::kMostCountedRows)), rowsFile.value_or(""),
+             LocalWhole(form, static_cast<double>(input.rows.size()))}));
         return 1;
     }
     const odds::OutcomeCounts counts = odds::CountOutcomes(input.rows);

@@ -1,11 +1,9 @@
 #include "draws/StatusTextTable.h"
 
-#include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <memory>
 
 #include "draws/IoError.h"
+#include "draws/TextFile.h"
 #include "draws/TextLines.h"
 
 namespace zw {
@@ -31,21 +29,12 @@ StatusTextTable StatusTextTable::Read(const std::string& path, int language) {
     std::error_code ec;
     if (!std::filesystem::exists(path, ec))
         return FromLines({}, language);
-    std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(path.c_str(), "rb"),
-                                                         &std::fclose);
-    if (!file)
-        throwIoError(path);
-    // Our own files are UTF-8 whether or not they start with a byte-order mark.
-    std::string bytes = "\xEF\xBB\xBF";
-    const std::size_t mark = bytes.size();
-    char buffer[16384];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file.get())) > 0)
-        bytes.append(buffer, got);
-    if (std::ferror(file.get()))
-        throwIoError(path, errno ? errno : EIO);
-    if (bytes.compare(mark, mark, bytes, 0, mark) == 0)
-        bytes.erase(0, mark);
+    // Our own files are UTF-8 whether or not they start with a byte-order mark. The checked read
+    // refuses a device, a FIFO or a file far too big for a language, naming it.
+    const std::string mark = "\xEF\xBB\xBF";
+    std::string bytes = mark + ReadWholeFile(path);
+    if (bytes.compare(mark.size(), mark.size(), mark) == 0)
+        bytes.erase(0, mark.size());
     return FromLines(SplitLines(DecodeText(bytes, CodePage::Windows1252)), language);
 }
 

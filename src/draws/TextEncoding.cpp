@@ -75,6 +75,9 @@ char toCodePage(CodePage page, char32_t code) {
     for (int byte = 0x80; byte <= 0xFF; ++byte)
         if (CodePageToUnicode(page, static_cast<unsigned char>(byte)) == code)
             return static_cast<char>(byte);
+    // The narrow no-break space between French thousands: the code pages have the wide one.
+    if (code == 0x202F)
+        return toCodePage(page, 0x00A0);
     return '?';
 }
 

@@ -1,5 +1,9 @@
 #include "odds/OutcomeCounts.h"
 
+#include <memory>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 #include <vector>
 
 namespace zw::odds {
@@ -17,51 +21,150 @@ std::uint64_t OutcomeCounts::AnyCash() const {
 
 namespace {
 
-using Word = std::uint64_t;  // 64 rows side by side, one bit each
+constexpr int kSlots = 64;  // numbers 0..63, so a number indexes a mask bit and a table column
 
-// The draws are walked as a < b < c < d < e < f. For the prefix a..e every row's match count is
-// kept bit-sliced: three words of 64 rows hold the three bits of the counts. For the last number
-// f, which only adds a match to the rows holding it, everything is decided with 64-bit masks
-// over the numbers f > e:
-//   some row has exactly k matches  <=>  f lies in a row with k-1 matches, or some row with k
-//                                        matches lacks f;
+// The bits of a mask. Where the machine's popcount instruction is not assumed, std::popcount
+// calls a library function; these stay inline.
+inline int Bits(RowMask mask) {
+#if defined(__POPCNT__)
+    return std::popcount(mask);
+#else
+    mask -= (mask >> 1) & 0x5555555555555555u;
+    mask = (mask & 0x3333333333333333u) + ((mask >> 2) & 0x3333333333333333u);
+    mask = (mask + (mask >> 4)) & 0x0f0f0f0f0f0f0f0fu;
+    return static_cast<int>((mask * 0x0101010101010101u) >> 56);
+#endif
+}
+
+// The same for a mask of at most six bits: a row's numbers among a prefix.
+inline int FewBits(RowMask mask) {
+#if defined(__POPCNT__)
+    return std::popcount(mask);
+#else
+    int bits = 0;
+    for (; mask != 0; mask &= mask - 1)
+        ++bits;
+    return bits;
+#endif
+}
+
+// sum[f] = a[f] + b[f] for f from `first`, a multiple of four, on.
+void AddGroups(std::int32_t* __restrict sum, const std::int32_t* __restrict a,
+               const std::int32_t* __restrict b, int first) {
+#if defined(__SSE2__)
+    for (int f = first; f < kSlots; f += 4)
+        _mm_store_si128(reinterpret_cast<__m128i*>(sum + f),
+                        _mm_add_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(a + f)),
+                                      _mm_loadu_si128(reinterpret_cast<const __m128i*>(b + f))));
+#else
+    for (int f = first; f < kSlots; ++f)
+        sum[f] = a[f] + b[f];
+#endif
+}
+
+// Per number f from `first` (a multiple of four) on: whether a row with two matches holds f
+// (two[f] > 0), whether one lacks it (two[f] < twoRows), and whether a row with one match holds
+// it (one[f] > 2 two[f], as one[f] counts the rows with two matches twice).
+void MasksOfCounts(const std::int32_t* one, const std::int32_t* two, std::int32_t twoRows,
+                   int first, RowMask& twoHolding, RowMask& twoLacking, RowMask& oneHolding) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i rows = _mm_set1_epi32(twoRows);
+    for (int f = first; f < kSlots; f += 4) {
+        const __m128i o = _mm_load_si128(reinterpret_cast<const __m128i*>(one + f));
+        const __m128i t = _mm_load_si128(reinterpret_cast<const __m128i*>(two + f));
+        const auto bits = [f](__m128i lanes) {
+            return static_cast<RowMask>(_mm_movemask_ps(_mm_castsi128_ps(lanes))) << f;
+        };
+        twoHolding |= bits(_mm_cmpgt_epi32(t, zero));
+        twoLacking |= bits(_mm_cmplt_epi32(t, rows));
+        oneHolding |= bits(_mm_cmpgt_epi32(o, _mm_add_epi32(t, t)));
+    }
+#else
+    for (int f = first; f < kSlots; ++f) {
+        const RowMask bit = NumberBit(f);
+        twoHolding |= two[f] > 0 ? bit : 0;
+        twoLacking |= two[f] < twoRows ? bit : 0;
+        oneHolding |= one[f] > 2 * two[f] ? bit : 0;
+    }
+#endif
+}
+
+// The draws are walked as a < b < c < d < e < f. For the last number f, which only adds a match
+// to the rows holding it, everything is decided with 64-bit masks over the numbers f > e:
+//   some row has exactly k matches  <=>  f lies in a row with k-1 matches of the prefix a..e,
+//                                        or some row with k matches lacks f;
 //   the best row has at least k      <=>  some row has k already, or f lies in a row with k-1.
-// So a prefix needs the union U[j] and the intersection I[j] of the rows with j matches. Rows
-// with two or more matches of five are few; the many rows with one match are asked only about
-// the numbers f that the other masks leave open.
+// Rows with one or two matches of a prefix are many once there are thousands of rows, so they
+// are never visited one by one: for every f, how many rows with exactly one or two matches hold
+// f follows from how many rows hold each pair and each triple of numbers. For a prefix P and a
+// row r with m = |r ∩ P| matches,
+//   sum over x in P of rows holding {x, f}          = sum over rows holding f of m,
+//   sum over pairs {x, y} in P of rows with {x,y,f} = sum over rows holding f of C(m, 2),
+// and subtracting what the few rows with three or more matches add leaves the rows with one and
+// two matches, in integers. These sums grow by one number at a time along the walk, so the work
+// per draw is a few additions whatever the number of rows. The rows with three or more matches
+// of a..e are visited: they are those with three of a..d, and those with two of a..d that
+// hold e, found once per a..d through the rows holding each of its pairs.
 class Enumeration {
 public:
-    explicit Enumeration(std::span<const RowMask> rows)
-        : rows_(rows),
-          words_(static_cast<int>((rows.size() + 63) / 64)),
-          holding_(static_cast<std::size_t>(kHighestNumber + 1) * words_),
-          planes_(static_cast<std::size_t>(6) * 3 * words_),
-          ones_(words_),
-          twos_(words_),
-          threes_(words_) {
-        for (std::size_t r = 0; r < rows.size(); ++r)
-            for (const int n : NumbersOf(rows[r]))
-                holding_[n * words_ + r / 64] |= Word{1} << (r % 64);
+    explicit Enumeration(std::span<const RowMask> rows) : rows_(rows) {
+        pairRank_.fill(-1);
+        int rank = 0;
+        for (int x = 1; x <= kHighestNumber; ++x)
+            for (int y = x + 1; y <= kHighestNumber; ++y)
+                pairRank_[x * kSlots + y] = rank++;
+        withPair_.assign(static_cast<std::size_t>(kSlots) * kSlots, 0);
+        withTriple_.assign(static_cast<std::size_t>(rank) * kSlots, 0);
+        pairStart_.assign(static_cast<std::size_t>(rank) + 1, 0);
+        for (const RowMask row : rows) {
+            const std::vector<int> n = NumbersOf(row);
+            for (std::size_t i = 0; i < n.size(); ++i)
+                for (std::size_t j = 0; j < n.size(); ++j) {
+                    if (i == j)
+                        continue;
+                    ++withPair_[n[i] * kSlots + n[j]];
+                    if (n[i] > n[j])
+                        continue;
+                    ++pairStart_[pairRank_[n[i] * kSlots + n[j]] + 1];
+                    for (std::size_t k = 0; k < n.size(); ++k)
+                        if (k != i && k != j)
+                            ++withTriple_[pairs(n[i], n[j]) + n[k]];
+                }
+        }
+        for (int t = 0; t < rank; ++t)
+            pairStart_[t + 1] += pairStart_[t];
+        std::vector<std::uint32_t> next(pairStart_.begin(), pairStart_.end() - 1);
+        rowsWithPair_.resize(pairStart_.back());
+        for (const RowMask row : rows)
+            for (RowMask first = row; first != 0; first &= first - 1)
+                for (RowMask second = first & (first - 1); second != 0; second &= second - 1) {
+                    const int t =
+                        pairRank_[std::countr_zero(first) * kSlots + std::countr_zero(second)];
+                    rowsWithPair_[next[t]++] = row;
+                }
+        // A row is listed once for each of its numbers above a..d: four at most.
+        holding_.resize(4 * rows.size());
+        many4_.reserve(rows.size());
     }
 
     OutcomeCounts Run() {
-        RowMask prefix[6] = {};
         for (int a = 1; a <= kHighestNumber - 5; ++a) {
-            push(1, a);
-            prefix[1] = NumberBit(a);
+            const RowMask p1 = NumberBit(a);
+            addLevel(1, a);
             for (int b = a + 1; b <= kHighestNumber - 4; ++b) {
-                push(2, b);
-                prefix[2] = prefix[1] | NumberBit(b);
+                const RowMask p2 = p1 | NumberBit(b);
+                addLevel(2, b);
                 for (int c = b + 1; c <= kHighestNumber - 3; ++c) {
-                    push(3, c);
-                    prefix[3] = prefix[2] | NumberBit(c);
+                    const RowMask p3 = p2 | NumberBit(c);
+                    addLevel(3, c);
                     for (int d = c + 1; d <= kHighestNumber - 2; ++d) {
-                        push(4, d);
-                        prefix[4] = prefix[3] | NumberBit(d);
-                        for (int e = d + 1; e <= kHighestNumber - 1; ++e) {
-                            push(5, e);
-                            settleLastNumber(e, prefix[4] | NumberBit(e));
-                        }
+                        const RowMask p4 = p3 | NumberBit(d);
+                        addLevel(4, d);
+                        gatherRowsWithTwo(p4, d);
+                        takeOutManyMatches(p4, d);
+                        for (int e = d + 1; e <= kHighestNumber - 1; ++e)
+                            settleLastNumber(p4, e);
                     }
                 }
             }
@@ -70,97 +173,141 @@ public:
     }
 
 private:
-    Word* plane(int level, int bit) { return &planes_[(level * 3 + bit) * words_]; }
+    int pairs(int x, int y) const { return pairRank_[x * kSlots + y] * kSlots; }
 
-    // The counts after `level` numbers: those of the level before plus the rows holding x.
-    void push(int level, int x) {
-        const Word* p0 = plane(level - 1, 0);
-        const Word* p1 = plane(level - 1, 1);
-        const Word* p2 = plane(level - 1, 2);
-        Word* n0 = plane(level, 0);
-        Word* n1 = plane(level, 1);
-        Word* n2 = plane(level, 2);
-        const Word* with = &holding_[x * words_];
-        for (int w = 0; w < words_; ++w) {
-            const Word carry = p0[w] & with[w];
-            n0[w] = p0[w] ^ with[w];
-            n1[w] = p1[w] ^ carry;
-            n2[w] = p2[w] | (p1[w] & carry);
+    std::span<const RowMask> rowsWith(int x, int y) const {
+        const int t = pairRank_[x * kSlots + y];
+        return {rowsWithPair_.data() + pairStart_[t], pairStart_[t + 1] - pairStart_[t]};
+    }
+
+    // The sums over the prefix after adding its `level`-th number x, for the numbers above x:
+    // over its numbers, its pairs, and (for two numbers e < f still to come) over its numbers y
+    // of the rows holding y, e and f.
+    void addLevel(int level, int x) {
+        const std::int32_t* withX = &withPair_[x * kSlots];
+        const std::int32_t* before = &byNumber_[level - 1][0];
+        const std::int32_t* pairsBefore = &byPair_[level - 1][0];
+        const std::int32_t* triplesBefore = &byTriple_[level - 1][x * kSlots];
+        pairSum_[level] = pairSum_[level - 1] + before[x];
+        for (int f = x + 1; f <= kHighestNumber; ++f) {
+            byNumber_[level][f] = before[f] + withX[f];
+            byPair_[level][f] = pairsBefore[f] + triplesBefore[f];
+        }
+        for (int e = x + 1; e < kHighestNumber; ++e) {
+            AddGroups(&byTriple_[level][e * kSlots], &byTriple_[level - 1][e * kSlots],
+                      &withTriple_[pairs(x, e)], (e + 1) & ~3);
         }
     }
 
-    template <typename Visit>
-    void forEachRow(Word bits, int w, Visit visit) {
-        while (bits != 0) {
-            visit(rows_[static_cast<std::size_t>(w) * 64 + std::countr_zero(bits)]);
-            bits &= bits - 1;
+    // The rows with two or more of the four numbers p4, each once (through its two lowest of
+    // them): those with three or more in many4_, and per number e above d the rows holding e.
+    void gatherRowsWithTwo(RowMask p4, int d) {
+        const RowMask above = kAllNumbers & ~((NumberBit(d) << 1) - 1);
+        many4_.clear();
+        int held = 0;
+        for (int e = d + 1; e <= kHighestNumber; ++e)
+            firstHolding_[e] = -1;
+        for (RowMask first = p4; first != 0; first &= first - 1) {
+            const int y = std::countr_zero(first);
+            for (RowMask second = first & (first - 1); second != 0; second &= second - 1) {
+                const RowMask lowest = NumberBit(y) | (second & -second);
+                const RowMask upToSecond = (second & -second) * 2 - 1;
+                for (const RowMask row : rowsWith(y, std::countr_zero(second))) {
+                    if ((row & p4 & upToSecond) != lowest)
+                        continue;
+                    const int m = FewBits(row & p4);
+                    if (m >= 3)
+                        many4_.push_back(row);
+                    for (RowMask rest = row & above; rest != 0; rest &= rest - 1) {
+                        const int e = std::countr_zero(rest);
+                        holding_[held] = {row, m, firstHolding_[e]};
+                        firstHolding_[e] = held++;
+                    }
+                }
+            }
         }
     }
 
-    void settleLastNumber(int e, RowMask prefix) {
+    // The sums of the four-number prefix without what its rows with three or more matches add.
+    void takeOutManyMatches(RowMask p4, int d) {
+        const RowMask above = kAllNumbers & ~((NumberBit(d) << 1) - 1);
+        std::int32_t pairSum = pairSum_[4];
+        for (int f = d + 1; f <= kHighestNumber; ++f) {
+            one4_[f] = byNumber_[4][f];
+            two4_[f] = byPair_[4][f];
+        }
+        for (const RowMask row : many4_) {
+            const int m = FewBits(row & p4);
+            const int pairsOfRow = m * (m - 1) / 2;
+            pairSum -= pairsOfRow;
+            for (RowMask rest = row & above; rest != 0; rest &= rest - 1) {
+                const int f = std::countr_zero(rest);
+                one4_[f] -= m;
+                two4_[f] -= pairsOfRow;
+            }
+        }
+        pairSum4_ = pairSum;
+    }
+
+    void settleLastNumber(RowMask p4, int e) {
+        const RowMask prefix = p4 | NumberBit(e);
         const RowMask range = kAllNumbers & ~((NumberBit(e) << 1) - 1);
+
+        // one[f] and two[f]: rows holding f with one and with two matches of the prefix; the
+        // four-number prefix's sums, with e added, less what rows with three or more add.
+        const std::int32_t* withE = &withPair_[e * kSlots];
+        const std::int32_t* withTriplesE = &byTriple_[4][e * kSlots];
+        // Whole groups of four, so that the masks below take four numbers at once.
+        const int firstGroup = (e + 1) & ~3;
+        alignas(16) std::int32_t one[kSlots];
+        alignas(16) std::int32_t two[kSlots];
+        AddGroups(one, one4_, withE, firstGroup);
+        AddGroups(two, two4_, withTriplesE, firstGroup);
+        std::int32_t twoMatchRows = pairSum4_ + byNumber_[4][e];
+
         RowMask unionOf[6] = {};
         RowMask intersectionOf[6] = {~RowMask{0}, ~RowMask{0}, ~RowMask{0},
                                      ~RowMask{0}, ~RowMask{0}, ~RowMask{0}};
         bool any[6] = {};
         fours_.clear();
         fives_.clear();
-        int oneMatchRows = 0;
-        const Word* p0 = plane(5, 0);
-        const Word* p1 = plane(5, 1);
-        const Word* p2 = plane(5, 2);
-        for (int w = 0; w < words_; ++w) {
-            const Word one = p0[w] & ~p1[w] & ~p2[w];
-            const Word two = ~p0[w] & p1[w] & ~p2[w];
-            const Word three = p0[w] & p1[w] & ~p2[w];
-            const Word four = ~p0[w] & ~p1[w] & p2[w];
-            const Word five = p0[w] & ~p1[w] & p2[w];
-            ones_[w] = one;
-            oneMatchRows += std::popcount(one);
-            twos_[w] = two;
-            threes_[w] = three;
-            const auto collect = [&](int j, Word bits) {
-                if (bits == 0)
-                    return;
-                any[j] = true;
-                forEachRow(bits, w, [&](RowMask row) {
-                    unionOf[j] |= row;
-                    intersectionOf[j] &= row;
-                    if (j == 4)
-                        fours_.push_back(row);
-                    else
-                        fives_.push_back(row);
-                });
-            };
-            collect(4, four);
-            collect(5, five);
-        }
-        // The rows with two or three matches are many once there are thousands of rows, but
-        // only their union and intersection over the numbers f > e count: the walk ends as soon
-        // as further rows can change neither.
-        for (int j = 2; j <= 3; ++j) {
-            const std::vector<Word>& rowsWith = j == 2 ? twos_ : threes_;
-            for (int w = 0; w < words_ && !settled(unionOf[j], intersectionOf[j], range); ++w) {
-                for (Word bits = rowsWith[w]; bits != 0; bits &= bits - 1) {
-                    const RowMask row =
-                        rows_[static_cast<std::size_t>(w) * 64 + std::countr_zero(bits)];
-                    any[j] = true;
-                    unionOf[j] |= row;
-                    intersectionOf[j] &= row;
-                    if (settled(unionOf[j], intersectionOf[j], range))
-                        break;
-                }
+        const auto count = [&](RowMask row, int m) {
+            any[m] = true;
+            unionOf[m] |= row;
+            intersectionOf[m] &= row;
+            if (m == 4)
+                fours_.push_back(row);
+            else if (m == 5)
+                fives_.push_back(row);
+        };
+        for (const RowMask row : many4_)
+            count(row, FewBits(row & prefix));
+        // The rows holding e and two or more of a..d gain a match.
+        for (int i = firstHolding_[e]; i >= 0; i = holding_[i].next) {
+            const RowMask row = holding_[i].row;
+            const int before = holding_[i].matches;
+            const int m = before + 1;
+            if (before == 2)
+                count(row, m);
+            const int oneTaken = before >= 3 ? before : 0;
+            const int twoTaken = before >= 3 ? before * (before - 1) / 2 : 0;
+            const int twoMore = m * (m - 1) / 2 - twoTaken;
+            twoMatchRows -= twoMore;
+            for (RowMask rest = row & range; rest != 0; rest &= rest - 1) {
+                const int f = std::countr_zero(rest);
+                one[f] -= m - oneTaken;
+                two[f] -= twoMore;
             }
         }
+        any[2] = twoMatchRows > 0;
+
         // Numbers f for which a row with k matches lacks f, and so keeps exactly k.
         RowMask keeps[6] = {};
-        for (int k = 2; k <= 5; ++k)
+        RowMask oneUnion = 0;
+        MasksOfCounts(one, two, twoMatchRows, firstGroup, unionOf[2], keeps[2], oneUnion);
+        for (int k = 3; k <= 5; ++k)
             keeps[k] = any[k] ? ~intersectionOf[k] : 0;
         const bool twoOrMore = any[2] || any[3] || any[4] || any[5];
-
-        // The rows with one match matter only where the rest leaves f open.
-        const RowMask open = twoOrMore ? range & ~keeps[2] : range;
-        const RowMask oneUnion = unionOfOneMatchRows(open, oneMatchRows) & open;
 
         const RowMask exactly2 = (oneUnion | keeps[2]) & range;
         const RowMask exactly3 = (unionOf[2] | keeps[3]) & range;
@@ -172,46 +319,27 @@ private:
         const RowMask atLeast3 = (any[3] || any[4] || any[5]) ? range : unionOf[2] & range;
         const RowMask atLeast2 = twoOrMore ? range : oneUnion & range;
 
-        atLeastDraws_[Index(PrizeClass::Six)] += std::popcount(six);
-        atLeastDraws_[Index(PrizeClass::Four)] += std::popcount(exactly4);
-        atLeastDraws_[Index(PrizeClass::Three)] += std::popcount(exactly3);
-        atLeastDraws_[Index(PrizeClass::Two)] += std::popcount(exactly2);
-        bestDraws_[Index(PrizeClass::Six)] += std::popcount(six);
-        bestDraws_[Index(PrizeClass::Four)] += std::popcount(atLeast4) - std::popcount(atLeast5);
-        bestDraws_[Index(PrizeClass::Three)] += std::popcount(atLeast3) - std::popcount(atLeast4);
-        bestDraws_[Index(PrizeClass::Two)] += std::popcount(atLeast2) - std::popcount(atLeast3);
+        // Most of these masks are empty or the whole range.
+        const int rangeSize = kHighestNumber - e;
+        const auto size = [&](RowMask mask) {
+            return mask == range ? rangeSize : mask == 0 ? 0 : Bits(mask);
+        };
+        const int sixes = size(six);
+        const int atLeastFour = size(atLeast4);
+        const int atLeastThree = size(atLeast3);
+        atLeastDraws_[Index(PrizeClass::Six)] += sixes;
+        atLeastDraws_[Index(PrizeClass::Four)] += size(exactly4);
+        atLeastDraws_[Index(PrizeClass::Three)] += size(exactly3);
+        atLeastDraws_[Index(PrizeClass::Two)] += size(exactly2);
+        bestDraws_[Index(PrizeClass::Six)] += sixes;
+        bestDraws_[Index(PrizeClass::Four)] += atLeastFour - size(atLeast5);
+        bestDraws_[Index(PrizeClass::Three)] += atLeastThree - atLeastFour;
+        bestDraws_[Index(PrizeClass::Two)] += size(atLeast2) - atLeastThree;
 
         for (RowMask rest = exactly5; rest != 0; rest &= rest - 1) {
             const int f = std::countr_zero(rest);
             settleFiveMatches(prefix, f, (six & NumberBit(f)) != 0);
         }
-    }
-
-    // Whether the rows seen so far decide every number f of range: each is in some row, and
-    // none is in all of them.
-    static bool settled(RowMask unionOf, RowMask intersectionOf, RowMask range) {
-        return (unionOf & range) == range && (intersectionOf & range) == 0;
-    }
-
-    RowMask unionOfOneMatchRows(RowMask open, int oneMatchRows) {
-        RowMask result = 0;
-        if (open == 0 || oneMatchRows == 0)
-            return 0;
-        if (oneMatchRows <= std::popcount(open) * words_) {
-            for (int w = 0; w < words_; ++w)
-                forEachRow(ones_[w], w, [&](RowMask row) { result |= row; });
-            return result;
-        }
-        for (RowMask rest = open; rest != 0; rest &= rest - 1) {
-            const int f = std::countr_zero(rest);
-            const Word* with = &holding_[f * words_];
-            for (int w = 0; w < words_; ++w)
-                if ((ones_[w] & with[w]) != 0) {
-                    result |= NumberBit(f);
-                    break;
-                }
-        }
-        return result;
     }
 
     // Some row has five of the draw prefix + f. Over the 53 bonus balls it wins "5 + bonus" when
@@ -225,7 +353,7 @@ private:
         for (const RowMask row : fours_)
             if ((row & NumberBit(f)) != 0)
                 sixthNumbers |= row & ~draw;
-        const std::uint64_t s = static_cast<std::uint64_t>(std::popcount(sixthNumbers));
+        const std::uint64_t s = static_cast<std::uint64_t>(Bits(sixthNumbers));
         fivePlusBonusAtLeastOne_ += s;
         // Every row with five misses "5" only when the bonus is the sixth number of all of them.
         fiveAtLeastOne_ += s == 1 ? kBonusBalls - 1 : kBonusBalls;
@@ -252,12 +380,31 @@ private:
     }
 
     std::span<const RowMask> rows_;
-    int words_;
-    std::vector<Word> holding_;  // per number, the rows that hold it
-    std::vector<Word> planes_;   // per prefix length, the three bit planes of the match counts
-    std::vector<Word> ones_;     // the rows with one match of the current prefix
-    std::vector<Word> twos_;     // ... with two
-    std::vector<Word> threes_;   // ... with three
+    std::array<int, kSlots * kSlots> pairRank_{};
+    std::vector<std::int32_t> withPair_;    // [x][f]: rows holding x and f
+    std::vector<std::int32_t> withTriple_;  // [pair x < y][f]: rows holding x, y and f
+    // Per prefix length, over the numbers f above its last: rows holding f and one of its numbers,
+    // summed over them (byNumber_), and likewise over its pairs (byPair_); per two numbers e < f
+    // above its last, rows holding e, f and one of its numbers (byTriple_); and rows holding each
+    // of its pairs.
+    alignas(16) std::int32_t byNumber_[5][kSlots] = {};
+    alignas(16) std::int32_t byPair_[5][kSlots] = {};
+    alignas(16) std::int32_t byTriple_[5][kSlots * kSlots] = {};
+    std::int32_t pairSum_[5] = {};
+    // The four-number prefix's sums less what its rows with three or more matches add.
+    alignas(16) std::int32_t one4_[kSlots] = {};
+    alignas(16) std::int32_t two4_[kSlots] = {};
+    std::int32_t pairSum4_ = 0;
+    std::vector<std::uint32_t> pairStart_;
+    std::vector<RowMask> rowsWithPair_;  // per pair x < y, the rows holding it
+    std::vector<RowMask> many4_;         // rows with three or more of a..d
+    struct Holding {
+        RowMask row;
+        int matches;  // of a..d
+        int next;     // the next row holding the same number, or -1
+    };
+    std::vector<Holding> holding_;  // rows with two or more of a..d, listed per number above d
+    int firstHolding_[kSlots] = {};
     std::vector<RowMask> fours_, fives_;
     std::array<std::uint64_t, kPrizeClasses> bestDraws_{}, atLeastDraws_{};
     std::uint64_t fivePlusBonusBest_ = 0, fiveBest_ = 0;
@@ -272,7 +419,8 @@ OutcomeCounts CountOutcomes(std::span<const RowMask> rows) {
         none.noPrize = kOutcomes;
         return none;
     }
-    return Enumeration(rows).Run();
+    // The sums take some 100 KB: on the heap, not on a worker thread's stack.
+    return std::make_unique<Enumeration>(rows)->Run();
 }
 
 }  // namespace zw::odds

@@ -30,13 +30,13 @@ struct OutcomeCounts {
     bool operator==(const OutcomeCounts&) const = default;
 };
 
-// The most rows whose outcomes the window and the command line count: the count grows with the
-// rows (bench/OddsBench.cpp), and beyond this a player waits too long for it.
-inline constexpr std::size_t kMostCountedRows = 600;
+// The most rows whose outcomes the window and the command line count. The count takes some
+// seconds at this size and grows with the rows beyond it (bench/OddsBench.cpp).
+inline constexpr std::size_t kMostCountedRows = 10'000;
 
 // Counts the outcomes for any number of rows (equal rows allowed, each counts as a row). The
-// enumeration walks the draws in ascending order, keeps every row's match count for the first
-// five numbers, and settles all choices of the sixth number at once with masks.
+// enumeration walks the draws in ascending order and settles all choices of the sixth number at
+// once with masks; how many rows hold each pair and triple of numbers stands in for most rows.
 OutcomeCounts CountOutcomes(std::span<const RowMask> rows);
 
 }  // namespace zw::odds

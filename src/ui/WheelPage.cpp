@@ -311,6 +311,7 @@ void WheelPage::StartCheck(const WheelTask& task, std::vector<Mask> rows) {
 }
 
 void WheelPage::start(std::function<WheelResult(Job&)> work, double budget) {
+    m_curve.Stop();
     m_job = std::make_shared<Job>();
     m_job->budget = budget;
     showRunning(true);
@@ -346,6 +347,13 @@ bool WheelPage::Poll() {
         std::rethrow_exception(job->failure);
     m_result = std::move(job->result);
     m_nextSheetRow = 0;
+    // Only a complete wheel of the search has sizes below it worth a curve; rows of the
+    // player's are not the best of their size.
+    if (m_result && m_result->built && m_result->verification.verified && !m_result->cancelled &&
+        !m_result->randomCoverage && m_result->kept == 0 && m_result->rows.size() > 1)
+        m_curve.Start(m_result->task, m_result->facts.lowerBound,
+                      static_cast<int>(m_result->rows.size()),
+                      (std::uint64_t{std::random_device{}()} << 32) | std::random_device{}());
     if (m_result && m_result->noConstruction)
         status = StatusText(m_form, kWheelNoConstruction);
     else if (m_result && m_result->cancelled)

@@ -16,6 +16,7 @@
 #include "draws/CodePages.h"
 #include "form/Form1.h"
 #include "odds/OutcomeCounts.h"
+#include "ui/CoverageCurve.h"
 #include "wheel/WheelBuilder.h"
 
 namespace zw {
@@ -91,6 +92,9 @@ public:
     void Wait();
     WheelProgress Progress() const;
     const std::optional<WheelResult>& Result() const { return m_result; }
+    // Beside a complete wheel just built: the share fewer rows guarantee, measured in the
+    // background size by size.
+    const CoverageCurve& Curve() const { return m_curve; }
 
     // "Prüfen": rows from a CSV file, a tip file or the tip sheet, checked for the page's task.
     void Verify();
@@ -132,6 +136,7 @@ private:
     std::thread m_thread;
     std::optional<WheelResult> m_result;
     std::size_t m_nextSheetRow = 0;  // the first row the next move into the sheet takes
+    CoverageCurve m_curve;
 };
 
 // The figures of a wheel for the front end: every text in the form's language.
@@ -153,6 +158,12 @@ struct WheelPageView {
     std::array<std::string, 3> header;
     std::vector<WheelFigureLine> lines;  // best class per draw: 6 .. 2, no prize
     std::string expectedValue;
+    // Beside a complete wheel built here: rows against the share of the draws meeting the
+    // condition that the best rows of that size guarantee, and the chart's words.
+    std::vector<CurvePoint> curve;
+    std::string curveTitle;
+    std::string curveRowsAxis;
+    std::string curveShareAxis;
 };
 
 WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page);

@@ -54,14 +54,15 @@ void addFigures(const TForm1& form, const WheelResult& result, WheelPageView& vi
     if (!result.counts) {
         view.expectedValue = FillIn(
             StatusText(form, "Die Verteilung der Gewinnklassen wird bis %1 Reihen berechnet."),
-            {std::to_string(kMostCountedRows)});
+            {LocalWhole(form, static_cast<double>(kMostCountedRows))});
         return;
     }
     const odds::OutcomeCounts& counts = *result.counts;
     const odds::RandomRowChances random = odds::RandomRows(result.rows.size());
     const double outcomes = static_cast<double>(odds::kOutcomes);
     view.header = {StatusText(form, "beste Klasse je Ziehung"),
-                   FillIn(StatusText(form, "Ihre %1 Reihen"), {std::to_string(result.rows.size())}),
+                   CountText(form, static_cast<long long>(result.rows.size()), "Ihre %1 Reihe",
+                             "Ihre %1 Reihen"),
                    StatusText(form, "zufällige Reihen")};
     for (const odds::PrizeClassInfo& info : odds::PrizeTable()) {
         const auto k = static_cast<std::size_t>(odds::Index(info.prizeClass));
@@ -112,6 +113,14 @@ WheelPageView ComputeWheelView(const TForm1& form, const WheelPage& page) {
         {result->coverage, result->randomCoverage, result->cutShort});
     view.guaranteed = result->verification.verified;
     addFigures(form, *result, view);
+    view.curve = page.Curve().Points();
+    if (!view.curve.empty() || page.Curve().Running()) {
+        view.curveTitle = StatusText(form, "Garantierter Anteil nach Reihenzahl");
+        if (page.Curve().Running())
+            view.curveTitle += " " + StatusText(form, "(wird berechnet …)");
+        view.curveRowsAxis = StatusText(form, "Reihen");
+        view.curveShareAxis = StatusText(form, "garantierter Anteil in %");
+    }
     return view;
 }
 

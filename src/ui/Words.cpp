@@ -26,8 +26,11 @@ char Words::DecimalSeparatorOf(int language) {
     return ',';
 }
 
-char Words::GroupSeparatorOf(int language) {
-    return DecimalSeparatorOf(language) == ',' ? '.' : ',';
+std::string Words::GroupSeparatorOf(int language) {
+    for (const Language& known : kLanguages)
+        if (known.number == language && std::string_view(known.code) == "fr")
+            return kNarrowNoBreakSpace;
+    return DecimalSeparatorOf(language) == ',' ? "." : ",";
 }
 
 char Words::DecimalSeparator() const {
@@ -37,7 +40,7 @@ char Words::DecimalSeparator() const {
 namespace {
 
 // "1234567" -> "1.234.567" with the group separator; a leading minus stays in front.
-std::string grouped(const std::string& digits, char group) {
+std::string grouped(const std::string& digits, std::string_view group) {
     std::string text;
     const std::size_t first = digits.starts_with('-') ? 1 : 0;
     for (std::size_t i = 0; i < digits.size(); ++i) {
@@ -113,30 +116,49 @@ bool allDigits(std::string_view text) {
            std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// The length of the separator of groups at the start of text: `group`, or a blank (space,
+// no-break space, narrow no-break space) as anyone may type; 0 for none.
+std::size_t separatorAt(std::string_view text, std::string_view group) {
+    for (const std::string_view separator :
+         {group, std::string_view(" "), std::string_view("\u00A0"),
+          std::string_view(kNarrowNoBreakSpace)})
+        if (text.starts_with(separator))
+            return separator.size();
+    return 0;
+}
+
 // "58000000", or groups of three after the first: "58.000.000", "58 000 000".
-std::optional<std::string> wholeDigits(std::string_view text, char group) {
+std::optional<std::string> wholeDigits(std::string_view text, std::string_view group) {
     if (allDigits(text))
         return std::string(text);
     std::string digits;
-    std::size_t start = 0;
-    for (bool first = true;; first = false) {
-        const std::size_t end = text.find_first_of(std::string{group, ' '}, start);
-        const std::string_view part = text.substr(
-            start, end == std::string_view::npos ? std::string_view::npos : end - start);
-        if (!allDigits(part) || (first ? part.size() > 3 : part.size() != 3))
+    std::size_t part = 0;  // digits since the last separator
+    bool first = true;
+    for (std::size_t i = 0; i < text.size();) {
+        if (text[i] >= '0' && text[i] <= '9') {
+            digits += text[i++];
+            ++part;
+            continue;
+        }
+        const std::size_t separator = separatorAt(text.substr(i), group);
+        if (separator == 0 || part == 0 || (first ? part > 3 : part != 3))
             return std::nullopt;
-        digits += part;
-        if (end == std::string_view::npos)
-            return digits;
-        start = end + 1;
+        first = false;
+        part = 0;
+        i += separator;
     }
+    if (part == 0 || (first ? part > 3 : part != 3))
+        return std::nullopt;
+    return digits;
 }
 
 }  // namespace
 
 std::optional<double> Words::ParseNumber(std::string_view text) const {
     const char decimal = DecimalSeparator();
-    const char group = GroupSeparatorOf(m_form.Sprache);
+    // Where the decimal separator is the comma, a dot between thousands is read as well: French
+    // writes spaces today, but "20.000.000" is no other number.
+    const std::string group = decimal == ',' ? "." : GroupSeparatorOf(m_form.Sprache);
     text = TrimBlanks(text);
     const std::size_t point = text.find(decimal);
     const auto whole = wholeDigits(text.substr(0, point), group);

@@ -21,6 +21,9 @@ namespace zw {
 
 class TForm1;
 
+// How French separates groups of thousands: a space that never breaks a number over two lines.
+inline constexpr const char* kNarrowNoBreakSpace = "\u202F";
+
 // What a build adds to the proof of its rows.
 struct WheelBuildNotes {
     double coverage = 1;  // share of the draws meeting the condition that the rows serve
@@ -39,9 +42,11 @@ public:
     std::string Fill(const std::string& german, const std::vector<std::string>& values) const;
 
     // The decimal separator of the language with this menu number: "." in English, "," in the
-    // other languages of the menu; the separator of thousands is the other one.
+    // other languages of the menu.
     static char DecimalSeparatorOf(int language);
-    static char GroupSeparatorOf(int language);
+    // The separator of thousands: "," in English, the narrow no-break space in French (which
+    // never breaks "45 057 474" over two lines), "." in the other languages of the menu.
+    static std::string GroupSeparatorOf(int language);
     char DecimalSeparator() const;
 
     // Fixed-point text with the language's separators, e.g. "0,50" or "1.234,50" in German.

@@ -169,7 +169,8 @@ TEST_F(OddsCli, BadFiguresAndEmptySheetsAreRefusedWithAReason) {
     }
 }
 
-// The window and the command line count the odds of the same number of rows at most, and say so.
+// The window and the command line count the odds of the same number of rows at most, and say so
+// with the numbers grouped as the language writes them.
 TEST_F(OddsCli, MoreRowsThanCountedAreRefusedNamingTheCap) {
     std::string text;
     for (std::size_t r = 0; r <= odds::kMostCountedRows; ++r)
@@ -178,11 +179,8 @@ TEST_F(OddsCli, MoreRowsThanCountedAreRefusedNamingTheCap) {
     std::string out;
     EXPECT_EQ(run({"--json", "odds", "--rows", path}, &out), 1);
     const auto json = nlohmann::json::parse(out);
-    EXPECT_EQ(
-        json["messages"],
-        nlohmann::json({"Gewinnchancen für höchstens " + std::to_string(odds::kMostCountedRows) +
-                        " Reihen; " + path + " enthält " +
-                        std::to_string(odds::kMostCountedRows + 1) + " Reihen."}));
+    EXPECT_EQ(json["messages"], nlohmann::json({"Gewinnchancen für höchstens 10.000 Reihen; " +
+                                                path + " enthält 10.001 Reihen."}));
     EXPECT_EQ(json.count("classes"), 0u);
 }
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include "draws/IoError.h"
@@ -50,6 +52,26 @@ TEST(StatusTextTable, AMissingFileIsEmptyAndAnUnreadableOneAnError) {
     EXPECT_EQ(StatusTextTable::Read(home.path("missing"), 1).size(), 0u);
     std::filesystem::create_directory(home.path("folder"));
     EXPECT_THROW(StatusTextTable::Read(home.path("folder"), 1), IoError);
+    // A language file that is a device or a FIFO is refused at once, by name, rather than read
+    // until memory runs out or a writer comes.
+    std::filesystem::create_symlink("/dev/zero", home.path("zero"));
+    ASSERT_EQ(::mkfifo(home.path("fifo").c_str(), 0600), 0);
+    for (const char* name : {"zero", "fifo"}) {
+        try {
+            StatusTextTable::Read(home.path(name), 1);
+            ADD_FAILURE() << name << " was read";
+        } catch (const IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(home.path(name)), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(StatusTextTable, AHeaderLineOfAMebibyteLeavesTheTextsBelowIt) {
+    test::TestHome home;
+    home.writeFile("long", "# " + std::string(1 << 20, 'x') + "\nKein Server=No server\n");
+    const auto table = StatusTextTable::Read(home.path("long"), 1);
+    ASSERT_NE(table.find("Kein Server"), nullptr);
+    EXPECT_EQ(*table.find("Kein Server"), "No server");
 }
 
 TEST(StatusText, GivesTheTranslationOfTheCurrentLanguageElseGerman) {

@@ -6,6 +6,8 @@
 
 #include <array>
 #include <functional>
+#include <random>
+#include <sstream>
 #include <vector>
 
 #include "odds/OutcomeCounts.h"
@@ -170,6 +172,23 @@ TEST(OutcomeCounts, AgreesWithThePlainCountForOverlappingRows) {
     for (const auto& rows : cases)
         EXPECT_EQ(CountOutcomes(rows), CountOutcomesPlain(rows))
             << lotto::NumbersText(rows.front(), "-");
+}
+
+TEST(OutcomeCounts, AgreesWithThePlainCountForManyCrowdedRows) {
+    // Rows from a few numbers share pairs, triples and fives with each other in every way, and
+    // repeat; rows from all numbers reach the bit of every number.
+    std::mt19937 random(59);
+    std::vector<RowMask> rows;
+    for (const int highest : {9, 13, 59}) {
+        std::uniform_int_distribution<int> number(1, highest);
+        for (int r = 0; r < 20; ++r) {
+            RowMask row = 0;
+            while (std::popcount(row) < kNumbersPerRow)
+                row |= NumberBit(number(random));
+            rows.push_back(row);
+        }
+    }
+    EXPECT_EQ(CountOutcomes(rows), CountOutcomesPlain(rows));
 }
 
 TEST(RandomRows, OneRandomRowHasTheChancesOfAnyRow) {

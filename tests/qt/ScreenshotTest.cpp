@@ -167,7 +167,9 @@ TEST(Screenshots, EveryPageInThreeLanguages) {
     f.main->form.SetPosition(f.main->form["WheelPUpDown"], 3);
     f.main->form.SetPosition(f.main->form["WheelSecondsUpDown"], 2);
     f.main->Click("WheelBuild");
-    for (int wait = 0; wait < 200 && f.main->wheels.Running(); ++wait)
+    // The wheel, and beside it the curve of fewer rows, measured size by size in the background.
+    for (int wait = 0;
+         wait < 1200 && (f.main->wheels.Running() || f.main->wheels.Curve().Running()); ++wait)
         QTest::qWait(50);
     f.window->binder().refresh();
     for (const auto& [code, item] : {std::pair{"de", "Deutsch1"}, std::pair{"en", "Englisch1"},

@@ -21,11 +21,25 @@ TEST(LocalNumbers, WrittenAndReadWithTheLanguagesSeparators) {
         std::optional<double> read;
     };
     const std::vector<Case> cases = {
-        {0, "58000000", 58e6},     {0, "58.000.000", 58e6},   {0, " 58 000 000 ", 58e6},
-        {0, "12,5", 12.5},         {0, "1.234,75", 1234.75},  {0, "1.00.000", std::nullopt},
-        {0, "12.5", std::nullopt}, {0, "", std::nullopt},     {0, "-5", std::nullopt},
-        {0, "5,", std::nullopt},   {0, "zehn", std::nullopt}, {1, "58,000,000", 58e6},
-        {1, "12.5", 12.5},         {1, "12,5", std::nullopt}, {5, "30.000.000", 30e6},
+        {0, "58000000", 58e6},
+        {0, "58.000.000", 58e6},
+        {0, " 58 000 000 ", 58e6},
+        {0, "12,5", 12.5},
+        {0, "1.234,75", 1234.75},
+        {0, "1.00.000", std::nullopt},
+        {0, "12.5", std::nullopt},
+        {0, "", std::nullopt},
+        {0, "-5", std::nullopt},
+        {0, "5,", std::nullopt},
+        {0, "zehn", std::nullopt},
+        {1, "58,000,000", 58e6},
+        {1, "12.5", 12.5},
+        {1, "12,5", std::nullopt},
+        {5, "30.000.000", 30e6},
+        {2, "20\u202F000\u202F000", 20e6},
+        {2, "20\u00A0000,5", 20000.5},
+        {2, "20.000.000", 20e6},
+        {2, "20\u202F00", std::nullopt},
     };
     for (const Case& c : cases) {
         form.Sprache = c.language;
@@ -59,8 +73,8 @@ TEST(LocalNumbers, FormatsAndPluralsInThreeLanguages) {
          "Ihre 1 Reihe", "Ihre 3 Reihen"},
         {1, "45,057,474", "45,057,474", "1", "1,234.50", "100", "99.99996", "0.0123", "50",
          "your 1 line", "your 3 lines"},
-        {2, "45.057.474", "45.057.474", "1", "1.234,50", "100", "99,99996", "0,0123", "50",
-         "votre 1 grille", "vos 3 grilles"},
+        {2, "45\u202F057\u202F474", "45\u202F057\u202F474", "1", "1\u202F234,50", "100", "99,99996",
+         "0,0123", "50", "votre 1 grille", "vos 3 grilles"},
     };
     for (const Case& c : cases) {
         ApplyLanguageNumber(form, main.windows(), c.language);
@@ -76,6 +90,41 @@ TEST(LocalNumbers, FormatsAndPluralsInThreeLanguages) {
         EXPECT_EQ(CountText(form, 1, "Ihre %1 Reihe", "Ihre %1 Reihen"), c.one) << c.language;
         EXPECT_EQ(CountText(form, 3, "Ihre %1 Reihe", "Ihre %1 Reihen"), c.many) << c.language;
     }
+}
+
+// The form of a word after a count, in the languages whose rules differ: French counts zero as
+// one; Russian, Polish and Czech have a form for two to four, and Russian and Polish for 22 to 24
+// as well (but not for 12 to 14).
+TEST(LocalNumbers, PluralFormsFollowEachLanguagesRule) {
+    test::FakePlatform platform;
+    MainForm main(platform, test::DataDir(), "/nonexistent/settings.reg");
+    TForm1& form = main.form;
+    struct Case {
+        int language;
+        long long count;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {0, 0, "Ihre 0 Reihen"},       {0, 1, "Ihre 1 Reihe"},      {0, 21, "Ihre 21 Reihen"},
+        {1, 0, "your 0 lines"},        {1, 1, "your 1 line"},       {1, 2, "your 2 lines"},
+        {2, 0, "votre 0 grille"},      {2, 1, "votre 1 grille"},    {2, 2, "vos 2 grilles"},
+        {5, 1, "ваш 1 ряд"},           {5, 3, "ваши 3 ряда"},       {5, 5, "ваши 5 рядов"},
+        {5, 11, "ваши 11 рядов"},      {5, 12, "ваши 12 рядов"},    {5, 21, "ваш 21 ряд"},
+        {5, 22, "ваши 22 ряда"},       {5, 111, "ваши 111 рядов"},  {8, 1, "twój 1 zakład"},
+        {8, 4, "twoje 4 zakłady"},     {8, 5, "twoich 5 zakładów"}, {8, 13, "twoich 13 zakładów"},
+        {8, 21, "twoich 21 zakładów"}, {8, 24, "twoje 24 zakłady"}, {7, 1, "vaše 1 řada"},
+        {7, 2, "vaše 2 řady"},         {7, 4, "vaše 4 řady"},       {7, 5, "vašich 5 řad"},
+        {7, 0, "vašich 0 řad"},        {7, 22, "vašich 22 řad"},
+    };
+    for (const Case& c : cases) {
+        ApplyLanguageNumber(form, main.windows(), c.language);
+        ASSERT_EQ(form.Sprache, c.language);
+        EXPECT_EQ(CountText(form, c.count, "Ihre %1 Reihe", "Ihre %1 Reihen"), c.text)
+            << c.language << " " << c.count;
+    }
+    // Asked for without a count, a plural with two forms says the one for many.
+    ApplyLanguageNumber(form, main.windows(), 7);
+    EXPECT_EQ(StatusText(form, "Ihre %1 Reihen"), "vašich %1 řad");
 }
 
 }  // namespace

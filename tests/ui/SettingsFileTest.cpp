@@ -43,17 +43,18 @@ TEST(SettingsFile, ALineThatCannotBeParsedIsKeptVerbatimAndNoValueRunsIntoIt) {
         "; a comment",
         "[HKEY_CURRENT_USER\\SOFTWARE\\Other]",
         "\"Bytes\"=hex:1,2",
+        "[" + std::string(1 << 20, 'A') + "]",  // a header line of a mebibyte
     };
     for (const std::string& line : foreign) {
         test::TestHome home;
         home.writeFile("settings.reg", kHeader + line + "\n\"Losnummer\"=\"77\"\n");
         for (int round = 0; round < 3; ++round) {
             Session s(home, home.settings());
-            EXPECT_EQ(s.main.form.LosNr, "77") << line << " round " << round;
-            ASSERT_FALSE(s.main.FormClose()) << line;
+            EXPECT_EQ(s.main.form.LosNr, "77") << line.substr(0, 40) << " round " << round;
+            ASSERT_FALSE(s.main.FormClose()) << line.substr(0, 40);
         }
         const std::string text = home.readFile("settings.reg");
-        EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << text;
+        EXPECT_NE(text.find("\n" + line + "\n"), std::string::npos) << text.substr(0, 200);
         EXPECT_EQ(text.back(), '\n');
     }
 }

@@ -7,6 +7,7 @@
 #include <set>
 #include <sstream>
 
+#include "draws/Plurals.h"
 #include "draws/TextLines.h"
 #include "platform/ErrorTexts.h"
 #include "support/TestPaths.h"
@@ -72,8 +73,11 @@ TEST(ShippedStatusTexts, EveryLanguageTranslatesEveryTextWithItsPlaceholders) {
         for (const auto& [key, translation] : entries) {
             keys.insert(key);
             EXPECT_FALSE(translation.empty()) << language.code << ": " << key;
-            EXPECT_EQ(Placeholders(translation), Placeholders(GermanOfKey(key)))
-                << language.code << ": " << key;
+            // A plural's forms for two to four and for more ("…|…") each carry the placeholders.
+            for (const PluralForm form : {PluralForm::Few, PluralForm::Many})
+                EXPECT_EQ(Placeholders(std::string(PluralText(translation, form))),
+                          Placeholders(GermanOfKey(key)))
+                    << language.code << ": " << key;
         }
         // The same texts in every file, and every text the program asks for.
         std::set<std::string> germanKeys;

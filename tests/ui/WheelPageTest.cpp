@@ -114,6 +114,9 @@ TEST(WheelPage, BuiltWheelIsProvedAndItsFiguresAreShownInTheLanguage) {
     const std::size_t ours = value.find(": ") + 2;
     const std::size_t random = value.find(" Reihen ") + 8;
     EXPECT_EQ(value.substr(ours, 4), value.substr(random, 4)) << value;
+    // Beside the wheel, the curve of fewer rows grows in the background.
+    EXPECT_EQ(view.curveTitle.find("Garantierter Anteil nach Reihenzahl"), 0u) << view.curveTitle;
+    EXPECT_EQ(view.curveShareAxis, "garantierter Anteil in %");
 
     std::filesystem::create_directories(f.home.path("land"));
     f.home.writeFile("land/status.txt.en", FileText(test::DataDir() + "land/status.txt.en"));
@@ -121,6 +124,7 @@ TEST(WheelPage, BuiltWheelIsProvedAndItsFiguresAreShownInTheLanguage) {
     view = ComputeWheelView(f.form, f.page);
     EXPECT_TRUE(Contains(view.summary, "guaranteed: checked over all 220 combinations"));
     EXPECT_EQ(view.lines[6].label, "no prize");
+    EXPECT_EQ(view.curveRowsAxis, "Lines");
 }
 
 TEST(WheelPage, OneRowLessLeavesHolesAndTheFirstIsShown) {

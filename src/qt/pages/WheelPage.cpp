@@ -13,6 +13,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "qt/pages/CoverageChart.h"
 #include "qt/pages/FigureGrid.h"
 #include "qt/pages/Pages.h"
 #include "qt/pages/TextLabels.h"
@@ -182,7 +183,11 @@ void BuildWheelPage(ControlBinder& b) {
                            90);
     results->addWidget(table, 1);
     const Figures figures = figuresBox();
-    results->addWidget(figures.box, 1);
+    auto* chart = new CoverageChart;
+    auto* figuresColumn = new QVBoxLayout;
+    figuresColumn->addWidget(figures.box);
+    figuresColumn->addWidget(chart, 1);
+    results->addLayout(figuresColumn, 1);
     rightLayout->addLayout(results, 1);
     auto* status = SelectableLabel("WheelStatus");
     rightLayout->addWidget(status);
@@ -229,15 +234,16 @@ void BuildWheelPage(ControlBinder& b) {
             ShowText(figures.cells[(line + 1) * 3 + 2], figure.random);
         }
         ShowText(figures.value, view.expectedValue);
+        chart->show(view.curve, view.curveTitle, view.curveRowsAxis, view.curveShareAxis);
         ShowText(status, main.wheels.status);
-        if (running.running && !timer->isActive())
+        if ((running.running || main.wheels.Curve().Running()) && !timer->isActive())
             timer->start();
     };
     QObject::connect(timer, &QTimer::timeout, page, [=, &b, &main] {
         bool taken = false;
         if (main.wheels.Running())
             main.Run([&] { taken = main.wheels.Poll(); });
-        if (!taken && main.wheels.Running()) {
+        if (!taken && (main.wheels.Running() || main.wheels.Curve().Running())) {
             show();
             return;
         }
