@@ -102,7 +102,12 @@ std::set<std::string> TextsInSources() {
           kRandomnessLeftOutBefore, kRandomnessLeftOutBeforeOne, kRandomnessLeftOutFrom,
           kRandomnessLeftOutFromOne, kStatisticsMixGames})
         texts.insert(text);
-    for (const char* text : {kWheelPoolTooSmall,
+    for (const char* text : {kWheelFileNotANumber,
+                             kWheelFileOutOfRange,
+                             kWheelFileTwice,
+                             kWheelFileCount,
+                             kWheelFileRefused,
+                             kWheelPoolTooSmall,
                              kWheelPoolNotANumber,
                              kWheelPoolTwice,
                              kWheelPoolOutsideGame,
