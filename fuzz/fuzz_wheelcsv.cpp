@@ -82,8 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (zw::wheel::ReadWheelCsv(bytes) != plain.rows || plain.faultLine != 0)
             std::abort();
     } catch (const zw::wheel::WheelFileError& e) {
-        const auto& args = e.error().args;
-        if (plain.faultLine == 0 || args.size() < 2 || args[1] != std::to_string(plain.faultLine))
+        if (plain.faultLine == 0 || e.fault().line != plain.faultLine)
             std::abort();
     }
     return 0;

@@ -76,7 +76,15 @@ std::uint64_t seedOption(Context& context) {
 // The rows of the file, or a message shown and nothing.
 std::optional<std::vector<Mask>> readWheel(Context& context, const std::string& path) {
     std::vector<Mask> rows;
-    if (!context.main.Run([&] { rows = ReadWheelFile(path); }))
+    const bool read = context.main.Run([&] {
+        try {
+            rows = ReadWheelFile(path);
+        } catch (const WheelFileError& e) {
+            // Shown as every failure of a command is, in words already in the chosen language.
+            throw ShownError(PlainError(Words(context.main.form).WheelFile(e.fault())));
+        }
+    });
+    if (!read)
         return std::nullopt;
     if (rows.empty()) {
         context.platform.showMessage(

@@ -101,9 +101,9 @@ std::optional<std::vector<Mask>> WheelPage::rowsFromFile(bool tipFile) {
         try {
             rows = ReadWheelCsv(bytes);
         } catch (const WheelFileError& e) {
-            m_form.platform.showMessage(
-                FillIn(StatusText(m_form, "%1: keine Datei mit Reihen aus sechs Zahlen (%2)."),
-                       {*path, ErrorText(m_form, e.error())}));
+            WheelFileFault fault = e.fault();
+            fault.path = *path;
+            m_form.platform.showMessage(Words(m_form).WheelFile(fault));
             return std::nullopt;
         }
     }

@@ -14,6 +14,13 @@ inline constexpr const char* kWheelKeyNotANumber =
     "Feste Zahlen: „%1“ ist keine Zahl von 1 bis 59.";
 inline constexpr const char* kWheelKeyTwice = "Feste Zahlen: %1 steht doppelt.";
 inline constexpr const char* kWheelKeyOutsidePool = "Feste Zahlen: %1 liegt nicht im Zahlenpool.";
+// Why a wheel file is not one: %1 the line, %2 what is wrong; the whole with %1 the file.
+inline constexpr const char* kWheelFileNotANumber = "Zeile %1: %2 ist keine Zahl";
+inline constexpr const char* kWheelFileOutOfRange = "Zeile %1: %2 liegt nicht zwischen 1 und 59";
+inline constexpr const char* kWheelFileTwice = "Zeile %1: %2 steht zweimal in der Reihe";
+inline constexpr const char* kWheelFileCount = "Zeile %1: %2 Zahlen; eine Reihe hat 6";
+inline constexpr const char* kWheelFileRefused =
+    "%1: keine Datei mit Reihen aus sechs Zahlen (%2).";
 inline constexpr const char* kWheelImpossibleGuarantee =
     "Garantie: %1 Richtige, wenn %2 Zahlen im Pool liegen, ist nicht möglich (2 ≤ t ≤ p ≤ 6).";
 inline constexpr const char* kWheelTooManyKeys =

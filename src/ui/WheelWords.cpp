@@ -180,6 +180,27 @@ std::string Words::WheelProblem(BuildProblem problem) const {
     return problem == BuildProblem::None ? std::string() : Text(kWheelNoConstruction);
 }
 
+std::string Words::WheelFile(const WheelFileFault& fault) const {
+    using FileKind = WheelFileFault::Kind;
+    const std::string line = std::to_string(fault.line);
+    std::string what;
+    switch (fault.kind) {
+        case FileKind::NotANumber:
+            what = Fill(kWheelFileNotANumber, {line, "\"" + fault.text + "\""});
+            break;
+        case FileKind::OutOfRange:
+            what = Fill(kWheelFileOutOfRange, {line, fault.text});
+            break;
+        case FileKind::Twice:
+            what = Fill(kWheelFileTwice, {line, fault.text});
+            break;
+        case FileKind::Count:
+            what = Fill(kWheelFileCount, {line, fault.text});
+            break;
+    }
+    return fault.path.empty() ? what : Fill(kWheelFileRefused, {fault.path, what});
+}
+
 std::string WheelInputUsage(const WheelInputFault& fault) {
     const char* const field = fault.field == WheelField::Pool        ? "pool"
                               : fault.field == WheelField::Guarantee ? "guarantee"

@@ -14,6 +14,7 @@
 #include "odds/Popularity.h"
 #include "odds/Rows.h"
 #include "wheel/WheelBuilder.h"
+#include "wheel/WheelFile.h"
 #include "wheel/WheelHistory.h"
 #include "wheel/WheelInput.h"
 
@@ -83,6 +84,8 @@ public:
     std::string WheelInput(const wheel::WheelInputFault& fault) const;
     // Why nothing could be built.
     std::string WheelProblem(wheel::BuildProblem problem) const;
+    // Why a wheel file is not one: the line and what is wrong with it, and the file when known.
+    std::string WheelFile(const wheel::WheelFileFault& fault) const;
 
     // The guarantee and stake of `rows` rows for the task, the lower bound and best published
     // size, the proof (or its holes) and what it pays, the share of the draws served, the chance

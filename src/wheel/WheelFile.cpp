@@ -30,8 +30,12 @@ int numberValue(std::string_view item) {
     return value;
 }
 
+[[noreturn]] void refuse(WheelFileFault::Kind kind, int lineNumber, std::string text) {
+    throw WheelFileError(WheelFileFault{kind, lineNumber, std::move(text), {}});
+}
+
 Mask readRow(std::string_view line, int lineNumber) {
-    const std::string at = std::to_string(lineNumber);
+    using Kind = WheelFileFault::Kind;
     Mask row = 0;
     int count = 0;
     std::size_t i = 0;
@@ -47,22 +51,16 @@ Mask readRow(std::string_view line, int lineNumber) {
         i = end;
         const int value = numberValue(item);
         if (value < 0)
-            throw WheelFileError(ErrorValue(ErrorKind::Status, {"Zeile %1: %2 ist keine Zahl", at,
-                                                                "\"" + ShownText(item) + "\""}));
+            refuse(Kind::NotANumber, lineNumber, ShownText(item));
         if (value < 1 || value > kHighestNumber)
-            throw WheelFileError(
-                ErrorValue(ErrorKind::Status,
-                           {"Zeile %1: %2 liegt nicht zwischen 1 und 59", at, ShownText(item)}));
+            refuse(Kind::OutOfRange, lineNumber, ShownText(item));
         if (row & Bit(value))
-            throw WheelFileError(
-                ErrorValue(ErrorKind::Status,
-                           {"Zeile %1: %2 steht zweimal in der Reihe", at, std::to_string(value)}));
+            refuse(Kind::Twice, lineNumber, std::to_string(value));
         row |= Bit(value);
         ++count;
     }
     if (count != kRowSize)
-        throw WheelFileError(ErrorValue(ErrorKind::Status, {"Zeile %1: %2 Zahlen; eine Reihe hat 6",
-                                                            at, std::to_string(count)}));
+        refuse(Kind::Count, lineNumber, std::to_string(count));
     return row;
 }
 
@@ -99,9 +97,9 @@ std::vector<Mask> ReadWheelFile(const std::string& path) {
     try {
         return ReadWheelCsv(bytes);
     } catch (const WheelFileError& e) {
-        throw WheelFileError(ErrorValue(ErrorKind::Status,
-                                        {"%1: keine Datei mit Reihen aus sechs Zahlen (%2).", path},
-                                        {e.error()}));
+        WheelFileFault fault = e.fault();
+        fault.path = path;
+        throw WheelFileError(std::move(fault));
     }
 }
 

@@ -2,6 +2,7 @@
 // Wheels as CSV files: one row a line, six numbers separated by commas (semicolons, tabs or
 // spaces are read too).
 #include <cstddef>
+#include <exception>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,9 +14,26 @@ namespace zw::wheel {
 
 // A line that is not a row: its kind and values name the line and what is wrong with it, in
 // words of the chosen language where it is shown.
-class WheelFileError : public ShownError {
+struct WheelFileFault {
+    enum class Kind {
+        NotANumber,  // text: the item, as a message may show it
+        OutOfRange,  // text: the item, a number outside 1..59
+        Twice,       // text: the number given twice in the row
+        Count,       // text: how many numbers the line holds
+    };
+    Kind kind = Kind::NotANumber;
+    int line = 0;  // counted from 1
+    std::string text;
+    std::string path;  // the file, when it was read by its path
+};
+
+class WheelFileError : public std::exception {
 public:
-    using ShownError::ShownError;
+    explicit WheelFileError(WheelFileFault fault) : m_fault(std::move(fault)) {}
+    const WheelFileFault& fault() const { return m_fault; }
+
+private:
+    WheelFileFault m_fault;
 };
 
 // A wheel of all 45 million draws would be a gigabyte; a sensible one is far below this.

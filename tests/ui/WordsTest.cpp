@@ -199,5 +199,32 @@ TEST_F(WordsTest, WheelTaskFaults) {
     EXPECT_EQ(in(1).WheelProblem(wheel::BuildProblem::None), "");
 }
 
+TEST_F(WordsTest, WheelFileFaults) {
+    using K = wheel::WheelFileFault::Kind;
+    struct Case {
+        wheel::WheelFileFault fault;
+        const char* german;
+        const char* english;
+    };
+    const Case cases[] = {
+        {{K::NotANumber, 3, "b", ""},
+         "Zeile 3: \"b\" ist keine Zahl",
+         "line 3: \"b\" is not a number"},
+        {{K::OutOfRange, 1, "60", ""},
+         "Zeile 1: 60 liegt nicht zwischen 1 und 59",
+         "line 1: 60 is not between 1 and 59"},
+        {{K::Twice, 2, "5", ""},
+         "Zeile 2: 5 steht zweimal in der Reihe",
+         "line 2: 5 is twice in the line"},
+        {{K::Count, 2, "5", "w.csv"},
+         "w.csv: keine Datei mit Reihen aus sechs Zahlen (Zeile 2: 5 Zahlen; eine Reihe hat 6).",
+         "w.csv: not a file of lines of six numbers (line 2: 5 numbers; a line has 6)."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(in(0).WheelFile(c.fault), c.german);
+        EXPECT_EQ(in(1).WheelFile(c.fault), c.english);
+    }
+}
+
 }  // namespace
 }  // namespace zw

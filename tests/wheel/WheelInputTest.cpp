@@ -65,19 +65,26 @@ TEST(WheelFile, ReadsRowsAndNamesTheBadLine) {
     EXPECT_EQ(ReadWheelCsv(WheelCsv(rows)), rows);
     EXPECT_EQ(WheelCsv({MaskOf({1, 2, 3, 4, 5, 6})}), "1,2,3,4,5,6\n");
 
-    const std::pair<const char*, const char*> bad[] = {
-        {"1,2,3,4,5,6\n1,2,3,4,5\n", "Zeile 2: 5 Zahlen; eine Reihe hat 6"},
-        {"1,2,3,4,5,6,7\n", "Zeile 1: 7 Zahlen"},
-        {"1,2,3,4,5,60\n", "Zeile 1: 60 liegt nicht zwischen 1 und 59"},
-        {"1,2,3,4,5,5\n", "Zeile 1: 5 steht zweimal in der Reihe"},
-        {"\n\n1,2,3,4,5,b\n", "Zeile 3: \"b\" ist keine Zahl"},
+    using K = WheelFileFault::Kind;
+    struct Bad {
+        const char* text;
+        K kind;
+        int line;
+        const char* what;
     };
-    for (const auto& [text, message] : bad) {
+    const Bad bad[] = {
+        {"1,2,3,4,5,6\n1,2,3,4,5\n", K::Count, 2, "5"}, {"1,2,3,4,5,6,7\n", K::Count, 1, "7"},
+        {"1,2,3,4,5,60\n", K::OutOfRange, 1, "60"},     {"1,2,3,4,5,5\n", K::Twice, 1, "5"},
+        {"\n\n1,2,3,4,5,b\n", K::NotANumber, 3, "b"},
+    };
+    for (const Bad& b : bad) {
         try {
-            ReadWheelCsv(text);
-            ADD_FAILURE() << "accepted " << text;
+            ReadWheelCsv(b.text);
+            ADD_FAILURE() << "accepted " << b.text;
         } catch (const WheelFileError& e) {
-            EXPECT_THAT(e.what(), HasSubstr(message));
+            EXPECT_EQ(e.fault().kind, b.kind) << b.text;
+            EXPECT_EQ(e.fault().line, b.line) << b.text;
+            EXPECT_EQ(e.fault().text, b.what) << b.text;
         }
     }
 }
