@@ -142,8 +142,8 @@ int OddsCommand(Context& context) {
             StatusText(form, "Gewinnchancen für höchstens %1 Reihen; %2 enthält %3 Reihen.");
         context.platform.showMessage(FillIn(
             tooMany,
-            {LocalWhole(form, static_cast<double>(odds::kMostCountedRows)), rowsFile.value_or(""),
-             LocalWhole(form, static_cast<double>(input.rows.size()))}));
+            {Words(form).Whole(static_cast<double>(odds::kMostCountedRows)), rowsFile.value_or(""),
+             Words(form).Whole(static_cast<double>(input.rows.size()))}));
         return 1;
     }
     const odds::OutcomeCounts counts = odds::CountOutcomes(input.rows);

@@ -63,7 +63,8 @@ void CoverageCurve::Start(const wheel::WheelTask& task, int lowerBound, int whee
                      options.cancelled = [&shared] { return shared->stop.load(); };
                      try {
                          const wheel::BuiltWheel built = wheel::BuildWheel(task, options);
-                         if (shared->stop || !built.problem.empty() || built.cancelled)
+                         if (shared->stop || built.problem != wheel::BuildProblem::None ||
+                             built.cancelled)
                              break;
                          point.coverage = built.coverage;
                      } catch (...) {

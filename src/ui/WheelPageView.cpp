@@ -54,7 +54,7 @@ void addFigures(const TForm1& form, const WheelResult& result, WheelPageView& vi
     if (!result.counts) {
         view.expectedValue = FillIn(
             StatusText(form, "Die Verteilung der Gewinnklassen wird bis %1 Reihen berechnet."),
-            {LocalWhole(form, static_cast<double>(kMostCountedRows))});
+            {Words(form).Whole(static_cast<double>(kMostCountedRows))});
         return;
     }
     const odds::OutcomeCounts& counts = *result.counts;
