@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "SourceLiterals.h"
+#include "draws/Plurals.h"
 #include "form/MessageLines.h"
 #include "platform/ErrorTexts.h"
 #include "ui/ApplicationWindows.h"
@@ -260,7 +261,11 @@ int main(int argc, char** argv) {
             } else if (it->second.first.empty()) {
                 fail(statusFile.filename().string() + ":" + std::to_string(it->second.second) +
                      ": no translation of \"" + escaped(key) + "\"");
-            } else if (placeholders(it->second.first) != placeholders(german)) {
+            } else if (placeholders(std::string(PluralText(it->second.first, PluralForm::Few))) !=
+                           placeholders(german) ||
+                       placeholders(std::string(PluralText(it->second.first, PluralForm::Many))) !=
+                           placeholders(german)) {
+                // A plural may hold two forms ("few|many"); each carries the placeholders.
                 fail(statusFile.filename().string() + ":" + std::to_string(it->second.second) +
                      ": the placeholders of \"" + escaped(key) + "\" differ from the German text");
             }
